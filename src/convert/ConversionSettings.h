@@ -1,0 +1,16 @@
+// What one conversion run needs to know besides its work list.
+#pragma once
+
+#include "convert/FitMode.h"
+
+#include <QSize>
+#include <QString>
+
+struct ConversionSettings {
+    QSize target{128, 96};              // each side 1..1024
+    FitMode fitMode = FitMode::Crop;
+    CropAnchor anchor = CropAnchor::Centre;
+    bool alwaysShowCropDialog = false;  // the hand-picked anchor shows the dialog even when proportions match
+    int quality = 80;                   // JPEG quality 1..100
+    QString outputFolder;               // without trailing "/" or with; both work
+};

@@ -1,0 +1,72 @@
+#include "lang/MessageTable.h"
+
+#include "base/IniFile.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+const std::vector<std::pair<QString, QString>> &table()
+{
+    static const std::vector<std::pair<QString, QString>> entries = {
+        {QStringLiteral("pic1"), QStringLiteral("Картинка")},
+        {QStringLiteral("pic2"), QStringLiteral("из")},
+        {QStringLiteral("Conv1"), QStringLiteral("Конвертирование прервано.")},
+        {QStringLiteral("Warning"), QStringLiteral("Внимание")},
+        {QStringLiteral("Conv2"), QStringLiteral("Конвертирование завершено.")},
+        {QStringLiteral("EnterFirm1"), QStringLiteral("Ввод фирмы")},
+        {QStringLiteral("EnterFirm2"), QStringLiteral("Введите название фирмы:")},
+        {QStringLiteral("DeleteFirm"), QStringLiteral("Удалить фирму?")},
+        {QStringLiteral("EditFirm1"), QStringLiteral("Редактирование фирмы")},
+        {QStringLiteral("EditFirm2"), QStringLiteral("Введите название фирмы:")},
+        {QStringLiteral("EnterModel1"), QStringLiteral("Ввод модели телефона")},
+        {QStringLiteral("EnterModel2"), QStringLiteral("Введите модель телефона:")},
+        {QStringLiteral("DeleteModel"), QStringLiteral("Удалить модель телефона?")},
+        {QStringLiteral("EditModel1_"), QStringLiteral("Редактирование модели")},
+        {QStringLiteral("EditModel2_"), QStringLiteral("Введите название телефона:")},
+        {QStringLiteral("SavePic_"),
+         QStringLiteral("Внимание! Данные размеры картинки будут сохранены. Вы уверены, что хотите сохранить их?")},
+        {QStringLiteral("ConvertGIF"), QStringLiteral("Конвертирование GIF")},
+        {QStringLiteral("GoToFrame"), QStringLiteral("Переходим на кадр")},
+        {QStringLiteral("Rotate"), QStringLiteral("Поворот")},
+        {QStringLiteral("SaveFrame"), QStringLiteral("Сохранение кадра")},
+        {QStringLiteral("SaveGIF"), QStringLiteral("Сохранение GIF")},
+        {QStringLiteral("Frame"), QStringLiteral("Кадр")},
+    };
+    return entries;
+}
+
+} // namespace
+
+const QStringList &MessageTable::keys()
+{
+    static const QStringList names = [] {
+        QStringList list;
+        for (const auto &entry : table())
+            list << entry.first;
+        return list;
+    }();
+    return names;
+}
+
+QString MessageTable::russianDefault(const QString &key)
+{
+    for (const auto &entry : table()) {
+        if (entry.first == key)
+            return entry.second;
+    }
+    return QString();
+}
+
+void MessageTable::load(const IniFile &languageFile)
+{
+    for (const auto &[key, russian] : table())
+        m_texts.insert(key, languageFile.readString(QStringLiteral("STRINGS"), key, russian));
+}
+
+void MessageTable::loadDefaults()
+{
+    for (const auto &[key, russian] : table())
+        m_texts.insert(key, russian);
+}

@@ -1,0 +1,27 @@
+// The program's run-time texts (message boxes, input boxes, progress texts), each named by
+// its key in section STRINGS of a language file, with the built-in Russian defaults.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+class IniFile;
+
+class MessageTable {
+public:
+    // The keys in the order a language file is read.
+    static const QStringList &keys();
+    static QString russianDefault(const QString &key);
+
+    // Empty until the first load; after it, the file's value or the Russian default.
+    QString text(const QString &key) const { return m_texts.value(key); }
+
+    // Re-reads every key from STRINGS of the language file; a missing key takes its Russian
+    // default, not the previous value.
+    void load(const IniFile &languageFile);
+    void loadDefaults();
+
+private:
+    QHash<QString, QString> m_texts;
+};
