@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -168,10 +169,13 @@ TEST_F(IniFileTest, RefusedWriteRaisesAndLeavesTheFileAlone)
     EXPECT_EQ(bytes(), QByteArray("[s]\nk=old\n"));
 }
 
-TEST_F(IniFileTest, WriteIntoAMissingFolderRaises)
+TEST_F(IniFileTest, WritesThatCannotReachTheDiskRaise)
 {
-    IniFile ini(path(QStringLiteral("no/such/folder/x.ini")));
-    EXPECT_THROW(ini.writeString("s", "k", "v"), AppError);
+    EXPECT_THROW(IniFile(path(QStringLiteral("no/such/folder/x.ini"))).writeString("s", "k", "v"), AppError);
+    // A folder in the file's place: refused even for root, and the folder stays.
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("taken.ini")));
+    EXPECT_THROW(IniFile(path(QStringLiteral("taken.ini"))).writeString("s", "k", "v"), AppError);
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("taken.ini"))).isDir());
 }
 
 } // namespace
