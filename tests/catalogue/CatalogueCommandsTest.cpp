@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include <unistd.h>
+
 namespace {
 
 class CatalogueCommandsTest : public ::testing::Test {
@@ -195,6 +197,31 @@ TEST_F(CatalogueCommandsTest, MissingFile)
         EXPECT_EQ(error.message(), "File not found");
     }
     EXPECT_FALSE(QFile::exists(path()));
+}
+
+TEST_F(CatalogueCommandsTest, RefusedWritesRaiseAndLeaveTheFileAlone)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    const QByteArray before = "[nokia]\nn70=176-208\n";
+    writeBytes(before);
+    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    Catalogue catalogue(path());
+    const std::function<void()> commands[] = {
+        [&] { catalogue.addManufacturer("LG"); },
+        [&] { catalogue.renameManufacturer("nokia", "NOKIA"); },
+        [&] { catalogue.renameModel("nokia", "n70", "N70"); },
+    };
+    for (const auto &command : commands) {
+        try {
+            command();
+            ADD_FAILURE() << "no error";
+        } catch (const AppError &error) {
+            EXPECT_EQ(error.message(), "Unable to write to " + path());
+        }
+    }
+    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(bytes(), before);
 }
 
 } // namespace
