@@ -64,8 +64,9 @@ bool Catalogue::renameManufacturer(const QString &oldName, const QString &newNam
     if (name == oldName)
         return false;
     // A name that differs only in letter case denotes the same section, and copying into it
-    // before erasing it would lose every model; so does a section with no models to copy.
-    // Where no other section takes the models, the header is simply renamed where it stands.
+    // before erasing it would lose every model; a section without models, having nothing to
+    // copy, would vanish. So where no other section takes the models, the header is renamed
+    // where it stands; only a rename onto another manufacturer copies and erases.
     if (sameName(name, oldName) || !m_ini.sectionExists(name)) {
         RawProfileEdit::renameSection(fileName(), oldName, name);
         return true;
