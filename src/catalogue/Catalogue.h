@@ -1,0 +1,46 @@
+// The phone model catalogue model.ini: manufacturers as sections, their models as keys, each
+// model's screen size as "W-H". Nothing is cached; every call reads or writes the file.
+#pragma once
+
+#include "base/IniFile.h"
+#include "catalogue/ModelSize.h"
+
+#include <QString>
+#include <QStringList>
+
+// The commands that change the file return whether they did: true means the page refills its
+// lists (after a manufacturer command from the first manufacturer on, after a model command
+// from the chosen manufacturer's first model); false means the command ended without a change.
+// Names the file cannot hold raise AppError (see CatalogueNames) and leave the file as it was.
+class Catalogue {
+public:
+    explicit Catalogue(QString path);
+
+    const QString &fileName() const { return m_ini.fileName(); }
+
+    // Both sorted without regard to letter case; a name present twice is listed once.
+    QStringList manufacturers() const;
+    QStringList models(const QString &manufacturer) const;
+    // The stored size of a model; nothing (and no error) when the model has no value.
+    ModelSize modelSize(const QString &manufacturer, const QString &model) const;
+
+    // An empty name ends the command. Otherwise a new section is appended at the very end of
+    // the file, even when a manufacturer of that name exists; raises "File not found" when
+    // the file does not exist.
+    bool addManufacturer(const QString &name);
+    void deleteManufacturer(const QString &name);
+    // A name equal to the old one ends the command. Renaming onto another manufacturer moves
+    // the models into its section, the moved sizes replacing its own.
+    bool renameManufacturer(const QString &oldName, const QString &newName);
+
+    // An empty name ends the command; a model that exists already gets "1-1" again.
+    bool addModel(const QString &manufacturer, const QString &name);
+    void deleteModel(const QString &manufacturer, const QString &model);
+    // A name equal to the old one ends the command; renaming onto another model of the same
+    // manufacturer replaces that model's size with the moved one.
+    bool renameModel(const QString &manufacturer, const QString &oldName, const QString &newName);
+    void storeSize(const QString &manufacturer, const QString &model, int width, int height);
+
+private:
+    IniFile m_ini;
+};

@@ -1,0 +1,30 @@
+#include "selection/FileKind.h"
+
+namespace {
+
+QString lastThreeAsciiLower(const QString &path)
+{
+    QString tail = path.right(3);
+    for (QChar &ch : tail) {
+        if (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z'))
+            ch = QChar(ch.unicode() + 32);
+    }
+    return tail;
+}
+
+} // namespace
+
+namespace FileKind {
+
+bool isVideo(const QString &path)
+{
+    return lastThreeAsciiLower(path) == QLatin1String("avi");
+}
+
+bool isDroppablePicture(const QString &path)
+{
+    const QString tail = lastThreeAsciiLower(path);
+    return tail == QLatin1String("gif") || tail == QLatin1String("bmp") || tail == QLatin1String("jpg");
+}
+
+} // namespace FileKind

@@ -1,0 +1,12 @@
+// What a file is taken for on the selection page, judged as the page does it: by the last
+// three characters of its path, ASCII letters without regard to case.
+#pragma once
+
+#include <QString>
+
+namespace FileKind {
+// A video ("avi") is never previewed.
+bool isVideo(const QString &path);
+// The pictures a drop onto the window takes: "gif", "bmp", "jpg" (so not ".jpeg").
+bool isDroppablePicture(const QString &path);
+} // namespace FileKind
