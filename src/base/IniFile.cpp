@@ -330,3 +330,38 @@ void IniFile::eraseSection(const QString &section)
     doc.erase(span->header, span->end);
     doc.save(m_path);
 }
+
+void IniFile::renameSection(const QString &section, const QString &newName)
+{
+    Document doc(m_path, m_charset);
+    const auto span = doc.findSection(section);
+    if (!span)
+        return;
+    doc.replace(span->header, QLatin1Char('[') + newName + QLatin1Char(']'));
+    doc.save(m_path);
+}
+
+void IniFile::renameKey(const QString &section, const QString &key, const QString &newKey)
+{
+    Document doc(m_path, m_charset);
+    const auto span = doc.findSection(section);
+    if (!span)
+        return;
+    const auto line = doc.findKey(*span, key);
+    if (!line)
+        return;
+    const QString &old = doc.text(*line);
+    doc.replace(*line, newKey + old.mid(old.indexOf(QLatin1Char('='))));
+    doc.save(m_path);
+}
+
+void IniFile::appendRaw(const QByteArray &bytes)
+{
+    QFile file(m_path);
+    if (!QFileInfo(m_path).isFile() || !file.open(QIODevice::ReadOnly))
+        throw AppError(QStringLiteral("File not found"));
+    const QByteArray whole = file.readAll() + bytes;
+    QSaveFile out(m_path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(whole) != whole.size() || !out.commit())
+        throw AppError(QStringLiteral("Unable to write to %1").arg(m_path));
+}

@@ -37,6 +37,12 @@ public:
     void writeBool(const QString &section, const QString &key, bool value);
     void deleteKey(const QString &section, const QString &key);
     void eraseSection(const QString &section);
+    // Renames the first section of that name (any case) or one of its keys where it stands,
+    // keeping its place and contents.
+    void renameSection(const QString &section, const QString &newName);
+    void renameKey(const QString &section, const QString &key, const QString &newKey);
+    // Appends raw bytes at the very end of an existing file; "File not found" when there is none.
+    void appendRaw(const QByteArray &bytes);
 
     // Parses an integer as readInteger does; false when the text is no integer.
     static bool parseInteger(const QString &text, int *value);

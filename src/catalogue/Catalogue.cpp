@@ -1,7 +1,6 @@
 #include "catalogue/Catalogue.h"
 
 #include "catalogue/CatalogueNames.h"
-#include "catalogue/RawProfileEdit.h"
 
 #include <algorithm>
 
@@ -47,7 +46,7 @@ bool Catalogue::addManufacturer(const QString &name)
     if (name.isEmpty())
         return false;
     // The leading CR ends a last line that has no line ending of its own.
-    RawProfileEdit::append(fileName(), "\r[" + CatalogueNames::manufacturer(name).toUtf8() + "]\r\n");
+    m_ini.appendRaw("\r[" + CatalogueNames::manufacturer(name).toUtf8() + "]\r\n");
     return true;
 }
 
@@ -68,7 +67,7 @@ bool Catalogue::renameManufacturer(const QString &oldName, const QString &newNam
     // copy, would vanish. So where no other section takes the models, the header is renamed
     // where it stands; only a rename onto another manufacturer copies and erases.
     if (sameName(name, oldName) || !m_ini.sectionExists(name)) {
-        RawProfileEdit::renameSection(fileName(), oldName, name);
+        m_ini.renameSection(oldName, name);
         return true;
     }
     for (const QString &model : m_ini.keyNames(oldName))
@@ -100,7 +99,7 @@ bool Catalogue::renameModel(const QString &manufacturer, const QString &oldName,
     // As with manufacturers: a case-only rename would write the size onto the very key it
     // then deletes, so a rename onto no other model renames the key in place.
     if (sameName(name, oldName) || !m_ini.keyExists(manufacturer, name)) {
-        RawProfileEdit::renameKey(fileName(), manufacturer, oldName, name);
+        m_ini.renameKey(manufacturer, oldName, name);
         return true;
     }
     m_ini.writeString(manufacturer, name, m_ini.readString(manufacturer, oldName, QString()));

@@ -179,3 +179,28 @@ TEST_F(IniFileTest, WritesThatCannotReachTheDiskRaise)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(IniFileTest, RenamesWhereTheEntryStandsAndAppendsRawBytes)
+{
+    writeBytes("[Nokia]\r\n 3310 =84-48\r\n[LG]\r\nx=1-1\r\n");
+    IniFile ini(path());
+    ini.renameSection("NOKIA", "nokia");
+    ini.renameKey("nokia", "3310", "3310i");
+    ini.renameKey("absent", "3310", "y");
+    ini.appendRaw("\r[New]\r\n");
+    EXPECT_EQ(bytes(), QByteArray("[nokia]\r\n3310i=84-48\r\n[LG]\r\nx=1-1\r\n\r[New]\r\n"));
+    EXPECT_EQ(ini.sectionNames(), QStringList({"nokia", "LG", "New"}));
+
+    IniFile absent(path(QStringLiteral("absent.ini")));
+    try {
+        absent.appendRaw("x");
+        ADD_FAILURE() << "no error";
+    } catch (const AppError &error) {
+        EXPECT_EQ(error.message(), "File not found");
+    }
+    EXPECT_FALSE(absent.exists());
+}
+
+} // namespace
