@@ -1,0 +1,160 @@
+#include "app/BuiltInArt.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+const QColor kFrame(0x0f, 0x18, 0x30);
+const QColor kDeep(0x1d, 0x2b, 0x4a);
+const QColor kAccent(0x5b, 0x7b, 0xb8);
+const QColor kPage(0xe9, 0xee, 0xf6);
+
+QImage blank(const QSize &size, const QColor &fill)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(fill);
+    return image;
+}
+
+// The sample scene of the fitting pictures: sky, sun, a hill and a tree, drawn into `area`.
+void drawScene(QPainter &painter, const QRectF &area)
+{
+    painter.save();
+    painter.translate(area.topLeft());
+    painter.scale(area.width() / 64.0, area.height() / 44.0);
+    painter.setPen(Qt::NoPen);
+    painter.fillRect(QRectF(0, 0, 64, 44), QColor(0x8e, 0xc8, 0xf0));
+    painter.setBrush(QColor(0xf7, 0xd0, 0x3c));
+    painter.drawEllipse(QRectF(46, 5, 11, 11));
+    painter.setBrush(QColor(0x4c, 0x9a, 0x3a));
+    painter.drawEllipse(QRectF(-16, 26, 96, 40));
+    painter.setBrush(QColor(0x7a, 0x4e, 0x26));
+    painter.drawRect(QRectF(15, 20, 3, 12));
+    painter.setBrush(QColor(0x2f, 0x72, 0x2a));
+    painter.drawEllipse(QRectF(9, 10, 15, 14));
+    painter.restore();
+}
+
+void drawArrow(QPainter &painter, const QPointF &from, const QPointF &to)
+{
+    painter.setPen(QPen(kDeep, 3));
+    painter.drawLine(from, to - QPointF(6, 0));
+    QPainterPath head;
+    head.moveTo(to);
+    head.lineTo(to + QPointF(-9, -6));
+    head.lineTo(to + QPointF(-9, 6));
+    head.closeSubpath();
+    painter.fillPath(head, kDeep);
+}
+
+} // namespace
+
+namespace BuiltInArt {
+
+QImage windowBackground(const QSize &size)
+{
+    QImage image = blank(size, kFrame);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 0, size.height());
+    gradient.setColorAt(0, kDeep.lighter(130));
+    gradient.setColorAt(1, kDeep);
+    painter.fillRect(QRect(QPoint(2, 2), size - QSize(4, 4)), gradient);
+    painter.setPen(kAccent);
+    painter.drawRect(QRect(QPoint(1, 1), size - QSize(3, 3)));
+    return image;
+}
+
+QImage tab(bool active, const QSize &size)
+{
+    QImage image = blank(size, kDeep);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient gradient(0, 0, 0, size.height());
+    gradient.setColorAt(0, active ? kAccent.lighter(130) : kDeep.lighter(160));
+    gradient.setColorAt(1, active ? kAccent : kDeep.lighter(120));
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(1, 1, size.width() - 2, size.height() + 6), 6, 6);
+    painter.fillPath(shape, gradient);
+    return image;
+}
+
+QImage titleButton(Glyph glyph)
+{
+    QImage image = blank(QSize(16, 16), kAccent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 2));
+    switch (glyph) {
+    case Glyph::Settings:
+        painter.drawEllipse(QRectF(4, 4, 8, 8));
+        break;
+    case Glyph::Help:
+        painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
+        break;
+    case Glyph::StayOnTop:
+        painter.drawLine(8, 3, 8, 13);
+        painter.drawLine(4, 7, 8, 3);
+        painter.drawLine(12, 7, 8, 3);
+        break;
+    case Glyph::Minimise:
+        painter.drawLine(4, 12, 12, 12);
+        break;
+    case Glyph::Close:
+        painter.drawLine(4, 4, 12, 12);
+        painter.drawLine(12, 4, 4, 12);
+        break;
+    }
+    return image;
+}
+
+QImage exitButton(const QSize &size)
+{
+    QImage image = blank(size, kDeep);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 5, 5);
+    painter.fillPath(shape, kAccent);
+    return image;
+}
+
+QImage fittingMode(int tag)
+{
+    QImage image = blank(QSize(180, 74), kPage);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawScene(painter, QRectF(8, 15, 64, 44));
+    drawArrow(painter, QPointF(80, 37), QPointF(104, 37));
+
+    // The target is a portrait frame; what lands in it depends on the mode.
+    const QRectF target(126, 11, 40, 52);
+    painter.setPen(QPen(kDeep, 1, Qt::DashLine));
+    if (tag == 1) {
+        drawScene(painter, target);
+    } else if (tag == 2) {
+        painter.fillRect(target, Qt::white);
+        drawScene(painter, QRectF(target.left(), target.center().y() - 13.75, 40, 27.5));
+    } else {
+        // Scaled to cover the frame's height; the kept part is the frame, the rest is cut.
+        const QRectF scaled(0, target.top(), 52 * 64.0 / 44.0, 52);
+        qreal left = target.left() - (scaled.width() - target.width()) / 2; // centre
+        if (tag == 3 || tag == 5)
+            left = target.left();
+        else if (tag == 4 || tag == 6)
+            left = target.right() - scaled.width();
+        else if (tag == 8)
+            left = target.left() - (scaled.width() - target.width()) * 0.8;
+        painter.setOpacity(0.3);
+        drawScene(painter, scaled.translated(left, 0));
+        painter.setOpacity(1);
+        painter.setClipRect(target);
+        drawScene(painter, scaled.translated(left, 0));
+        painter.setClipping(false);
+    }
+    painter.drawRect(target);
+    return image;
+}
+
+} // namespace BuiltInArt
