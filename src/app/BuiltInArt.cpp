@@ -22,6 +22,7 @@ QImage blank(const QSize &size, const QColor &fill)
 void drawScene(QPainter &painter, const QRectF &area)
 {
     painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
     painter.translate(area.topLeft());
     painter.scale(area.width() / 64.0, area.height() / 44.0);
     painter.setPen(Qt::NoPen);
@@ -128,32 +129,48 @@ QImage fittingMode(int tag)
     drawScene(painter, QRectF(8, 15, 64, 44));
     drawArrow(painter, QPointF(80, 37), QPointF(104, 37));
 
-    // The target is a portrait frame; what lands in it depends on the mode.
+    // Stretch and fit end in a portrait frame; cropping keeps a part of the scene (marked on
+    // the left) and enlarges it to the output size.
     const QRectF target(126, 11, 40, 52);
     painter.setPen(QPen(kDeep, 1, Qt::DashLine));
     if (tag == 1) {
         drawScene(painter, target);
-    } else if (tag == 2) {
+        painter.drawRect(target);
+        return image;
+    }
+    if (tag == 2) {
         painter.fillRect(target, Qt::white);
         drawScene(painter, QRectF(target.left(), target.center().y() - 13.75, 40, 27.5));
-    } else {
-        // Scaled to cover the frame's height; the kept part is the frame, the rest is cut.
-        const QRectF scaled(0, target.top(), 52 * 64.0 / 44.0, 52);
-        qreal left = target.left() - (scaled.width() - target.width()) / 2; // centre
-        if (tag == 3 || tag == 5)
-            left = target.left();
-        else if (tag == 4 || tag == 6)
-            left = target.right() - scaled.width();
-        else if (tag == 8)
-            left = target.left() - (scaled.width() - target.width()) * 0.8;
-        painter.setOpacity(0.3);
-        drawScene(painter, scaled.translated(left, 0));
-        painter.setOpacity(1);
-        painter.setClipRect(target);
-        drawScene(painter, scaled.translated(left, 0));
-        painter.setClipping(false);
+        painter.drawRect(target);
+        return image;
     }
-    painter.drawRect(target);
+    const QRectF scene(8, 15, 64, 44);
+    const QSizeF kept(scene.width() * 0.6, scene.height() * 0.6);
+    const qreal freeX = scene.width() - kept.width();
+    const qreal freeY = scene.height() - kept.height();
+    qreal x = freeX / 2; // centre
+    qreal y = freeY / 2;
+    if (tag >= 3 && tag <= 6) {
+        x = (tag == 4 || tag == 6) ? freeX : 0;
+        y = tag >= 5 ? freeY : 0;
+    } else if (tag == 8) {
+        x = freeX * 0.8;
+        y = freeY * 0.3;
+    }
+    const QRectF part(scene.topLeft() + QPointF(x, y), kept);
+    QPainterPath outside;
+    outside.addRect(scene);
+    outside.addRect(part);
+    painter.fillPath(outside, QColor(255, 255, 255, 140));
+    painter.drawRect(part);
+    const QRectF output(116, 19, 56, 38);
+    const qreal scale = output.width() / kept.width();
+    painter.setClipRect(output);
+    drawScene(painter, QRectF(output.left() - x * scale, output.top() - y * scale, scene.width() * scale,
+                              scene.height() * scale));
+    painter.setClipping(false);
+    painter.setPen(QPen(kDeep, 1));
+    painter.drawRect(output);
     return image;
 }
 

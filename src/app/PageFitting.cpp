@@ -25,16 +25,16 @@ struct ModeControl {
 // The pictures in the order the window owns them; Image5 and Image6 carry each other's
 // corner, so their tags are swapped against their names.
 const ModeControl kScaleModes[] = {
-    {"Image1", 1, "lb_1", "Вписать картинку в заданный размер не соблюдая пропорций", {8, 24}},
-    {"Image2", 2, "lb_2", "Вписать картинку в заданный размер соблюдая пропорции", {270, 24}},
+    {"Image1", 1, "lb_1", "Вписать картинку в заданный размер не соблюдая пропорций", {8, 22}},
+    {"Image2", 2, "lb_2", "Вписать картинку в заданный размер соблюдая пропорции", {270, 22}},
 };
 const ModeControl kCropModes[] = {
-    {"Image3", 3, "lb_3", "Оставить левый верхний угол", {8, 186}},
-    {"Image4", 4, "lb_4", "Оставить правый верхний угол", {270, 186}},
-    {"Image6", 5, "lb_5", "Оставить левый нижний угол", {8, 300}},
-    {"Image5", 6, "lb_6", "Оставить правый нижний угол", {270, 300}},
-    {"Image7", 7, "lb_7", "Оставить центр", {532, 186}},
-    {"im_8", 8, "lb_8", "Оставить другую (выбранную) часть картинки", {532, 300}},
+    {"Image3", 3, "lb_3", "Оставить левый верхний угол", {8, 212}},
+    {"Image4", 4, "lb_4", "Оставить правый верхний угол", {270, 212}},
+    {"Image6", 5, "lb_5", "Оставить левый нижний угол", {8, 322}},
+    {"Image5", 6, "lb_6", "Оставить правый нижний угол", {270, 322}},
+    {"Image7", 7, "lb_7", "Оставить центр", {532, 212}},
+    {"im_8", 8, "lb_8", "Оставить другую (выбранную) часть картинки", {532, 322}},
 };
 
 const int kModeLabelTag = 7; // the mode chosen when the program starts
@@ -79,7 +79,7 @@ PageFitting::PageFitting(QWidget *form, ComponentRegistry &components) : Panel(f
                                               QRect(260, 0, 60, 20));
     rbOther->setText(QStringLiteral("Другое"));
     cbAlways = components.create<QCheckBox>(this, QStringLiteral("cbAlways"), ComponentKind::CheckBox,
-                                            QRect(532, 420, 181, 20));
+                                            QRect(532, 432, 181, 20));
     cbAlways->setText(QStringLiteral("Всегда выдавать окно настр."));
     cbAlways->hide();
 
@@ -121,7 +121,7 @@ void PageFitting::createModes(ComponentRegistry &components)
         m_pictures.append(picture);
         QLabel *label =
             createLabel(components, this, QString::fromLatin1(control.label), QString::fromUtf8(control.caption),
-                        QRect(control.place + QPoint(0, 76), QSize(180, 30)), control.tag);
+                        QRect(control.place + QPoint(0, 76), QSize(180, control.tag <= 2 ? 50 : 30)), control.tag);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setEnabled(control.tag == kModeLabelTag);
@@ -130,13 +130,13 @@ void PageFitting::createModes(ComponentRegistry &components)
     heading(QStringLiteral("Label22"), QStringLiteral("Масштабировать"), QRect(8, 4, 440, 17));
     for (const ModeControl &control : kScaleModes)
         mode(control);
-    heading(QStringLiteral("Label25"), QStringLiteral("Обрезать ненужное"), QRect(8, 134, 440, 17));
+    heading(QStringLiteral("Label25"), QStringLiteral("Обрезать ненужное"), QRect(8, 150, 440, 17));
     QLabel *notice = createLabel(
         components, this, QStringLiteral("Label26"),
         QStringLiteral("Внимание! Перед обрезанием ненужного программа пропорционально уменьшит (увеличит) размер "
                        "картинки, подгоняя ширину или высоту к заданным параметрам. Потом отрежет лишнее в "
                        "зависимости от указанных ей параметров."),
-        QRect(8, 152, 705, 30));
+        QRect(8, 168, 705, 42));
     notice->setWordWrap(true);
     for (const ModeControl &control : kCropModes)
         mode(control);

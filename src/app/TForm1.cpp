@@ -83,6 +83,10 @@ TForm1::TForm1() : m_components(this)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorvex v. 4.0"));
     setFixedSize(750, 549);
+    // The page layouts are measured for a small 8-point face.
+    QFont face = font();
+    face.setPointSize(8);
+    setFont(face);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(0x0f, 0x18, 0x30));
     setPalette(palette);
