@@ -12,6 +12,9 @@ const int kHideDelay = 999999;
 
 // Qt hides a tooltip after a few seconds of its own; the program's hints stay.
 class HintDisplay : public QObject {
+public:
+    using QObject::QObject;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -39,5 +42,5 @@ int HintStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidg
 void installHintTimings()
 {
     QApplication::setStyle(new HintStyle);
-    qApp->installEventFilter(new HintDisplay);
+    qApp->installEventFilter(new HintDisplay(qApp));
 }

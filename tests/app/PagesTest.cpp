@@ -5,9 +5,11 @@
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
@@ -196,6 +198,37 @@ TEST_F(PagesTest, TabsSwitchPagesAndPageFourCopiesTheSelection)
     EXPECT_EQ(control<ImageControl>("imM_4")->picture(), control<ImageControl>("imPassive")->picture());
     click("lbM_4");
     EXPECT_EQ(lb2->count(), 2);
+}
+
+} // namespace
+
+namespace {
+
+void sendMouse(QWidget *control, QEvent::Type type, const QPoint &at, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, control->mapToGlobal(at), button, buttons, modifiers);
+    QApplication::sendEvent(control, &event);
+}
+
+// The grabbed point of a label or picture stays under the mouse; only the left button
+// alone drags.
+TEST_F(PagesTest, WindowIsDraggedByItsLabelsAndPictures)
+{
+    m_form->move(100, 100);
+    for (const char *name : {"Label30", "imFon", "lbM_2"}) {
+        SCOPED_TRACE(name);
+        QWidget *grip = control<QWidget>(name);
+        const QPoint start = m_form->pos();
+        sendMouse(grip, QEvent::MouseButtonPress, QPoint(10, 5), Qt::LeftButton);
+        sendMouse(grip, QEvent::MouseMove, QPoint(30, 15), Qt::LeftButton);
+        EXPECT_EQ(m_form->pos(), start + QPoint(20, 10));
+        sendMouse(grip, QEvent::MouseMove, QPoint(40, 15), Qt::LeftButton, Qt::ShiftModifier);
+        sendMouse(grip, QEvent::MouseMove, QPoint(40, 15), Qt::NoButton);
+        EXPECT_EQ(m_form->pos(), start + QPoint(20, 10));
+        sendMouse(grip, QEvent::MouseButtonRelease, QPoint(30, 15), Qt::NoButton);
+    }
 }
 
 } // namespace
