@@ -81,3 +81,40 @@ TEST_F(Form1LifecycleTest, ClosingStillClosesWhenTheSettingsCannotBeWritten)
 }
 
 } // namespace
+
+namespace {
+
+// Language and skin templates are written in the window's owned order, so the translatable
+// components follow the main window's list; those not built yet are simply absent.
+TEST_F(Form1LifecycleTest, TranslatableComponentsFollowTheWindowsOwnedOrder)
+{
+    QStringList expected = {"Label9",  "lbM_1",   "lbM_2",   "lbM_3",     "lbM_4",     "Label29", "Label30",
+                            "BitBtn1", "pa_3",    "Label22", "lb_1",      "lb_2",      "Label25", "Label26",
+                            "lb_3",    "lb_4",    "lb_5",    "lb_6",      "lb_7",      "Label23", "lb_8",
+                            "rg1",     "gbRezak", "rgTB",    "rgLR",      "rbCenter",  "rbOther", "cbAlways",
+                            "BitBtn2", "pa_2",    "Label1",  "GroupBox1", "GroupBox2", "Label2",  "Label3",
+                            "Label4",  "Label5"};
+    for (int i = 1; i <= 7; ++i)
+        expected << QStringLiteral("SpeedButton%1").arg(i);
+    expected << QStringList{"pa_1",      "Label6", "Label7",  "Label10", "Button2",   "Button3", "Button4",
+                            "Button5",   "Panel1", "Button1", "Button6", "pa_4",      "btnGo",   "p1",
+                            "lbWarning", "mLang",  "mSkin",   "N3",      "MenuItem1", "N1",      "N2"};
+
+    TForm1 &form = createForm();
+    QStringList translatable;
+    for (const Component &component : form.components().components()) {
+        const ComponentKind kind = component.kind();
+        if (kind != ComponentKind::Image && kind != ComponentKind::OtherControl && kind != ComponentKind::NonVisual)
+            translatable << component.name();
+    }
+    QStringList present;
+    for (const QString &name : std::as_const(expected)) {
+        if (form.components().find(name))
+            present << name;
+    }
+    EXPECT_EQ(translatable, present);
+    for (const char *name : {"rg1", "gbRezak", "cbAlways", "btnGo", "lbWarning", "pa_4", "N2", "Label30"})
+        EXPECT_TRUE(present.contains(QString::fromLatin1(name))) << name;
+}
+
+} // namespace
