@@ -2,6 +2,8 @@
 
 #include <QRadioButton>
 
+#include <algorithm>
+
 void uncheckRadioButton(QAbstractButton *button)
 {
     const bool exclusive = button->autoExclusive();

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 SpinEdit::SpinEdit(QWidget *parent) : QSpinBox(parent)
 {
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
@@ -22,7 +24,7 @@ QValidator::State SpinEdit::validate(QString &input, int &) const
     return ok ? QValidator::Acceptable : QValidator::Invalid;
 }
 
-// Out-of-range numbers reach here only when the text cannot be interpreted at all.
+// An empty or unreadable text goes back to the current value.
 void SpinEdit::fixup(QString &input) const
 {
     input = QString::number(value());
