@@ -1,0 +1,64 @@
+#include "app/PageConvert.h"
+
+#include "app/PageGeometry.h"
+#include "widgets/HandlerGuard.h"
+#include "widgets/ImageControl.h"
+#include "widgets/Label.h"
+
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+
+PageConvert::PageConvert(QWidget *form, ComponentRegistry &components, const MessageTable &messages,
+                         std::function<ConversionSettings()> settings)
+    : Panel(form), m_messages(messages), m_settings(std::move(settings))
+{
+    setObjectName(QStringLiteral("pa_4"));
+    PageGeometry::setUpPage(this);
+    components.add(this, ComponentKind::Panel);
+
+    lb2 =
+        components.create<QListWidget>(this, QStringLiteral("lb2"), ComponentKind::OtherControl, QRect(8, 8, 353, 377));
+    lb2->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lb2->installEventFilter(this);
+    pb = components.create<QProgressBar>(this, QStringLiteral("pb"), ComponentKind::OtherControl,
+                                         QRect(8, 392, 353, 17));
+    pb->setTextVisible(false);
+    pb->hide();
+    btnGo = components.create<QPushButton>(this, QStringLiteral("btnGo"), ComponentKind::PushButton,
+                                           QRect(8, 416, 353, 33));
+    btnGo->setText(QStringLiteral("Конвертировать"));
+    p1 = components.create<Panel>(this, QStringLiteral("p1"), ComponentKind::Panel, QRect(376, 8, 337, 441));
+    p1->setBevel(Panel::Bevel::Lowered);
+    lbWarning = createLabel(components, p1, QStringLiteral("lbWarning"), QStringLiteral("Картинка 0 из 0"),
+                            QRect(8, 8, 321, 17));
+    imSample =
+        components.create<ImageControl>(p1, QStringLiteral("imSample"), ComponentKind::Image, QRect(8, 32, 321, 401));
+
+#ifdef QUORVEX_HAS_CONVERSION_RUN
+    connect(btnGo, &QPushButton::clicked, this, guarded([this] { btnGoClick(); }));
+#endif
+}
+
+bool PageConvert::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lb2 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        runHandler([this, key] { lb2KeyDown(key); });
+        return key == Qt::Key_Delete;
+    }
+    return Panel::eventFilter(watched, event);
+}
+
+// Delete removes every selected entry, from the last to the first so that removing one
+// does not move the others.
+void PageConvert::lb2KeyDown(int key)
+{
+    if (key != Qt::Key_Delete)
+        return;
+    for (int row = lb2->count() - 1; row >= 0; --row) {
+        if (lb2->item(row)->isSelected())
+            delete lb2->takeItem(row);
+    }
+}

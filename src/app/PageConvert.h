@@ -1,0 +1,41 @@
+// Page 4, the conversion: the work list `lb2`, the button that starts a run, its gauge,
+// and the result panel with the counter and the preview of the last output.
+#pragma once
+
+#include "convert/ConversionSettings.h"
+#include "widgets/Panel.h"
+
+#include <functional>
+
+class ComponentRegistry;
+class ImageControl;
+class MessageTable;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+
+class PageConvert : public Panel {
+    Q_OBJECT
+public:
+    PageConvert(QWidget *form, ComponentRegistry &components, const MessageTable &messages,
+                std::function<ConversionSettings()> settings);
+
+    QListWidget *lb2 = nullptr;
+    QPushButton *btnGo = nullptr;
+    QProgressBar *pb = nullptr;
+    Panel *p1 = nullptr;
+    QLabel *lbWarning = nullptr;
+    ImageControl *imSample = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void btnGoClick();
+    void lb2KeyDown(int key);
+
+    const MessageTable &m_messages;
+    std::function<ConversionSettings()> m_settings;
+    bool m_running = false; // events are processed during a run, so btnGo can be pressed again
+};

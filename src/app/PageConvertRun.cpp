@@ -1,0 +1,17 @@
+// The conversion run started from page 4, over the window's work list.
+#include "app/PageConvert.h"
+
+#include "app/WindowConversionHost.h"
+#include "convert/ConversionRun.h"
+
+#include <QScopeGuard>
+
+void PageConvert::btnGoClick()
+{
+    if (m_running)
+        return;
+    m_running = true;
+    const auto done = qScopeGuard([this] { m_running = false; });
+    WindowConversionHost host(lb2, pb, lbWarning, imSample);
+    ConversionRun(host, m_messages, m_settings()).run();
+}

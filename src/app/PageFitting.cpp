@@ -1,0 +1,234 @@
+#include "app/PageFitting.h"
+
+#include "app/BuiltInArt.h"
+#include "app/PageGeometry.h"
+#include "widgets/ClickFilter.h"
+#include "widgets/HandlerGuard.h"
+#include "widgets/ImageControl.h"
+#include "widgets/Label.h"
+#include "widgets/RadioGroup.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+
+namespace {
+
+struct ModeControl {
+    const char *picture;
+    int tag;
+    const char *label;
+    const char *caption;
+    QPoint place;
+};
+
+// The pictures in the order the window owns them; Image5 and Image6 carry each other's
+// corner, so their tags are swapped against their names.
+const ModeControl kScaleModes[] = {
+    {"Image1", 1, "lb_1", "Вписать картинку в заданный размер не соблюдая пропорций", {8, 22}},
+    {"Image2", 2, "lb_2", "Вписать картинку в заданный размер соблюдая пропорции", {270, 22}},
+};
+const ModeControl kCropModes[] = {
+    {"Image3", 3, "lb_3", "Оставить левый верхний угол", {8, 212}},
+    {"Image4", 4, "lb_4", "Оставить правый верхний угол", {270, 212}},
+    {"Image6", 5, "lb_5", "Оставить левый нижний угол", {8, 322}},
+    {"Image5", 6, "lb_6", "Оставить правый нижний угол", {270, 322}},
+    {"Image7", 7, "lb_7", "Оставить центр", {532, 212}},
+    {"im_8", 8, "lb_8", "Оставить другую (выбранную) часть картинки", {532, 322}},
+};
+
+const int kModeLabelTag = 7; // the mode chosen when the program starts
+
+RadioGroup *createGroup(ComponentRegistry &components, QWidget *parent, const QString &name, const QRect &place,
+                        const QStringList &items)
+{
+    auto *group = components.create<RadioGroup>(parent, name, ComponentKind::RadioGroup, place);
+    group->setItems(items);
+    return group;
+}
+
+} // namespace
+
+PageFitting::PageFitting(QWidget *form, ComponentRegistry &components) : Panel(form), m_components(components)
+{
+    setObjectName(QStringLiteral("pa_3"));
+    PageGeometry::setUpPage(this);
+    setCaption(QStringLiteral("Параметры вывода"));
+    setCaptionAlignment(Qt::AlignTop | Qt::AlignRight);
+    components.add(this, ComponentKind::Panel);
+
+    createModes(components);
+
+    rg1 = createGroup(components, this, QStringLiteral("rg1"), QRect(8, 410, 180, 40),
+                      {QStringLiteral("Масшабировать"), QStringLiteral("Обрезать ненужное"),
+                       QStringLiteral("Вписать, соблюдая пропорции")});
+    rg1->setTitle(QStringLiteral("Параметры вывода"));
+    rg1->hide();
+    gbRezak = components.create<QGroupBox>(this, QStringLiteral("gbRezak"), ComponentKind::GroupBox,
+                                           QRect(200, 410, 320, 40));
+    gbRezak->setTitle(QStringLiteral("Обрезать"));
+    gbRezak->hide();
+    rgTB = createGroup(components, gbRezak, QStringLiteral("rgTB"), QRect(0, 0, 100, 40),
+                       {QStringLiteral("Снизу"), QStringLiteral("Сверху")});
+    rgLR = createGroup(components, gbRezak, QStringLiteral("rgLR"), QRect(100, 0, 100, 40),
+                       {QStringLiteral("Справа"), QStringLiteral("Слева")});
+    rbCenter = components.create<QRadioButton>(gbRezak, QStringLiteral("rbCenter"), ComponentKind::RadioButton,
+                                               QRect(200, 0, 60, 20));
+    rbCenter->setText(QStringLiteral("Центр"));
+    rbOther = components.create<QRadioButton>(gbRezak, QStringLiteral("rbOther"), ComponentKind::RadioButton,
+                                              QRect(260, 0, 60, 20));
+    rbOther->setText(QStringLiteral("Другое"));
+    cbAlways = components.create<QCheckBox>(this, QStringLiteral("cbAlways"), ComponentKind::CheckBox,
+                                            QRect(532, 432, 181, 20));
+    cbAlways->setText(QStringLiteral("Всегда выдавать окно настр."));
+    cbAlways->hide();
+
+    // The state the program starts in: cropping, keeping the centre.
+    rg1->setItemIndex(int(FitMode::Crop));
+    rbCenter->setChecked(true);
+
+    for (ImageControl *picture : std::as_const(m_pictures))
+        connect(ClickFilter::of(picture), &ClickFilter::clicked, this,
+                guarded([this, picture] { Image1Click(picture); }));
+    connect(rgTB, &RadioGroup::clicked, this, guarded([this] { rgTBClick(); }));
+    connect(rgLR, &RadioGroup::clicked, this, guarded([this] { rgLRClick(); }));
+    // Checking a radio button, by the user or from code, is its click; unchecking is not.
+    connect(rbCenter, &QRadioButton::toggled, this, guarded([this] {
+                if (rbCenter->isChecked())
+                    rbCenterClick();
+            }));
+    connect(rbOther, &QRadioButton::toggled, this, guarded([this] {
+                if (rbOther->isChecked())
+                    rbOtherClick();
+            }));
+}
+
+void PageFitting::createModes(ComponentRegistry &components)
+{
+    auto heading = [&](const QString &name, const QString &text, const QRect &place) {
+        QLabel *label = createLabel(components, this, name, text, place);
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+        return label;
+    };
+    auto mode = [&](const ModeControl &control) {
+        auto *picture =
+            components.create<ImageControl>(this, QString::fromLatin1(control.picture), ComponentKind::Image,
+                                            QRect(control.place, QSize(180, 74)), control.tag);
+        picture->setPicture(BuiltInArt::fittingMode(control.tag));
+        picture->setCursor(Qt::PointingHandCursor);
+        m_pictures.append(picture);
+        QLabel *label =
+            createLabel(components, this, QString::fromLatin1(control.label), QString::fromUtf8(control.caption),
+                        QRect(control.place + QPoint(0, 76), QSize(180, control.tag <= 2 ? 50 : 30)), control.tag);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setEnabled(control.tag == kModeLabelTag);
+    };
+
+    heading(QStringLiteral("Label22"), QStringLiteral("Масштабировать"), QRect(8, 4, 440, 17));
+    for (const ModeControl &control : kScaleModes)
+        mode(control);
+    heading(QStringLiteral("Label25"), QStringLiteral("Обрезать ненужное"), QRect(8, 150, 440, 17));
+    QLabel *notice = createLabel(
+        components, this, QStringLiteral("Label26"),
+        QStringLiteral("Внимание! Перед обрезанием ненужного программа пропорционально уменьшит (увеличит) размер "
+                       "картинки, подгоняя ширину или высоту к заданным параметрам. Потом отрежет лишнее в "
+                       "зависимости от указанных ей параметров."),
+        QRect(8, 168, 705, 42));
+    notice->setWordWrap(true);
+    for (const ModeControl &control : kCropModes)
+        mode(control);
+}
+
+FitMode PageFitting::fitMode() const
+{
+    return FitMode(std::clamp(rg1->itemIndex(), 0, 2));
+}
+
+CropAnchor PageFitting::anchor() const
+{
+    if (rbOther->isChecked())
+        return CropAnchor::HandPicked;
+    if (rbCenter->isChecked() || rgTB->itemIndex() < 0 || rgLR->itemIndex() < 0)
+        return CropAnchor::Centre;
+    const bool right = rgLR->itemIndex() == 1;
+    if (rgTB->itemIndex() == 0)
+        return right ? CropAnchor::TopRight : CropAnchor::TopLeft;
+    return right ? CropAnchor::BottomRight : CropAnchor::BottomLeft;
+}
+
+bool PageFitting::alwaysShowCropDialog() const
+{
+    return cbAlways->isChecked();
+}
+
+void PageFitting::Image1Click(const ImageControl *sender)
+{
+    const int tag = Component::tagOf(sender);
+    for (const Component &component : m_components.components()) {
+        if (component.name().left(3).compare(QLatin1String("lb_"), Qt::CaseInsensitive) == 0) {
+            if (auto *widget = qobject_cast<QWidget *>(component.object()))
+                widget->setEnabled(component.tag() == tag);
+        }
+    }
+    switch (tag) {
+    case 1:
+        rg1->setItemIndex(int(FitMode::Stretch));
+        break;
+    case 2:
+        rg1->setItemIndex(int(FitMode::Fit));
+        break;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+        // 3 upper left, 4 upper right, 5 lower left, 6 lower right.
+        rg1->setItemIndex(int(FitMode::Crop));
+        rgLR->setItemIndex((tag - 3) % 2);
+        rgTB->setItemIndex((tag - 3) / 2);
+        break;
+    case 7:
+        rg1->setItemIndex(int(FitMode::Crop));
+        rbCenter->setChecked(true);
+        break;
+    case 8:
+        rg1->setItemIndex(int(FitMode::Crop));
+        rbOther->setChecked(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void PageFitting::rgTBClick()
+{
+    uncheckRadioButton(rbCenter);
+    uncheckRadioButton(rbOther);
+    if (rgLR->itemIndex() < 0)
+        rgLR->setItemIndex(0);
+    cbAlways->hide();
+}
+
+void PageFitting::rgLRClick()
+{
+    uncheckRadioButton(rbCenter);
+    uncheckRadioButton(rbOther);
+    if (rgTB->itemIndex() < 0)
+        rgTB->setItemIndex(0);
+}
+
+void PageFitting::rbCenterClick()
+{
+    rgTB->setItemIndex(-1);
+    rgLR->setItemIndex(-1);
+    cbAlways->hide();
+}
+
+void PageFitting::rbOtherClick()
+{
+    rgTB->setItemIndex(-1);
+    rgLR->setItemIndex(-1);
+    cbAlways->show();
+}

@@ -1,0 +1,43 @@
+// Page 3, the fitting mode: eight mode pictures with their labels, and the hidden radio
+// group and anchor controls that hold the choice. A picture's tag, not its name, says
+// which mode it chooses.
+#pragma once
+
+#include "convert/FitMode.h"
+#include "widgets/Panel.h"
+
+class ComponentRegistry;
+class ImageControl;
+class QCheckBox;
+class QGroupBox;
+class QRadioButton;
+class RadioGroup;
+
+class PageFitting : public Panel {
+    Q_OBJECT
+public:
+    PageFitting(QWidget *form, ComponentRegistry &components);
+
+    FitMode fitMode() const;
+    CropAnchor anchor() const;
+    bool alwaysShowCropDialog() const;
+
+    RadioGroup *rg1 = nullptr;
+    QGroupBox *gbRezak = nullptr;
+    RadioGroup *rgTB = nullptr;
+    RadioGroup *rgLR = nullptr;
+    QRadioButton *rbCenter = nullptr;
+    QRadioButton *rbOther = nullptr;
+    QCheckBox *cbAlways = nullptr;
+
+private:
+    void createModes(ComponentRegistry &components);
+    void Image1Click(const ImageControl *sender);
+    void rgTBClick();
+    void rgLRClick();
+    void rbCenterClick();
+    void rbOtherClick();
+
+    ComponentRegistry &m_components;
+    QList<ImageControl *> m_pictures;
+};

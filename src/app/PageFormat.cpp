@@ -1,0 +1,73 @@
+#include "app/PageFormat.h"
+
+#include "app/PageGeometry.h"
+#include "widgets/FolderListBox.h"
+#include "widgets/HandlerGuard.h"
+#include "widgets/Label.h"
+#include "widgets/SpinEdit.h"
+
+#include <QGroupBox>
+#include <QSlider>
+
+namespace {
+SpinEdit *createSize(ComponentRegistry &components, QWidget *parent, const QString &name, int top, int value)
+{
+    auto *edit = components.create<SpinEdit>(parent, name, ComponentKind::OtherControl, QRect(56, top, 57, 22));
+    edit->setRange(1, 1024);
+    edit->setValue(value);
+    return edit;
+}
+} // namespace
+
+PageFormat::PageFormat(QWidget *form, ComponentRegistry &components) : Panel(form)
+{
+    setObjectName(QStringLiteral("pa_2"));
+    PageGeometry::setUpPage(this);
+    components.add(this, ComponentKind::Panel);
+
+    createLabel(components, this, QStringLiteral("Label1"), QStringLiteral("Выводить в"), QRect(464, 8, 249, 16));
+    auto *quality = components.create<QGroupBox>(this, QStringLiteral("GroupBox1"), ComponentKind::GroupBox,
+                                                 QRect(8, 376, 705, 73));
+    quality->setTitle(QStringLiteral("Качество JPEG"));
+    auto *size =
+        components.create<QGroupBox>(this, QStringLiteral("GroupBox2"), ComponentKind::GroupBox, QRect(8, 8, 449, 361));
+    size->setTitle(QStringLiteral("Размер картинки"));
+    createLabel(components, size, QStringLiteral("Label2"), QStringLiteral("Ширина"), QRect(8, 40, 45, 16));
+    createLabel(components, size, QStringLiteral("Label3"), QStringLiteral("Высота"), QRect(8, 88, 45, 16));
+    seWidth = createSize(components, size, QStringLiteral("seWidth"), 36, 128);
+    seHeight = createSize(components, size, QStringLiteral("seHeight"), 84, 96);
+
+    dlb2 = components.create<FolderListBox>(this, QStringLiteral("dlb2"), ComponentKind::OtherControl,
+                                            QRect(464, 24, 249, 345));
+
+    tb1 =
+        components.create<QSlider>(quality, QStringLiteral("tb1"), ComponentKind::OtherControl, QRect(8, 24, 617, 33));
+    tb1->setOrientation(Qt::Horizontal);
+    tb1->setRange(0, 100);
+    tb1->setSingleStep(2);
+    tb1->setPageStep(10);
+    tb1->setTickPosition(QSlider::TicksBelow);
+    tb1->setTickInterval(10);
+    tb1->setValue(80);
+    se1 = components.create<SpinEdit>(quality, QStringLiteral("se1"), ComponentKind::OtherControl,
+                                      QRect(632, 28, 57, 22));
+    se1->setRange(1, 100);
+    se1->setMaxLength(3);
+    se1->setValue(80);
+
+    connect(tb1, &QSlider::valueChanged, this, guarded([this] { tb1Change(); }));
+    connect(se1, &SpinEdit::valueChanged, this, guarded([this] { se1Change(); }));
+}
+
+// The spin box holds 1..100, so a track-bar position of 0 is pushed back to 1, even when
+// the spin box already shows 1 and so reports no change.
+void PageFormat::tb1Change()
+{
+    se1->setValue(tb1->value());
+    tb1->setValue(se1->value());
+}
+
+void PageFormat::se1Change()
+{
+    tb1->setValue(se1->value());
+}

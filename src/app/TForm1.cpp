@@ -1,0 +1,376 @@
+#include "app/TForm1.h"
+
+#include "app/BuiltInArt.h"
+#include "app/PageConvert.h"
+#include "app/PageFiles.h"
+#include "app/PageFitting.h"
+#include "app/PageFormat.h"
+#include "base/ProgramFolder.h"
+#include "lang/ApplyLanguage.h"
+#include "widgets/ClickFilter.h"
+#include "widgets/FolderListBox.h"
+#include "widgets/HandlerGuard.h"
+#include "widgets/ImageControl.h"
+#include "widgets/Label.h"
+#include "widgets/SpinEdit.h"
+
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+const QString kGeneral = QStringLiteral("GENERAL");
+const int kFirstTab = 1001;
+const int kLastTab = 1004;
+
+struct Tab {
+    const char *picture;
+    const char *label;
+    const char *caption;
+    int left;
+    int width;
+};
+
+const Tab kTabs[] = {
+    {"imM_1", "lbM_1", "1. Выбор файлов", 8, 185},
+    {"imM_2", "lbM_2", "2. Выбор формата", 192, 185},
+    {"imM_3", "lbM_3", "3. Параметры ", 376, 161},
+    {"imM_4", "lbM_4", "4. Конвертирование", 536, 185},
+};
+
+struct TitleButton {
+    const char *name;
+    int left;
+    BuiltInArt::Glyph glyph;
+    const char *hint;
+};
+
+const TitleButton kTitleButtons[] = {
+    {"imProp", 610, BuiltInArt::Glyph::Settings, "Настройки программы"},
+    {"imHelp", 629, BuiltInArt::Glyph::Help, "Помощь"},
+    {"imTop", 661, BuiltInArt::Glyph::StayOnTop, "Поверх всех окон"},
+    {"imMinimize", 693, BuiltInArt::Glyph::Minimise, "Свернуть"},
+    {"imClose", 711, BuiltInArt::Glyph::Close, "Закрыть"},
+};
+
+void setTextColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+QFont titleFont(int pointSize, bool italic)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSize(pointSize);
+    font.setBold(true);
+    font.setItalic(italic);
+    return font;
+}
+
+void onClick(QWidget *control, QObject *context, std::function<void()> handler)
+{
+    QObject::connect(ClickFilter::of(control), &ClickFilter::clicked, context, guarded(std::move(handler)));
+}
+
+} // namespace
+
+TForm1::TForm1() : m_components(this)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Quorvex v. 4.0"));
+    setFixedSize(750, 549);
+    // The page layouts are measured for a small 8-point face.
+    QFont face = font();
+    face.setPointSize(8);
+    setFont(face);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0x0f, 0x18, 0x30));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    createChrome();
+    // Two buttons that write the language and skin templates; the program never shows them.
+    m_components.create<QPushButton>(this, QStringLiteral("BitBtn1"), ComponentKind::PushButton, QRect())->hide();
+    m_page3 = new PageFitting(this, m_components);
+    auto *saveSkins =
+        m_components.create<QPushButton>(this, QStringLiteral("BitBtn2"), ComponentKind::PushButton, QRect());
+    saveSkins->setText(QStringLiteral("Save skins"));
+    saveSkins->hide();
+    m_page2 = new PageFormat(this, m_components);
+    m_page1 = new PageFiles(this, m_components);
+    m_page4 = new PageConvert(this, m_components, m_messages, [this] { return conversionSettings(); });
+    createMenus();
+
+    // The creation sequence proper.
+    RemoveCaptionBar();
+    setAcceptDrops(true);
+    attachDragHandlers();
+    m_programFolder = ProgramFolder::path();
+    BuildLanguageMenu();
+    BuildSkinMenu();
+    m_modelIni = std::make_unique<IniFile>(m_programFolder + QStringLiteral("model.ini"));
+    m_settingsIni = std::make_unique<IniFile>(m_programFolder + QStringLiteral("qvx.ini"));
+    readSettings();
+    MarkLanguageItem(m_languageName);
+    MarkSkinItem(m_skinName);
+    restoreFolders();
+    ApplyLanguage(m_components, m_languageName, m_messages);
+    LoadFirmList();
+    ApplySkin();
+    restoreFirmAndModel();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createChrome()
+{
+    imFon =
+        m_components.create<ImageControl>(this, QStringLiteral("imFon"), ComponentKind::Image, QRect(-1, -1, 760, 557));
+    imFon->setStretch(true);
+    imFon->setTransparent(true);
+    imFon->setAutoSize(true);
+    imFon->setPicture(BuiltInArt::windowBackground(QSize(760, 557)));
+
+    for (const TitleButton &button : kTitleButtons) {
+        auto *picture = m_components.create<ImageControl>(this, QString::fromLatin1(button.name), ComponentKind::Image,
+                                                          QRect(button.left, 4, 16, 16));
+        picture->setPicture(BuiltInArt::titleButton(button.glyph));
+        picture->setToolTip(QString::fromUtf8(button.hint));
+        picture->setCursor(Qt::PointingHandCursor);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const Tab &tab = kTabs[i];
+        auto *picture = m_components.create<ImageControl>(this, QString::fromLatin1(tab.picture), ComponentKind::Image,
+                                                          QRect(tab.left, 24, tab.width, 25), kFirstTab + i);
+        picture->setStretch(true);
+        picture->setCursor(Qt::PointingHandCursor);
+    }
+    // The tab pictures for the chosen tab and for the others, kept out of sight.
+    imActive = m_components.create<ImageControl>(this, QStringLiteral("imActive"), ComponentKind::Image,
+                                                 QRect(800, 0, 185, 25));
+    imActive->setPicture(BuiltInArt::tab(true, QSize(185, 25)));
+    imPassive = m_components.create<ImageControl>(this, QStringLiteral("imPassive"), ComponentKind::Image,
+                                                  QRect(800, 30, 185, 25));
+    imPassive->setPicture(BuiltInArt::tab(false, QSize(185, 25)));
+    imActive->hide();
+    imPassive->hide();
+    auto *imExit = m_components.create<ImageControl>(this, QStringLiteral("imExit"), ComponentKind::Image,
+                                                     QRect(643, 512, 73, 25));
+    imExit->setStretch(true);
+    imExit->setPicture(BuiltInArt::exitButton(QSize(73, 25)));
+    imExit->setCursor(Qt::PointingHandCursor);
+
+    QLabel *help =
+        createLabel(m_components, this, QStringLiteral("Label9"), QStringLiteral("Помощь"), QRect(37, 512, 82, 24));
+    help->setFont(titleFont(14, true));
+    setTextColor(help, Qt::cyan);
+    help->setCursor(Qt::PointingHandCursor);
+    for (int i = 0; i < 4; ++i) {
+        const Tab &tab = kTabs[i];
+        QLabel *label = createLabel(m_components, this, QString::fromLatin1(tab.label), QString::fromUtf8(tab.caption),
+                                    QRect(tab.left, 30, tab.width, 13), kFirstTab + i);
+        label->setAlignment(Qt::AlignCenter);
+        setTextColor(label, Qt::white);
+        label->setCursor(Qt::PointingHandCursor);
+    }
+    QLabel *exit =
+        createLabel(m_components, this, QStringLiteral("Label29"), QStringLiteral("Выход"), QRect(643, 518, 73, 13));
+    QFont bold = exit->font();
+    bold.setBold(true);
+    exit->setFont(bold);
+    exit->setAlignment(Qt::AlignCenter);
+    setTextColor(exit, Qt::white);
+    exit->setCursor(Qt::PointingHandCursor);
+    QLabel *title = createLabel(m_components, this, QStringLiteral("Label30"), QStringLiteral("Quorvex V. 4.0"),
+                                QRect(16, 2, 361, 19));
+    title->setFont(titleFont(11, true));
+    title->setAlignment(Qt::AlignCenter);
+    setTextColor(title, Qt::white);
+
+    for (const char *name : {"imM_1", "imM_2", "imM_3", "imM_4", "lbM_1", "lbM_2", "lbM_3", "lbM_4"}) {
+        QWidget *control = m_components.get<QWidget>(QString::fromLatin1(name));
+        onClick(control, this, [this, control] { imM_1Click(Component::tagOf(control)); });
+    }
+    for (const char *name : {"imClose", "imExit", "Label29"})
+        onClick(m_components.get<QWidget>(QString::fromLatin1(name)), this, [this] { close(); });
+    onClick(m_components.get<QWidget>(QStringLiteral("imMinimize")), this, [this] { showMinimized(); });
+}
+
+void TForm1::createMenus()
+{
+    auto menuItem = [this](QAction *action, const QString &name) {
+        action->setObjectName(name);
+        return m_components.add(action, ComponentKind::MenuItem);
+    };
+    pmSettings = m_components.add(new QMenu(this), ComponentKind::NonVisual);
+    pmSettings->setObjectName(QStringLiteral("pmSettings"));
+    pmHelp = m_components.add(new QMenu(this), ComponentKind::NonVisual);
+    pmHelp->setObjectName(QStringLiteral("pmHelp"));
+
+    menuItem(pmSettings->addMenu(QStringLiteral("Язык"))->menuAction(), QStringLiteral("mLang"));
+    menuItem(pmSettings->addMenu(QStringLiteral("Шкурка (skin)"))->menuAction(), QStringLiteral("mSkin"));
+    N3 = menuItem(pmSettings->addAction(QStringLiteral("Предпросмотр картинок")), QStringLiteral("N3"));
+    N3->setCheckable(true);
+    N3->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    addAction(N3);
+    menuItem(pmHelp->addAction(QStringLiteral("Вызов справки")), QStringLiteral("MenuItem1"));
+    menuItem(pmHelp->addSeparator(), QStringLiteral("N1"))->setText(QStringLiteral("-"));
+    menuItem(pmHelp->addAction(QStringLiteral("О программе")), QStringLiteral("N2"));
+
+    onClick(m_components.get<QWidget>(QStringLiteral("imProp")), this, [this] { pmSettings->popup(QCursor::pos()); });
+    onClick(m_components.get<QWidget>(QStringLiteral("imHelp")), this, [this] { pmHelp->popup(QCursor::pos()); });
+}
+
+// The window draws its own title bar and frame.
+void TForm1::RemoveCaptionBar()
+{
+    setWindowFlag(Qt::FramelessWindowHint);
+}
+
+// Every label is transparent, and the window can be dragged by any label or picture.
+void TForm1::attachDragHandlers()
+{
+    for (const Component &component : m_components.components()) {
+        if (component.kind() != ComponentKind::Label && component.kind() != ComponentKind::Image)
+            continue;
+        auto *control = qobject_cast<QWidget *>(component.object());
+        if (component.kind() == ComponentKind::Label)
+            control->setAutoFillBackground(false);
+        control->installEventFilter(this);
+    }
+}
+
+// The language menu lists the files of Lang/ (the localisation's own feature).
+void TForm1::BuildLanguageMenu()
+{
+}
+
+// The skin menu lists the files of Skins/ (the skins' own feature).
+void TForm1::BuildSkinMenu()
+{
+}
+
+void TForm1::readSettings()
+{
+    m_languageName = m_settingsIni->readString(kGeneral, QStringLiteral("Language"), QStringLiteral("default"));
+    m_skinName = m_settingsIni->readString(kGeneral, QStringLiteral("Skin"), QStringLiteral("default"));
+    m_firma = m_settingsIni->readString(kGeneral, QStringLiteral("Firma"), QString());
+    m_model = m_settingsIni->readString(kGeneral, QStringLiteral("Model"), QString());
+    N3->setChecked(m_settingsIni->readBool(kGeneral, QStringLiteral("Preview"), true));
+}
+
+// Marks the language menu's item of this name, letter case counting.
+void TForm1::MarkLanguageItem(const QString &)
+{
+}
+
+// Marks the skin menu's item of this name, letter case ignored.
+void TForm1::MarkSkinItem(const QString &)
+{
+}
+
+// A stored folder that no longer exists leaves the list at its own starting folder.
+void TForm1::restoreFolders()
+{
+    const QString path1 = m_settingsIni->readString(kGeneral, QStringLiteral("Path1"), QString());
+    if (!path1.isEmpty())
+        m_page1->dlb->setDirectory(path1);
+    const QString path2 = m_settingsIni->readString(kGeneral, QStringLiteral("Path2"), QString());
+    if (!path2.isEmpty())
+        m_page2->dlb2->setDirectory(path2);
+}
+
+// The catalogue page fills its manufacturer list from model.ini.
+void TForm1::LoadFirmList()
+{
+}
+
+// With the built-in look, applying the skin comes down to its last step: page 1 is shown.
+void TForm1::ApplySkin()
+{
+    imM_1Click(kFirstTab);
+}
+
+// The catalogue page selects the stored manufacturer and model.
+void TForm1::restoreFirmAndModel()
+{
+}
+
+void TForm1::imM_1Click(int tag)
+{
+    for (const Component &component : m_components.components()) {
+        auto *picture = qobject_cast<ImageControl *>(component.object());
+        if (picture && component.tag() >= kFirstTab && component.tag() <= 1099)
+            picture->setPicture((component.tag() == tag ? imActive : imPassive)->picture());
+    }
+    const QList<QWidget *> pages = {m_page1, m_page2, m_page3, m_page4};
+    for (QWidget *page : pages)
+        page->hide();
+    if (tag >= kFirstTab && tag <= kLastTab)
+        pages[tag - kFirstTab]->show();
+    if (tag == kLastTab) {
+        m_page4->lb2->clear();
+        for (int row = 0; row < m_page1->lb->count(); ++row)
+            m_page4->lb2->addItem(m_page1->lb->item(row)->text());
+    }
+}
+
+ConversionSettings TForm1::conversionSettings() const
+{
+    ConversionSettings settings;
+    settings.target = QSize(m_page2->seWidth->value(), m_page2->seHeight->value());
+    settings.fitMode = m_page3->fitMode();
+    settings.anchor = m_page3->anchor();
+    settings.alwaysShowCropDialog = m_page3->alwaysShowCropDialog();
+    settings.quality = m_page2->se1->value();
+    settings.outputFolder = m_page2->dlb2->directory();
+    return settings;
+}
+
+void TForm1::writeSettings()
+{
+    m_settingsIni->writeString(kGeneral, QStringLiteral("Language"), m_languageName);
+    m_settingsIni->writeString(kGeneral, QStringLiteral("Skin"), m_skinName);
+    m_settingsIni->writeString(kGeneral, QStringLiteral("Path1"), m_page1->dlb->directory());
+    m_settingsIni->writeString(kGeneral, QStringLiteral("Path2"), m_page2->dlb2->directory());
+    m_settingsIni->writeString(kGeneral, QStringLiteral("Firma"), m_firma);
+    m_settingsIni->writeString(kGeneral, QStringLiteral("Model"), m_model);
+    m_settingsIni->writeBool(kGeneral, QStringLiteral("Preview"), N3->isChecked());
+}
+
+// A settings file that cannot be written is reported, and the window closes all the same.
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (m_settingsIni)
+        runHandler([this] { writeSettings(); });
+    m_modelIni.reset();
+    m_settingsIni.reset();
+    event->accept();
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        imFonMouseDown(static_cast<QMouseEvent *>(event));
+    else if (event->type() == QEvent::MouseMove)
+        imFonMouseMove(static_cast<QMouseEvent *>(event));
+    return QWidget::eventFilter(watched, event);
+}
+
+// A press with the left button alone remembers the point grabbed; moving with the button
+// held keeps that point under the mouse. Clicks on the control still do their own work.
+void TForm1::imFonMouseDown(const QMouseEvent *event)
+{
+    if (event->buttons() == Qt::LeftButton && event->modifiers() == Qt::NoModifier)
+        m_dragPoint = event->position().toPoint();
+}
+
+void TForm1::imFonMouseMove(const QMouseEvent *event)
+{
+    if (event->buttons() == Qt::LeftButton && event->modifiers() == Qt::NoModifier)
+        move(pos() + event->position().toPoint() - m_dragPoint);
+}

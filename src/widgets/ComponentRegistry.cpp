@@ -1,0 +1,127 @@
+#include "widgets/ComponentRegistry.h"
+
+#include "widgets/Panel.h"
+#include "widgets/RadioGroup.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace {
+
+const char *const kTagProperty = "Tag";
+
+// A tab sheet is a page of a tab widget; its caption is the tab's text.
+QTabWidget *tabWidgetOf(QWidget *page, int *index)
+{
+    for (QWidget *parent = page->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (auto *tabs = qobject_cast<QTabWidget *>(parent)) {
+            *index = tabs->indexOf(page);
+            return *index >= 0 ? tabs : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString Component::name() const
+{
+    return m_object ? m_object->objectName() : QString();
+}
+
+int Component::tagOf(const QObject *object)
+{
+    return object ? object->property(kTagProperty).toInt() : 0;
+}
+
+void Component::setTag(QObject *object, int tag)
+{
+    object->setProperty(kTagProperty, tag);
+}
+
+QString Component::caption() const
+{
+    if (auto *action = qobject_cast<QAction *>(m_object))
+        return action->text();
+    if (auto *group = qobject_cast<QGroupBox *>(m_object))
+        return group->title();
+    if (auto *button = qobject_cast<QAbstractButton *>(m_object))
+        return button->text();
+    if (auto *panel = qobject_cast<Panel *>(m_object))
+        return panel->caption();
+    if (auto *label = qobject_cast<QLabel *>(m_object))
+        return label->text();
+    if (auto *widget = qobject_cast<QWidget *>(m_object); widget && m_kind == ComponentKind::TabSheet) {
+        int index = -1;
+        if (QTabWidget *tabs = tabWidgetOf(widget, &index))
+            return tabs->tabText(index);
+    }
+    return QString();
+}
+
+void Component::setCaption(const QString &text) const
+{
+    if (auto *action = qobject_cast<QAction *>(m_object))
+        action->setText(text);
+    else if (auto *group = qobject_cast<QGroupBox *>(m_object))
+        group->setTitle(text);
+    else if (auto *button = qobject_cast<QAbstractButton *>(m_object))
+        button->setText(text);
+    else if (auto *panel = qobject_cast<Panel *>(m_object))
+        panel->setCaption(text);
+    else if (auto *label = qobject_cast<QLabel *>(m_object))
+        label->setText(text);
+    else if (auto *widget = qobject_cast<QWidget *>(m_object); widget && m_kind == ComponentKind::TabSheet) {
+        int index = -1;
+        if (QTabWidget *tabs = tabWidgetOf(widget, &index))
+            tabs->setTabText(index, text);
+    }
+}
+
+// A menu item's hint is its status text: its tooltip would fall back to the caption.
+QString Component::hint() const
+{
+    if (auto *action = qobject_cast<QAction *>(m_object))
+        return action->statusTip();
+    if (auto *widget = qobject_cast<QWidget *>(m_object))
+        return widget->toolTip();
+    return QString();
+}
+
+void Component::setHint(const QString &text) const
+{
+    if (auto *action = qobject_cast<QAction *>(m_object))
+        action->setStatusTip(text);
+    else if (auto *widget = qobject_cast<QWidget *>(m_object))
+        widget->setToolTip(text);
+}
+
+int Component::itemCount() const
+{
+    auto *group = qobject_cast<RadioGroup *>(m_object);
+    return group ? group->count() : 0;
+}
+
+QString Component::item(int index) const
+{
+    auto *group = qobject_cast<RadioGroup *>(m_object);
+    return group ? group->item(index) : QString();
+}
+
+void Component::setItem(int index, const QString &text) const
+{
+    if (auto *group = qobject_cast<RadioGroup *>(m_object))
+        group->setItem(index, text);
+}
+
+const Component *ComponentRegistry::find(const QString &name) const
+{
+    for (const Component &component : m_components) {
+        if (component.name() == name)
+            return &component;
+    }
+    return nullptr;
+}

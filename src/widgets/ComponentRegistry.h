@@ -1,0 +1,97 @@
+// The components a window owns, in the order it owns them, with their names, tags and
+// kinds. Language and skin files address components through this list, so applying or
+// exporting them is one loop over it rather than code per window.
+#pragma once
+
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+enum class ComponentKind {
+    MenuItem,
+    GroupBox,
+    CheckBox,
+    RadioButton,
+    RadioGroup,
+    Panel,
+    Label,
+    TabSheet,
+    SpeedButton,
+    PushButton,
+    Image,
+    OtherControl,
+    NonVisual,
+};
+
+// One owned component. Its name is the object's objectName; its tag lives on the object
+// (property "Tag"), so a handler can read the tag of whatever sent it.
+class Component {
+public:
+    Component(QObject *object, ComponentKind kind) : m_object(object), m_kind(kind) {}
+
+    QObject *object() const { return m_object; }
+    ComponentKind kind() const { return m_kind; }
+    QString name() const;
+    int tag() const { return tagOf(m_object); }
+
+    // Caption and hint as the user sees them; empty for components that have none.
+    QString caption() const;
+    void setCaption(const QString &text) const;
+    QString hint() const;
+    void setHint(const QString &text) const;
+
+    // The item list of a radio group; no items for anything else.
+    int itemCount() const;
+    QString item(int index) const;
+    void setItem(int index, const QString &text) const;
+
+    static int tagOf(const QObject *object);
+    static void setTag(QObject *object, int tag);
+
+private:
+    QPointer<QObject> m_object;
+    ComponentKind m_kind;
+};
+
+class ComponentRegistry {
+public:
+    explicit ComponentRegistry(QWidget *window) : m_window(window) {}
+
+    QWidget *window() const { return m_window; }
+    // The window's component name (section of language and skin files) and its caption.
+    QString windowName() const { return m_window->objectName(); }
+
+    // Registers an object that already carries its objectName; returns it for chaining.
+    template <class T> T *add(T *object, ComponentKind kind, int tag = 0)
+    {
+        Component::setTag(object, tag);
+        m_components.emplace_back(object, kind);
+        return object;
+    }
+
+    // Makes a component on `parent`, names and places it, and registers it.
+    template <class T>
+    T *create(QWidget *parent, const QString &name, ComponentKind kind, const QRect &geometry, int tag = 0)
+    {
+        T *object = new T(parent);
+        object->setObjectName(name);
+        object->setGeometry(geometry);
+        return add(object, kind, tag);
+    }
+
+    const std::vector<Component> &components() const { return m_components; }
+    const Component *find(const QString &name) const;
+
+    template <class T> T *get(const QString &name) const
+    {
+        const Component *component = find(name);
+        return component ? qobject_cast<T *>(component->object()) : nullptr;
+    }
+
+private:
+    QWidget *m_window;
+    std::vector<Component> m_components;
+};

@@ -1,0 +1,66 @@
+#include "widgets/ImageControl.h"
+
+#include <QPainter>
+
+ImageControl::ImageControl(QWidget *parent) : QWidget(parent)
+{
+}
+
+void ImageControl::setPicture(const QImage &picture)
+{
+    m_picture = picture;
+    rebuild();
+}
+
+void ImageControl::setStretch(bool stretch)
+{
+    m_stretch = stretch;
+    update();
+}
+
+void ImageControl::setTransparent(bool transparent)
+{
+    m_transparent = transparent;
+    rebuild();
+}
+
+void ImageControl::setAutoSize(bool autoSize)
+{
+    m_autoSize = autoSize;
+    rebuild();
+}
+
+void ImageControl::rebuild()
+{
+    if (m_picture.isNull()) {
+        m_shown = QPixmap();
+    } else if (m_transparent) {
+        QImage keyed = m_picture.convertToFormat(QImage::Format_ARGB32);
+        const QRgb key = keyed.pixel(0, keyed.height() - 1) | 0xff000000u;
+        for (int y = 0; y < keyed.height(); ++y) {
+            auto *row = reinterpret_cast<QRgb *>(keyed.scanLine(y));
+            for (int x = 0; x < keyed.width(); ++x) {
+                if ((row[x] | 0xff000000u) == key)
+                    row[x] = 0;
+            }
+        }
+        m_shown = QPixmap::fromImage(keyed);
+    } else {
+        m_shown = QPixmap::fromImage(m_picture);
+    }
+    if (m_autoSize && !m_picture.isNull())
+        resize(m_picture.size());
+    update();
+}
+
+void ImageControl::paintEvent(QPaintEvent *)
+{
+    if (m_shown.isNull())
+        return;
+    // No smoothing: stretched pictures repeat or drop whole pixels, as everywhere in the program.
+    QPainter painter(this);
+    if (m_stretch)
+        painter.drawPixmap(rect(), m_shown);
+    else
+        painter.drawPixmap(0, 0, m_shown);
+}

@@ -1,0 +1,13 @@
+// The dialog service with Qt's modal boxes.
+#pragma once
+
+#include "widgets/Dialogs.h"
+
+class QtDialogs : public Dialogs {
+public:
+    void message(const QString &text, const QString &caption) override;
+    void error(const QString &text) override;
+    QString input(const QString &caption, const QString &prompt, const QString &initial) override;
+    bool question(const QString &text, const QString &caption) override;
+    QString saveFile(const SaveRequest &request) override;
+};

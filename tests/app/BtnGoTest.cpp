@@ -1,0 +1,85 @@
+#include "Form1Fixture.h"
+
+#include "widgets/FolderListBox.h"
+#include "widgets/ImageControl.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+class BtnGoTest : public Form1Fixture {
+protected:
+    void SetUp() override
+    {
+        createForm();
+        QDir(m_folder.path()).mkdir(QStringLiteral("out"));
+        control<FolderListBox>("dlb2")->setDirectory(path(QStringLiteral("out")));
+    }
+
+    QString writePicture(const QString &name) const
+    {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        const QString file = path(name);
+        EXPECT_TRUE(picture.save(file, "BMP"));
+        return file;
+    }
+
+    QStringList messages() const
+    {
+        QStringList shown;
+        for (const ScriptedDialogs::Call &call : m_dialogs.calls())
+            shown << call.caption + QStringLiteral(": ") + call.text;
+        return shown;
+    }
+};
+
+TEST_F(BtnGoTest, EmptyWorkListOnlySaysTheRunIsFinished)
+{
+    control<QPushButton>("btnGo")->click();
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Внимание: Конвертирование завершено.")});
+    EXPECT_TRUE(control<QProgressBar>("pb")->isHidden());
+}
+
+// Pending events are processed during a run, so btnGo can be pressed again meanwhile; that
+// press starts nothing.
+TEST_F(BtnGoTest, ConvertsTheWorkListAndRefusesASecondRunMeanwhile)
+{
+    auto *lb2 = control<QListWidget>("lb2");
+    lb2->addItem(writePicture(QStringLiteral("a.b.bmp")));
+    QTimer::singleShot(0, control<QPushButton>("btnGo"), &QPushButton::click);
+    control<QPushButton>("btnGo")->click();
+
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Внимание: Конвертирование завершено.")});
+    EXPECT_EQ(lb2->count(), 0);
+    EXPECT_EQ(control<QLabel>("lbWarning")->text(), QStringLiteral("Картинка 1 из 1"));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("out/a.b.jpg"))));
+    EXPECT_EQ(control<ImageControl>("imSample")->picture().size(), QSize(128, 96));
+}
+
+TEST_F(BtnGoTest, AnErrorStopsTheRunWithTheFailingEntryFirst)
+{
+    writeFile(QStringLiteral("bad.jpg"), "not a picture");
+    auto *lb2 = control<QListWidget>("lb2");
+    lb2->addItems({path(QStringLiteral("bad.jpg")), writePicture(QStringLiteral("good.bmp"))});
+    control<QPushButton>("btnGo")->click();
+
+    ASSERT_EQ(m_dialogs.calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.calls()[0].kind, ScriptedDialogs::Kind::Error);
+    ASSERT_EQ(lb2->count(), 2);
+    EXPECT_EQ(lb2->item(0)->text(), path(QStringLiteral("bad.jpg")));
+    EXPECT_TRUE(control<QProgressBar>("pb")->isHidden());
+
+    // The window goes on: the next press runs again.
+    delete lb2->takeItem(0);
+    control<QPushButton>("btnGo")->click();
+    EXPECT_EQ(m_dialogs.calls().back().text, QStringLiteral("Конвертирование завершено."));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("out/good.jpg"))));
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+// The main window created in a program folder of its own, with a scripted dialog service.
+#pragma once
+
+#include "app/TForm1.h"
+#include "base/ProgramFolder.h"
+#include "widgets/ScriptedDialogs.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class Form1Fixture : public ::testing::Test {
+protected:
+    Form1Fixture() { ProgramFolder::setPathForTesting(m_folder.path()); }
+    ~Form1Fixture() override { ProgramFolder::setPathForTesting(QString()); }
+
+    QString path(const QString &name) const { return m_folder.filePath(name); }
+
+    void writeFile(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray readFile(const QString &name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    TForm1 &createForm()
+    {
+        m_form = std::make_unique<TForm1>();
+        m_form->show();
+        return *m_form;
+    }
+
+    template <class T> T *control(const char *name) const
+    {
+        T *found = m_form->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    QTemporaryDir m_folder;
+    ScriptedDialogs m_dialogs;
+    std::unique_ptr<TForm1> m_form;
+};

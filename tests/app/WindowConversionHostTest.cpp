@@ -1,0 +1,53 @@
+#include "Form1Fixture.h"
+
+#include "app/WindowConversionHost.h"
+#include "widgets/ImageControl.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+
+namespace {
+
+using WindowConversionHostTest = Form1Fixture;
+
+// The run's side of page 4: entries from the top of lb2, the gauge and counter, the
+// preview of the last output and the closing message in a box captioned as asked.
+TEST_F(WindowConversionHostTest, ShowsTheRunOnPageFour)
+{
+    createForm();
+    auto *lb2 = control<QListWidget>("lb2");
+    auto *pb = control<QProgressBar>("pb");
+    auto *imSample = control<ImageControl>("imSample");
+    WindowConversionHost host(lb2, pb, control<QLabel>("lbWarning"), imSample);
+    EXPECT_EQ(control<QLabel>("lbWarning")->text(), QStringLiteral("Картинка 0 из 0"));
+    EXPECT_TRUE(pb->isHidden());
+
+    lb2->addItems({"/p/one.jpg", "/p/two.bmp"});
+    host.runStarted(2);
+    EXPECT_FALSE(pb->isHidden());
+    EXPECT_EQ(pb->maximum(), 2);
+    EXPECT_EQ(host.entryCount(), 2);
+    EXPECT_EQ(host.firstEntry(), QStringLiteral("/p/one.jpg"));
+    host.entryStarted(1, 2, QStringLiteral("Картинка 1 из 2"));
+    EXPECT_EQ(pb->value(), 1);
+    EXPECT_EQ(control<QLabel>("lbWarning")->text(), QStringLiteral("Картинка 1 из 2"));
+
+    QImage output(300, 500, QImage::Format_RGB32);
+    output.fill(Qt::red);
+    host.outputWritten(QStringLiteral("/out/one.jpg"), output);
+    EXPECT_EQ(imSample->picture(), output);
+    EXPECT_FALSE(imSample->stretch());
+    host.removeFirstEntry();
+    EXPECT_EQ(host.firstEntry(), QStringLiteral("/p/two.bmp"));
+
+    host.runEnded();
+    EXPECT_TRUE(pb->isHidden());
+    host.showMessage(QStringLiteral("Конвертирование завершено."), QStringLiteral("Внимание"));
+    ASSERT_EQ(m_dialogs.calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.calls()[0].kind, ScriptedDialogs::Kind::Message);
+    EXPECT_EQ(m_dialogs.calls()[0].text, QStringLiteral("Конвертирование завершено."));
+    EXPECT_EQ(m_dialogs.calls()[0].caption, QStringLiteral("Внимание"));
+}
+
+} // namespace
