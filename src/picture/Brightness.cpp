@@ -1,0 +1,84 @@
+#include "picture/Brightness.h"
+
+#include "base/Arithmetic.h"
+#include "base/Error.h"
+
+#include <array>
+
+namespace {
+
+int darkened(int v, int k)
+{
+    return v - mulDiv(v, k, 100);
+}
+
+int brightened(int v, int k)
+{
+    return v + mulDiv(255 - v, k, 100);
+}
+
+template <typename ChannelChange> QRgb changedChannels(QRgb colour, ChannelChange change)
+{
+    return qRgb(change(qRed(colour)), change(qGreen(colour)), change(qBlue(colour)));
+}
+
+// The channel change of one position, looked up instead of computed: a photograph has millions
+// of pixels but each channel only 256 values. Each table holds its result already shifted into
+// its channel's place, so a pixel costs three look-ups and two ORs.
+class ChannelTables {
+public:
+    template <typename ChannelChange> explicit ChannelTables(ChannelChange change)
+    {
+        for (int v = 0; v < 256; ++v) {
+            const auto changed = static_cast<quint32>(change(v));
+            m_red[v] = changed << 16;
+            m_green[v] = changed << 8;
+            m_blue[v] = changed;
+        }
+    }
+
+    QRgb operator()(QRgb colour) const
+    {
+        return 0xff000000u | m_red[(colour >> 16) & 0xff] | m_green[(colour >> 8) & 0xff] | m_blue[colour & 0xff];
+    }
+
+private:
+    std::array<quint32, 256> m_red{};
+    std::array<quint32, 256> m_green{};
+    std::array<quint32, 256> m_blue{};
+};
+
+} // namespace
+
+QRgb DarkenColor(QRgb colour, int k)
+{
+    Q_ASSERT(k >= 0 && k <= 100);
+    return changedChannels(colour, [k](int v) { return darkened(v, k); });
+}
+
+QRgb BrightenColor(QRgb colour, int k)
+{
+    Q_ASSERT(k >= 0 && k <= 100);
+    return changedChannels(colour, [k](int v) { return brightened(v, k); });
+}
+
+void ApplyBrightness(QImage &picture, int position)
+{
+    Q_ASSERT(position >= 0 && position <= 20);
+    if (position == 10)
+        return;
+    const int k = position > 10 ? (position - 10) * 10 : (10 - position) * 10;
+    const ChannelTables tables = position > 10 ? ChannelTables([k](int v) { return darkened(v, k); })
+                                               : ChannelTables([k](int v) { return brightened(v, k); });
+    if (picture.format() != QImage::Format_RGB32) {
+        picture.convertTo(QImage::Format_RGB32);
+        if (picture.isNull())
+            throw AppError(QStringLiteral("Out of memory"));
+    }
+    const int width = picture.width();
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = tables(row[x]);
+    }
+}
