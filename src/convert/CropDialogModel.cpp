@@ -230,8 +230,7 @@ void CropDialogModel::setBrightness(int position)
     if (position == m_brightness)
         return;
     m_brightness = position;
-    m_picture = m_basePicture;
-    ApplyBrightness(m_picture, position);
+    ApplyBrightness(m_basePicture, m_picture, position);
 }
 
 QString CropDialogModel::brightnessReadout() const

@@ -64,21 +64,38 @@ QRgb BrightenColor(QRgb colour, int k)
 
 void ApplyBrightness(QImage &picture, int position)
 {
+    if (position != 10)
+        ApplyBrightness(picture, picture, position);
+}
+
+void ApplyBrightness(const QImage &from, QImage &into, int position)
+{
     Q_ASSERT(position >= 0 && position <= 20);
-    if (position == 10)
-        return;
-    const int k = position > 10 ? (position - 10) * 10 : (10 - position) * 10;
-    const ChannelTables tables = position > 10 ? ChannelTables([k](int v) { return darkened(v, k); })
-                                               : ChannelTables([k](int v) { return brightened(v, k); });
-    if (picture.format() != QImage::Format_RGB32) {
-        picture.convertTo(QImage::Format_RGB32);
-        if (picture.isNull())
+    // Pointed at, not copied: a second reference would make `into` copy pixels it shares with
+    // `from` before writing them, also when the two are the same picture.
+    const QImage *source = &from;
+    QImage converted;
+    if (from.format() != QImage::Format_RGB32) {
+        converted = from.convertToFormat(QImage::Format_RGB32);
+        if (converted.isNull() && !from.isNull())
+            throw AppError(QStringLiteral("Out of memory"));
+        source = &converted;
+    }
+    if (into.size() != source->size() || into.format() != QImage::Format_RGB32) {
+        into = QImage(source->size(), QImage::Format_RGB32);
+        if (into.isNull() && !source->isNull())
             throw AppError(QStringLiteral("Out of memory"));
     }
-    const int width = picture.width();
-    for (int y = 0; y < picture.height(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
+    const int k = position > 10 ? (position - 10) * 10 : (10 - position) * 10;
+    const ChannelTables tables = position >= 10 ? ChannelTables([k](int v) { return darkened(v, k); })
+                                                : ChannelTables([k](int v) { return brightened(v, k); });
+    const int width = source->width();
+    for (int y = 0; y < source->height(); ++y) {
+        // The row to write is taken first: when `into` shares its pixels, taking it makes them its
+        // own, and `source` may be `into` itself.
+        auto *to = reinterpret_cast<QRgb *>(into.scanLine(y));
+        const auto *row = reinterpret_cast<const QRgb *>(source->constScanLine(y));
         for (int x = 0; x < width; ++x)
-            row[x] = tables(row[x]);
+            to[x] = tables(row[x]);
     }
 }

@@ -15,3 +15,8 @@ QRgb BrightenColor(QRgb colour, int k);
 // brightened by (10 - position) x 10 percent; 10 leaves the picture as it is. The picture ends
 // in Format_RGB32.
 void ApplyBrightness(QImage &picture, int position);
+
+// `into` := `from` changed as above (position 10 copies it). Writes into the memory `into` already
+// has when it is a picture of its own of the same size, so that moving a track bar over a large
+// photograph does not take fresh memory at every step.
+void ApplyBrightness(const QImage &from, QImage &into, int position);

@@ -2,8 +2,11 @@
 
 #include "base/Error.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace {
 
@@ -32,12 +35,29 @@ private:
     TurnProgress *m_progress;
 };
 
+// The turned picture, its pixels not yet set. Its memory is written for the first time by the
+// turn itself, and the system hands it out page by page: a 12-megapixel picture takes some
+// 12 000 page faults in 4 KB pages, which cost more than the turn. So a large picture asks for
+// 2 MB pages where the system offers them (a hint; without them it stays normal memory).
 QImage newPicture(int width, int height)
 {
-    QImage picture(width, height, QImage::Format_RGB32);
-    if (picture.isNull())
+    constexpr std::size_t HugePage = std::size_t(2) << 20;
+    const qsizetype stride = qsizetype(width) * 4;
+    const std::size_t bytes = std::size_t(stride) * std::size_t(height);
+    if (bytes < 2 * HugePage) {
+        QImage picture(width, height, QImage::Format_RGB32);
+        if (picture.isNull())
+            throw AppError(QStringLiteral("Out of memory"));
+        return picture;
+    }
+    const std::size_t rounded = (bytes + HugePage - 1) / HugePage * HugePage;
+    void *memory = std::aligned_alloc(HugePage, rounded);
+    if (!memory)
         throw AppError(QStringLiteral("Out of memory"));
-    return picture;
+#ifdef MADV_HUGEPAGE
+    madvise(memory, rounded, MADV_HUGEPAGE);
+#endif
+    return QImage(static_cast<uchar *>(memory), width, height, stride, QImage::Format_RGB32, std::free, memory);
 }
 
 quint32 *rowOf(QImage &picture, int y)

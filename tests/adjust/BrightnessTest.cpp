@@ -85,3 +85,30 @@ TEST(ApplyBrightness, PicturesInOtherFormatsEndInRgb32)
     ASSERT_EQ(picture.format(), QImage::Format_RGB32);
     EXPECT_EQ(picture.pixel(200, 1), DarkenColor(qRgb(200, (200 * 7 + 1) % 256, 55), 30));
 }
+
+TEST(ApplyBrightness, FromOnePictureIntoAnotherLeavesTheFirstAsItIs)
+{
+    const QImage original = allChannelValues();
+    QImage expected = original;
+    ApplyBrightness(expected, 4);
+
+    QImage from = original;
+    QImage shared = from; // shares its pixels until written
+    ApplyBrightness(from, shared, 4);
+    EXPECT_EQ(shared, expected);
+    EXPECT_EQ(from, original);
+
+    QImage other(3, 3, QImage::Format_RGB32); // another size
+    ApplyBrightness(from, other, 4);
+    EXPECT_EQ(other, expected);
+
+    // A picture of its own of the right size is written where it is, position 10 included.
+    const uchar *memory = other.constBits();
+    ApplyBrightness(from, other, 10);
+    EXPECT_EQ(other, original);
+    EXPECT_EQ(other.constBits(), memory);
+
+    QImage converted = original.convertToFormat(QImage::Format_RGB888);
+    ApplyBrightness(converted, converted, 4);
+    EXPECT_EQ(converted, expected);
+}
