@@ -1,6 +1,7 @@
 // Times ApplyBrightness and RotateQuarterTurns on a 4000 x 3000 picture against the same work
 // done pixel by pixel through QImage::pixel and setPixel, and checks in the same run that both
 // give identical pictures. Exits with 1 when a result differs.
+#include "PixelByPixel.h"
 #include "picture/Brightness.h"
 #include "picture/QuarterTurns.h"
 
@@ -38,23 +39,6 @@ void brightnessPixelByPixel(QImage &picture, int position)
             picture.setPixel(
                 x, y, position > 10 ? DarkenColor(c, (position - 10) * 10) : BrightenColor(c, (10 - position) * 10));
         }
-}
-
-void turnPixelByPixel(QImage &picture, int turns)
-{
-    const int w = picture.width();
-    const int h = picture.height();
-    QImage turned(turns == 2 ? w : h, turns == 2 ? h : w, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = w - 1; x >= 0; --x) {
-            if (turns == 1)
-                turned.setPixel(h - 1 - y, x, picture.pixel(x, y));
-            else if (turns == 2)
-                turned.setPixel(w - 1 - x, h - 1 - y, picture.pixel(x, y));
-            else
-                turned.setPixel(y, w - 1 - x, picture.pixel(x, y));
-        }
-    picture = turned;
 }
 
 // Counts the steps as the progress window would, without any window.
@@ -99,11 +83,11 @@ int main(int argc, char **argv)
          [](QImage &p) { ApplyBrightness(p, 15); }},
         {"brightness 3 (brighten 70%)", [](QImage &p) { brightnessPixelByPixel(p, 3); },
          [](QImage &p) { ApplyBrightness(p, 3); }},
-        {"quarter turn clockwise", [](QImage &p) { turnPixelByPixel(p, 1); },
+        {"quarter turn clockwise", [](QImage &p) { p = turnedPixelByPixel(p, 1); },
          [&](QImage &p) { RotateQuarterTurns(p, 1, &progress); }},
-        {"half turn", [](QImage &p) { turnPixelByPixel(p, 2); },
+        {"half turn", [](QImage &p) { p = turnedPixelByPixel(p, 2); },
          [&](QImage &p) { RotateQuarterTurns(p, 2, &progress); }},
-        {"quarter turn counter-clockwise", [](QImage &p) { turnPixelByPixel(p, 3); },
+        {"quarter turn counter-clockwise", [](QImage &p) { p = turnedPixelByPixel(p, 3); },
          [&](QImage &p) { RotateQuarterTurns(p, 3, &progress); }},
     };
 

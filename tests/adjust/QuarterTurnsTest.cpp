@@ -1,6 +1,8 @@
 // Quarter turns: where each pixel goes, sizes, inverse pairs, and the steps the turn reports.
 #include "picture/QuarterTurns.h"
 
+#include "PixelByPixel.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -15,24 +17,6 @@ QImage numbered(int width, int height, QImage::Format format = QImage::Format_RG
         for (int x = 0; x < width; ++x)
             picture.setPixel(x, y, qRgb(x & 0xff, y & 0xff, (x >> 8) * 16 + (y >> 8)));
     return picture;
-}
-
-// The turn written pixel by pixel, one statement per count of turns.
-QImage turnedPixelByPixel(const QImage &p, int turns)
-{
-    const int w = p.width();
-    const int h = p.height();
-    QImage n(turns == 2 ? w : h, turns == 2 ? h : w, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = w - 1; x >= 0; --x) {
-            if (turns == 1)
-                n.setPixel(h - 1 - y, x, p.pixel(x, y));
-            else if (turns == 2)
-                n.setPixel(w - 1 - x, h - 1 - y, p.pixel(x, y));
-            else
-                n.setPixel(y, w - 1 - x, p.pixel(x, y));
-        }
-    return n;
 }
 
 QImage turned(QImage picture, int turns)
