@@ -53,6 +53,7 @@ public:
     static bool dragsFrame(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 
     // "+" and "-", and the keys that act as them; they run even while their button is disabled.
+    // keyPressed takes every key the dialog sees (frameKeyCode) and does not consume it.
     void grow();
     void shrink();
     void keyPressed(int keyCode);

@@ -57,7 +57,12 @@ QImage newPicture(int width, int height)
 #ifdef MADV_HUGEPAGE
     madvise(memory, rounded, MADV_HUGEPAGE);
 #endif
-    return QImage(static_cast<uchar *>(memory), width, height, stride, QImage::Format_RGB32, std::free, memory);
+    QImage picture(static_cast<uchar *>(memory), width, height, stride, QImage::Format_RGB32, std::free, memory);
+    if (picture.isNull()) {
+        std::free(memory);
+        throw AppError(QStringLiteral("Out of memory"));
+    }
+    return picture;
 }
 
 quint32 *rowOf(QImage &picture, int y)
