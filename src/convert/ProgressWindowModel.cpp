@@ -7,6 +7,8 @@ int GaugeValue::percent() const
 
 void ProgressWindowModel::show()
 {
+    if (m_timerOn)
+        return; // a running timer keeps its rhythm
     m_timerOn = true;
     m_nextTick = m_clock() + TimerInterval;
 }

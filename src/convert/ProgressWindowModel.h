@@ -44,7 +44,8 @@ public:
 
     ProgressContent content;
 
-    // Show switches the timer on; the window itself appears only at the timer's first tick.
+    // Show switches the timer on (a timer already on runs on as it was); the window itself
+    // appears only at the timer's first tick.
     void show();
     // Hide switches the timer off and closes the window.
     void hide();

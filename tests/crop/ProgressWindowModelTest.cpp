@@ -31,7 +31,9 @@ TEST(ProgressWindow, AppearsOnlyAtATimerTickWhileEventsAreProcessed)
     EXPECT_FALSE(window.isVisible());
 
     window.show();
-    time.now += 19;
+    time.now += 10;
+    window.show(); // already on: the first tick stays due 20 ms after the first show
+    time.now += 9;
     EXPECT_FALSE(window.eventsProcessed());
     EXPECT_FALSE(window.isVisible());
     time.now += 1;
