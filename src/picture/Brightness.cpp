@@ -24,7 +24,7 @@ template <typename ChannelChange> QRgb changedChannels(QRgb colour, ChannelChang
 
 // The channel change of one position, looked up instead of computed: a photograph has millions
 // of pixels but each channel only 256 values. Each table holds its result already shifted into
-// its channel's place, so a pixel costs three look-ups and two ORs.
+// its channel's place, so a pixel costs three look-ups and three ORs.
 class ChannelTables {
 public:
     template <typename ChannelChange> explicit ChannelTables(ChannelChange change)
