@@ -1,0 +1,34 @@
+// The raster picture of the specification: a QImage in Format_RGB32. New pictures are white;
+// drawing is 1:1 or nearest-pixel stretching, cut off at the destination's edges.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+namespace Raster {
+
+// A white picture of the given size; raises "Out of memory" when it cannot be allocated.
+QImage newPicture(int width, int height);
+
+// An uninitialised picture in Format_RGB32 for a decoder to fill. Large pictures get memory
+// backed by huge pages where the system offers them: a 12-megapixel photograph otherwise costs
+// some 12 000 page faults, more time than decoding it. Raises "Out of memory" on failure.
+QImage uninitialisedPicture(int width, int height);
+
+// `picture` in Format_RGB32 (converted when it is not); raises "Out of memory" on failure.
+QImage toRgb32(QImage picture);
+
+// Copies `source` 1:1 onto `target` with its top-left corner at (x, y); what falls outside
+// `target` is cut off.
+void draw(QImage &target, int x, int y, const QImage &source);
+
+// Stretches the whole of `source` into `rect` of `target` (which may reach past its edges), taking for each target
+// pixel the source pixel under its centre (whole rows and columns repeated or dropped, never averaged). Only the part
+// of `rect` inside `target` is touched.
+void stretchDraw(QImage &target, const QRect &rect, const QImage &source);
+
+// The picture turned clockwise by `turns` quarter turns (Part 4.3's pixel mapping); any other
+// count than 1..3 returns it unchanged.
+QImage turnedClockwise(const QImage &picture, int turns);
+
+} // namespace Raster
