@@ -36,6 +36,9 @@ OutputGeometry computeGeometry(QSize source, QSize target, FitMode mode, CropAnc
         } else {
             h = nearestQuotient(sh * tw, sw);
         }
+        // A side that rounds to nothing keeps one pixel: a picture has at least one row and column.
+        w = std::max<std::int64_t>(w, 1);
+        h = std::max<std::int64_t>(h, 1);
         picture = QSize(int(w), int(h));
         break;
     }

@@ -23,8 +23,10 @@ QImage toRgb32(QImage picture);
 void draw(QImage &target, int x, int y, const QImage &source);
 
 // Stretches the whole of `source` into `rect` of `target` (which may reach past its edges), taking for each target
-// pixel the source pixel under its centre (whole rows and columns repeated or dropped, never averaged). Only the part
-// of `rect` inside `target` is touched.
+// pixel the source pixel under its centre, computed exactly: floor((x + 0.5) * source width / rect width), likewise
+// for rows (whole rows and columns repeated or dropped, never averaged). This is ImageMagick's -sample, but for
+// centres that fall exactly on a border between source pixels, which ImageMagick's floating point may round down.
+// Only the part of `rect` inside `target` is touched.
 void stretchDraw(QImage &target, const QRect &rect, const QImage &source);
 
 // The picture turned clockwise by `turns` quarter turns (Part 4.3's pixel mapping); any other
