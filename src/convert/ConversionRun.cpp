@@ -53,8 +53,13 @@ void ConversionRun::run()
                                 m_messages.text(QStringLiteral("pic1")) + QLatin1Char(' ') + QString::number(position) +
                                     QLatin1Char(' ') + m_messages.text(QStringLiteral("pic2")) + QLatin1Char(' ') +
                                     QString::number(maximum));
+            // The host processes pending events in entryStarted, where the user may have
+            // emptied the list (the Delete key on the work list); then there is nothing left.
+            if (m_host.entryCount() == 0)
+                break;
             const Outcome outcome = convertEntry(m_host.firstEntry());
-            m_host.removeFirstEntry();
+            if (m_host.entryCount() > 0)
+                m_host.removeFirstEntry();
             if (outcome == Outcome::Cancelled) {
                 m_host.runEnded();
                 m_host.showMessage(m_messages.text(QStringLiteral("Conv1")),

@@ -390,3 +390,12 @@ TEST_F(ConversionRunTest, TheCounterUsesTheMessageTable)
     EXPECT_EQ(host.events, (QStringList{QStringLiteral("started 1"), QStringLiteral("entry 1/1 Picture 1 of 1"),
                                         QStringLiteral("ended"), QStringLiteral("message Done. | Note")}));
 }
+
+TEST_F(ConversionRunTest, AListEmptiedWhileEventsAreProcessedEndsTheRun)
+{
+    ScriptedHost host({jpeg(QStringLiteral("a.jpg"), 40, 30), jpeg(QStringLiteral("b.jpg"), 40, 30)});
+    host.onEntryStarted = [&] { host.entries.clear(); }; // the Delete key on every entry
+    EXPECT_EQ(run(host), QString());
+    EXPECT_TRUE(outputFiles().isEmpty());
+    EXPECT_EQ(host.events.last(), kFinished);
+}
