@@ -36,9 +36,7 @@ PageConvert::PageConvert(QWidget *form, ComponentRegistry &components, const Mes
     imSample =
         components.create<ImageControl>(p1, QStringLiteral("imSample"), ComponentKind::Image, QRect(8, 32, 321, 401));
 
-#ifdef QUORVEX_HAS_CONVERSION_RUN
     connect(btnGo, &QPushButton::clicked, this, guarded([this] { btnGoClick(); }));
-#endif
 }
 
 bool PageConvert::eventFilter(QObject *watched, QEvent *event)

@@ -2,10 +2,13 @@
 // command-line companion. The run owns the order of the steps; the host shows them.
 #pragma once
 
+#include "convert/ConversionSettings.h"
 #include "convert/DrawRect.h"
 
 #include <QImage>
 #include <QString>
+
+#include <memory>
 
 // What the crop step decided for one entry.
 struct CropOutcome {
@@ -13,6 +16,18 @@ struct CropOutcome {
     int brightness = 10; // 0..20, 10 leaves the picture unchanged
     int turns = 0;       // clockwise quarter turns, 0..3
     DrawRect drawRect;   // where the (turned) source lands in the output picture
+};
+
+// A GIF entry of the work list, loaded when its turn comes and released at the end of its entry.
+class GifEntry {
+public:
+    virtual ~GifEntry() = default;
+    // The first frame on the logical screen; its size is the logical screen's (sw x sh). The
+    // geometry and the crop step work on it.
+    virtual QImage firstFrame() const = 0;
+    // Every frame turned by `turns`, stretch-drawn into `geometry.drawRect` of a
+    // picture of `geometry.target`, written as an animated GIF at `outputPath`.
+    virtual void convert(const OutputGeometry &geometry, int turns, const QString &outputPath) = 0;
 };
 
 class ConversionHost {
@@ -36,4 +51,22 @@ public:
 
     // The closing message (finished or cancelled) with its caption.
     virtual void showMessage(const QString &text, const QString &caption) = 0;
+
+    // ---- Hand-offs to the dialogs and the GIF conversion; the defaults need no window. ----
+
+    // The crop step for the hand-picked anchor, given the entry's
+    // source picture. Default: no dialog; the centre anchor's DrawRect, result 1.
+    virtual CropOutcome cropStep(const QImage &source, const ConversionSettings &settings);
+
+    // The work picture turned clockwise by 1..3 quarter turns. Default:
+    // the same pixels, without a progress window.
+    virtual void turnPicture(QImage &picture, int turns);
+
+    // Loading a GIF entry. Default: nullptr, and the entry is left out without
+    // output like an unknown extension.
+    virtual std::unique_ptr<GifEntry> loadGif(const QString &path);
+
+    // A video entry: the video dialog, returning its modal
+    // result (1, 5 or 2). Default: 5, the entry is skipped without output.
+    virtual int videoEntry(const QString &path, const ConversionSettings &settings);
 };

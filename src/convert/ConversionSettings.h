@@ -7,10 +7,10 @@
 #include <QString>
 
 struct ConversionSettings {
-    QSize target{128, 96};              // each side 1..1024
+    QSize target{128, 96}; // each side 1..1024
     FitMode fitMode = FitMode::Crop;
     CropAnchor anchor = CropAnchor::Centre;
-    bool alwaysShowCropDialog = false;  // the hand-picked anchor shows the dialog even when proportions match
-    int quality = 80;                   // JPEG quality 1..100
-    QString outputFolder;               // without trailing "/" or with; both work
+    bool alwaysShowCropDialog = false; // the hand-picked anchor shows the dialog even when proportions match
+    int quality = 80;                  // JPEG quality 1..100
+    QString outputFolder;              // without trailing "/" or with; both work
 };

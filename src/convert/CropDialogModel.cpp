@@ -1,5 +1,7 @@
 #include "convert/CropDialogModel.h"
 
+#include "convert/Geometry.h"
+
 #include "base/Arithmetic.h"
 #include "picture/Brightness.h"
 #include "picture/QuarterTurns.h"
@@ -54,17 +56,6 @@ int frameKeyCode(int qtKey, Qt::KeyboardModifiers modifiers)
     default:
         return 0;
     }
-}
-
-DrawRect handPickedDrawRect(const QRect &frame, QSize display, int targetHeight)
-{
-    const double s = double(targetHeight) / double(frame.height());
-    DrawRect rect;
-    rect.left = -nearest(frame.x() * s);
-    rect.top = -nearest(frame.y() * s);
-    rect.right = rect.left + nearest(display.width() * s);
-    rect.bottom = rect.top + nearest(display.height() * s);
-    return rect;
 }
 
 bool CropDialogModel::prepare(const QImage &source, QSize target, bool alwaysShow)
@@ -250,7 +241,7 @@ CropOutcome CropDialogModel::outcome(CropResult result) const
 CropOutcome CropDialogModel::outcomeWithoutDialog() const
 {
     CropOutcome decided; // accepted, brightness unchanged, no turns
-    decided.drawRect = handPickedDrawRect(m_frame, m_display, m_target.height());
+    decided.drawRect = handPickedRect(m_frame.x(), m_frame.y(), m_frame.height(), m_display, m_target.height());
     return decided;
 }
 

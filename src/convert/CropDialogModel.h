@@ -25,10 +25,6 @@ FrameKey frameKeyFor(int keyCode);
 // The code of a pressed key (Qt::Key_… with its modifiers), 0 for keys without one here.
 int frameKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
 
-// The output rectangle into which the whole (turned) picture is stretched so that the part under
-// the frame fills an output picture `targetHeight` pixels high: the frame's scale is th / fh.
-DrawRect handPickedDrawRect(const QRect &frame, QSize display, int targetHeight);
-
 class CropDialogModel {
 public:
     static constexpr int AreaSize = 400;    // the picture area; the longer side is shown this long

@@ -1,12 +1,10 @@
 #include "picture/QuarterTurns.h"
 
 #include "base/Error.h"
-
-#include <sys/mman.h>
+#include "picture/Raster.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 namespace {
 
@@ -35,36 +33,6 @@ private:
     TurnProgress *m_progress;
 };
 
-// The turned picture, its pixels not yet set. Its memory is written for the first time by the
-// turn itself, and the system hands it out page by page: a 12-megapixel picture takes some
-// 12 000 page faults in 4 KB pages, which cost more than the turn. So a large picture asks for
-// 2 MB pages where the system offers them (a hint; without them it stays normal memory).
-QImage newPicture(int width, int height)
-{
-    constexpr std::size_t HugePage = std::size_t(2) << 20;
-    const qsizetype stride = qsizetype(width) * 4;
-    const std::size_t bytes = std::size_t(stride) * std::size_t(height);
-    if (bytes < 2 * HugePage) {
-        QImage picture(width, height, QImage::Format_RGB32);
-        if (picture.isNull())
-            throw AppError(QStringLiteral("Out of memory"));
-        return picture;
-    }
-    const std::size_t rounded = (bytes + HugePage - 1) / HugePage * HugePage;
-    void *memory = std::aligned_alloc(HugePage, rounded);
-    if (!memory)
-        throw AppError(QStringLiteral("Out of memory"));
-#ifdef MADV_HUGEPAGE
-    madvise(memory, rounded, MADV_HUGEPAGE);
-#endif
-    QImage picture(static_cast<uchar *>(memory), width, height, stride, QImage::Format_RGB32, std::free, memory);
-    if (picture.isNull()) {
-        std::free(memory);
-        throw AppError(QStringLiteral("Out of memory"));
-    }
-    return picture;
-}
-
 quint32 *rowOf(QImage &picture, int y)
 {
     return reinterpret_cast<quint32 *>(picture.scanLine(y));
@@ -88,7 +56,7 @@ template <bool Clockwise> QImage quarterTurned(const QImage &source, TurnProgres
 {
     const int w = source.width();
     const int h = source.height();
-    QImage turned = newPicture(h, w);
+    QImage turned = Raster::uninitialisedPicture(h, w);
     if (progress)
         progress->stepsPlanned(h);
     std::array<const quint32 *, Band> band{};
@@ -114,7 +82,7 @@ QImage halfTurned(const QImage &source, TurnProgress *progress)
 {
     const int w = source.width();
     const int h = source.height();
-    QImage turned = newPicture(w, h);
+    QImage turned = Raster::uninitialisedPicture(w, h);
     if (progress)
         progress->stepsPlanned(w);
     for (int x0 = 0; x0 < w; x0 += Band) {

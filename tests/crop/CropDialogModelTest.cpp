@@ -1,6 +1,7 @@
 // The crop dialog's logic: opening, the skip rule, drag, frame sizes, turns, brightness and
 // the rectangle handed to the run.
 #include "convert/CropDialogModel.h"
+#include "convert/Geometry.h"
 
 #include "picture/Brightness.h"
 #include "picture/QuarterTurns.h"
@@ -122,7 +123,7 @@ TEST(CropStep, DrawRectScalesTheWholePictureByTheFramesHeight)
         {{5, 7, 100, 192}, {399, 400}, 96, {-2, -4, 198, 196}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(handPickedDrawRect(c.frame, c.display, c.targetHeight), c.expected)
+        EXPECT_EQ(handPickedRect(c.frame.x(), c.frame.y(), c.frame.height(), c.display, c.targetHeight), c.expected)
             << c.frame.x() << "," << c.frame.y();
 
     // The dialog hands over its frame at closing, after a drag.

@@ -1,0 +1,67 @@
+#include "cli/Commands.h"
+
+#include "cli/ConvertCommand.h"
+
+namespace {
+
+const CliCommand kCommands[] = {
+    {"convert",
+     "--size WxH [--fit stretch|fit|crop] [--anchor top-left|top-right|bottom-left|bottom-right|centre] "
+     "[--quality 1-100] --out DIR FILE...",
+     "Converts pictures as the window's page 4 does. JPEG (.jpg) and BMP (.bmp) files become JPEG files\n"
+     "of the target size named after them in DIR (an existing file of that name is replaced); files\n"
+     "with other extensions are left out. --fit: stretch (proportions not kept), fit (proportions\n"
+     "kept, the output takes the scaled size) or crop (scaled to cover the size, the rest cut away,\n"
+     "keeping --anchor). Defaults as the program starts: --fit crop --anchor centre --quality 80.\n"
+     "Prints a line per entry and a summary; an error stops the run (the entries from the failing\n"
+     "one on are not converted) and exits with 1.",
+     runConvert},
+};
+
+} // namespace
+
+std::span<const CliCommand> cliCommands()
+{
+    return kCommands;
+}
+
+void printHelp(QTextStream &out)
+{
+    out << "Usage: quorvex-cli <command> [arguments]\n"
+           "       quorvex-cli --help | <command> --help\n\n"
+           "The headless companion of Quorvex: runs its engine without a display.\n\n"
+           "Commands:\n";
+    for (const CliCommand &command : cliCommands()) {
+        out << "\n  " << command.name << ' ' << command.synopsis << "\n";
+        const QStringList lines = QString::fromUtf8(command.description).split(QLatin1Char('\n'));
+        for (const QString &line : lines)
+            out << "      " << line << "\n";
+    }
+    out << "\nExit status: 0 on success, 1 when a command fails, 2 for a wrong command line.\n";
+}
+
+int runCli(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    if (args.isEmpty()) {
+        printHelp(err);
+        return 2;
+    }
+    const QString name = args.first();
+    if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
+        printHelp(out);
+        return 0;
+    }
+    for (const CliCommand &command : cliCommands()) {
+        if (name != QLatin1String(command.name))
+            continue;
+        const QStringList rest = args.mid(1);
+        if (rest.contains(QLatin1String("--help"))) {
+            out << "Usage: quorvex-cli " << command.name << ' ' << command.synopsis << "\n\n"
+                << command.description << "\n";
+            return 0;
+        }
+        return command.run(rest, out, err);
+    }
+    err << "quorvex-cli: unknown command \"" << name << "\"; see quorvex-cli --help\n";
+    return 2;
+}

@@ -1,0 +1,26 @@
+#include "convert/ConversionHost.h"
+
+#include "convert/Geometry.h"
+#include "picture/QuarterTurns.h"
+
+CropOutcome ConversionHost::cropStep(const QImage &source, const ConversionSettings &settings)
+{
+    CropOutcome outcome;
+    outcome.drawRect = computeGeometry(source.size(), settings.target, FitMode::Crop, CropAnchor::Centre).drawRect;
+    return outcome;
+}
+
+void ConversionHost::turnPicture(QImage &picture, int turns)
+{
+    RotateQuarterTurns(picture, turns);
+}
+
+std::unique_ptr<GifEntry> ConversionHost::loadGif(const QString &)
+{
+    return nullptr;
+}
+
+int ConversionHost::videoEntry(const QString &, const ConversionSettings &)
+{
+    return 5;
+}

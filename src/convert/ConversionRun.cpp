@@ -1,0 +1,155 @@
+#include "convert/ConversionRun.h"
+
+#include "base/Error.h"
+#include "convert/EntryKind.h"
+#include "convert/Geometry.h"
+#include "lang/MessageTable.h"
+#include "picture/Brightness.h"
+#include "picture/JpegCodec.h"
+#include "picture/PictureLoader.h"
+#include "picture/Raster.h"
+
+#include <new>
+
+namespace {
+bool g_running = false;
+
+struct RunningFlag {
+    RunningFlag() { g_running = true; }
+    ~RunningFlag() { g_running = false; }
+    RunningFlag(const RunningFlag &) = delete;
+    RunningFlag &operator=(const RunningFlag &) = delete;
+};
+
+QRect toRect(const DrawRect &r)
+{
+    return QRect(r.left, r.top, r.width(), r.height());
+}
+} // namespace
+
+ConversionRun::ConversionRun(ConversionHost &host, const MessageTable &messages, const ConversionSettings &settings)
+    : m_host(host), m_messages(messages), m_settings(settings)
+{
+}
+
+bool ConversionRun::inProgress()
+{
+    return g_running;
+}
+
+void ConversionRun::run()
+{
+    if (g_running)
+        return;
+    RunningFlag running;
+
+    const int maximum = m_host.entryCount();
+    m_host.runStarted(maximum);
+    int position = 0;
+    try {
+        while (m_host.entryCount() > 0) {
+            ++position;
+            m_host.entryStarted(position, maximum,
+                                m_messages.text(QStringLiteral("pic1")) + QLatin1Char(' ') + QString::number(position) +
+                                    QLatin1Char(' ') + m_messages.text(QStringLiteral("pic2")) + QLatin1Char(' ') +
+                                    QString::number(maximum));
+            // The host processes pending events in entryStarted, where the user may have
+            // emptied the list (the Delete key on the work list); then there is nothing left.
+            if (m_host.entryCount() == 0)
+                break;
+            const Outcome outcome = convertEntry(m_host.firstEntry());
+            if (m_host.entryCount() > 0)
+                m_host.removeFirstEntry();
+            if (outcome == Outcome::Cancelled) {
+                m_host.runEnded();
+                m_host.showMessage(m_messages.text(QStringLiteral("Conv1")),
+                                   m_messages.text(QStringLiteral("Warning")));
+                return;
+            }
+        }
+    } catch (const std::bad_alloc &) {
+        m_host.runEnded();
+        throw AppError(QStringLiteral("Out of memory"));
+    } catch (...) {
+        m_host.runEnded();
+        throw;
+    }
+    m_host.runEnded();
+    m_host.showMessage(m_messages.text(QStringLiteral("Conv2")), m_messages.text(QStringLiteral("Warning")));
+}
+
+ConversionRun::Outcome ConversionRun::convertEntry(const QString &entry)
+{
+    int result = 1;
+    EntryKind kind = entryKindOf(entry);
+
+    // B. Loading. Everything made here is released when this function returns.
+    QImage source;
+    std::unique_ptr<GifEntry> gif;
+    switch (kind) {
+    case EntryKind::Jpeg:
+    case EntryKind::Bitmap:
+        source = PictureLoader::load(entry);
+        break;
+    case EntryKind::Gif:
+        gif = m_host.loadGif(entry);
+        if (gif)
+            source = gif->firstFrame();
+        else
+            kind = EntryKind::None; // no GIF conversion available: left out without output
+        break;
+    case EntryKind::Video:
+    case EntryKind::None:
+        break;
+    }
+
+    const bool picture = kind == EntryKind::Jpeg || kind == EntryKind::Bitmap || kind == EntryKind::Gif;
+    OutputGeometry geometry;
+    CropOutcome crop;
+    if (picture) {
+        geometry = computeGeometry(source.size(), m_settings.target, m_settings.fitMode, m_settings.anchor);
+        crop.drawRect = geometry.drawRect;
+        if (m_settings.fitMode == FitMode::Crop && m_settings.anchor == CropAnchor::HandPicked) {
+            crop = m_host.cropStep(source, m_settings);
+            geometry.drawRect = crop.drawRect;
+        }
+        result = crop.result;
+    }
+
+    if (result == 1) {
+        switch (kind) {
+        case EntryKind::Jpeg:
+        case EntryKind::Bitmap:
+            writeStill(entry, source, geometry, crop);
+            break;
+        case EntryKind::Gif:
+            source = QImage();
+            gif->convert(geometry, crop.turns, outputPath(m_settings.outputFolder, entry, QStringLiteral("gif")));
+            break;
+        case EntryKind::Video:
+            result = m_host.videoEntry(entry, m_settings);
+            break;
+        case EntryKind::None:
+            break;
+        }
+    }
+    return result == 2 ? Outcome::Cancelled : Outcome::Continue;
+}
+
+// The source is ours alone from here, so it is turned and stretched in place: a 1:1 work
+// copy would hold the same pixels, and skipping it keeps one full-size picture less
+// in memory.
+void ConversionRun::writeStill(const QString &entry, QImage &source, const OutputGeometry &geometry,
+                               const CropOutcome &outcome)
+{
+    QImage target = Raster::newPicture(geometry.target.width(), geometry.target.height());
+    if (outcome.turns != 0)
+        m_host.turnPicture(source, outcome.turns);
+    Raster::stretchDraw(target, toRect(geometry.drawRect), source);
+    source = QImage();
+    if (outcome.brightness != 10)
+        ApplyBrightness(target, outcome.brightness);
+    const QString path = outputPath(m_settings.outputFolder, entry, QStringLiteral("jpg"));
+    JpegCodec::writeFile(target, m_settings.quality, path);
+    m_host.outputWritten(path, target);
+}

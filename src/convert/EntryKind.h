@@ -1,0 +1,18 @@
+// What the conversion run does with a work-list entry, from its extension, and the name of
+// the file it writes.
+#pragma once
+
+#include <QString>
+
+enum class EntryKind { None, Jpeg, Bitmap, Gif, Video };
+
+// From the text after the last "." of the entry, in any letter case: "jpg", "bmp", "gif",
+// "avi"; anything else, or no ".", is None.
+EntryKind entryKindOf(const QString &entry);
+
+// The entry's file name up to and including its last ".", followed by `extension`:
+// /photos/IMG.0001.JPG with "jpg" gives IMG.0001.jpg.
+QString outputFileName(const QString &entry, const QString &extension);
+
+// That name inside `folder` (with or without a trailing "/").
+QString outputPath(const QString &folder, const QString &entry, const QString &extension);

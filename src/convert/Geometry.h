@@ -1,0 +1,18 @@
+// The fitting arithmetic for one picture: the size of the output picture and the rectangle of it
+// into which the source is stretch-drawn. No widgets; the page-3 controls only choose the mode.
+#pragma once
+
+#include "convert/DrawRect.h"
+#include "convert/FitMode.h"
+
+#include <QSize>
+
+// The TargetPicture size and DrawRect for a `source` fitted to `target` (each side 1..1024).
+// For the hand-picked anchor the crop step replaces the DrawRect; until then it is the
+// centre's.
+OutputGeometry computeGeometry(QSize source, QSize target, FitMode mode, CropAnchor anchor);
+
+// The hand-picked rectangle: the crop dialog's frame at (`frameLeft`, `frameTop`) with height
+// `frameHeight` over a picture shown at `display` size, scaled so that the frame's height
+// becomes `targetHeight`.
+DrawRect handPickedRect(int frameLeft, int frameTop, int frameHeight, QSize display, int targetHeight);

@@ -1,0 +1,264 @@
+#include "picture/JpegCodec.h"
+
+#include "base/Error.h"
+#include "picture/Raster.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <jpeglib.h>
+
+// libjpeg reports a fatal error by calling error_exit, which must not return. We leave it by
+// longjmp back into one of the small "regions" below. Each region is a function whose frame
+// and whose callees (libjpeg's C code) hold no object with a destructor, so the jump skips no
+// C++ cleanup; everything that owns memory (the libjpeg objects, the file, the picture) lives
+// in the caller and is released by its destructor whether the region succeeded or not.
+
+namespace {
+
+struct ErrorManager {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+    int code;
+};
+
+extern "C" void errorExit(j_common_ptr cinfo)
+{
+    auto *err = reinterpret_cast<ErrorManager *>(cinfo->err);
+    err->code = cinfo->err->msg_code;
+    (*cinfo->err->format_message)(cinfo, err->message);
+    std::longjmp(err->jump, 1);
+}
+
+// Warnings and trace messages are not shown: a damaged but readable file decodes what it has.
+extern "C" void emitMessage(j_common_ptr, int)
+{
+}
+extern "C" void outputMessage(j_common_ptr)
+{
+}
+
+void initErrorManager(ErrorManager &err)
+{
+    jpeg_std_error(&err.pub);
+    err.pub.error_exit = errorExit;
+    err.pub.emit_message = emitMessage;
+    err.pub.output_message = outputMessage;
+    err.message[0] = '\0';
+    err.code = 0;
+}
+
+[[noreturn]] void raise(const ErrorManager &err)
+{
+    throw AppError(QStringLiteral("JPEG error #%1: %2").arg(err.code).arg(QString::fromLocal8Bit(err.message)));
+}
+
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+constexpr J_COLOR_SPACE kRgb32Space = JCS_EXT_BGRX; // 0xffRRGGBB in memory order
+#else
+constexpr J_COLOR_SPACE kRgb32Space = JCS_EXT_XRGB;
+#endif
+
+// ---- Decoding ----------------------------------------------------------------------------
+
+struct Decoder {
+    jpeg_decompress_struct cinfo{};
+    ErrorManager err{};
+    bool created = false;
+    std::FILE *file = nullptr;
+    const unsigned char *data = nullptr;
+    unsigned long size = 0;
+    bool cmyk = false;
+
+    Decoder() { initErrorManager(err); }
+    ~Decoder()
+    {
+        if (created)
+            jpeg_destroy_decompress(&cinfo);
+        if (file)
+            std::fclose(file);
+    }
+    Decoder(const Decoder &) = delete;
+    Decoder &operator=(const Decoder &) = delete;
+};
+
+// Region: header and decompression parameters; afterwards output_width/height are known.
+bool startDecoding(Decoder *d)
+{
+    if (setjmp(d->err.jump))
+        return false;
+    d->cinfo.err = &d->err.pub;
+    jpeg_create_decompress(&d->cinfo);
+    d->created = true;
+    if (d->file)
+        jpeg_stdio_src(&d->cinfo, d->file);
+    else
+        jpeg_mem_src(&d->cinfo, d->data, d->size);
+    jpeg_read_header(&d->cinfo, TRUE);
+    d->cinfo.dct_method = JDCT_FLOAT;
+    d->cinfo.do_block_smoothing = TRUE;
+    d->cinfo.do_fancy_upsampling = TRUE;
+    d->cinfo.scale_num = 1;
+    d->cinfo.scale_denom = 1;
+    // libjpeg converts everything but CMYK/YCCK to RGB itself; those come out as CMYK and
+    // are converted below.
+    d->cmyk = d->cinfo.jpeg_color_space == JCS_CMYK || d->cinfo.jpeg_color_space == JCS_YCCK;
+    d->cinfo.out_color_space = d->cmyk ? JCS_CMYK : kRgb32Space;
+    jpeg_start_decompress(&d->cinfo);
+    return true;
+}
+
+// Plain CMYK to RGB. Adobe applications write CMYK inverted (0 = full ink), which is what a
+// file with an Adobe marker holds.
+void cmykToRgb32(const unsigned char *cmyk, unsigned width, bool inverted, quint32 *out)
+{
+    for (unsigned x = 0; x < width; ++x, cmyk += 4) {
+        unsigned c = cmyk[0], m = cmyk[1], y = cmyk[2], k = cmyk[3];
+        if (!inverted) {
+            c = 255 - c;
+            m = 255 - m;
+            y = 255 - y;
+            k = 255 - k;
+        }
+        const unsigned r = (c * k + 127) / 255, g = (m * k + 127) / 255, b = (y * k + 127) / 255;
+        out[x] = 0xff000000u | (r << 16) | (g << 8) | b;
+    }
+}
+
+// Region: every scanline straight into the picture's rows (through `cmykRow` for CMYK).
+bool readScanlines(Decoder *d, unsigned char *bits, qsizetype stride, unsigned char *cmykRow)
+{
+    if (setjmp(d->err.jump))
+        return false;
+    jpeg_decompress_struct *cinfo = &d->cinfo;
+    const bool inverted = cinfo->saw_Adobe_marker;
+    while (cinfo->output_scanline < cinfo->output_height) {
+        unsigned char *row = bits + qsizetype(cinfo->output_scanline) * stride;
+        if (d->cmyk) {
+            JSAMPROW rows[1] = {cmykRow};
+            if (jpeg_read_scanlines(cinfo, rows, 1) != 1)
+                break;
+            cmykToRgb32(cmykRow, cinfo->output_width, inverted, reinterpret_cast<quint32 *>(row));
+        } else {
+            JSAMPROW rows[16];
+            const JDIMENSION count = std::min<JDIMENSION>(16, cinfo->output_height - cinfo->output_scanline);
+            for (JDIMENSION i = 0; i < count; ++i)
+                rows[i] = row + qsizetype(i) * stride;
+            if (jpeg_read_scanlines(cinfo, rows, count) == 0)
+                break;
+        }
+    }
+    jpeg_finish_decompress(cinfo);
+    return true;
+}
+
+QImage runDecoder(Decoder &d)
+{
+    if (!startDecoding(&d))
+        raise(d.err);
+    const qint64 width = d.cinfo.output_width;
+    const qint64 height = d.cinfo.output_height;
+    if (width * height * 4 > JpegCodec::kMaxDecodedBytes)
+        throw AppError(QStringLiteral("Picture too large (%1 x %2)").arg(width).arg(height));
+    QImage picture = Raster::uninitialisedPicture(int(width), int(height));
+    std::vector<unsigned char> cmykRow(d.cmyk ? std::size_t(width) * 4 : 0);
+    if (!readScanlines(&d, picture.bits(), picture.bytesPerLine(), cmykRow.data()))
+        raise(d.err);
+    return picture;
+}
+
+// ---- Encoding ----------------------------------------------------------------------------
+
+struct Encoder {
+    jpeg_compress_struct cinfo{};
+    ErrorManager err{};
+    bool created = false;
+    unsigned char *buffer = nullptr; // malloc'd by libjpeg's memory destination
+    unsigned long size = 0;
+
+    Encoder() { initErrorManager(err); }
+    ~Encoder()
+    {
+        if (created)
+            jpeg_destroy_compress(&cinfo);
+        std::free(buffer);
+    }
+    Encoder(const Encoder &) = delete;
+    Encoder &operator=(const Encoder &) = delete;
+};
+
+// Region: the whole compression. The rows are read straight from the RGB32 picture; libjpeg
+// takes the same defaults for it as for a three-component RGB source (JFIF, YCbCr, 2x2
+// subsampled chroma, standard Huffman tables).
+bool compress(Encoder *e, const unsigned char *bits, qsizetype stride, int width, int height, int quality)
+{
+    if (setjmp(e->err.jump))
+        return false;
+    jpeg_compress_struct *cinfo = &e->cinfo;
+    cinfo->err = &e->err.pub;
+    jpeg_create_compress(cinfo);
+    e->created = true;
+    jpeg_mem_dest(cinfo, &e->buffer, &e->size);
+    cinfo->image_width = JDIMENSION(width);
+    cinfo->image_height = JDIMENSION(height);
+    cinfo->input_components = 4;
+    cinfo->in_color_space = kRgb32Space;
+    jpeg_set_defaults(cinfo);
+    jpeg_set_quality(cinfo, quality, TRUE);
+    cinfo->dct_method = JDCT_FLOAT;
+    jpeg_start_compress(cinfo, TRUE);
+    while (cinfo->next_scanline < cinfo->image_height) {
+        JSAMPROW row[1] = {const_cast<unsigned char *>(bits + qsizetype(cinfo->next_scanline) * stride)};
+        jpeg_write_scanlines(cinfo, row, 1);
+    }
+    jpeg_finish_compress(cinfo);
+    return true;
+}
+
+} // namespace
+
+namespace JpegCodec {
+
+QImage decodeFile(const QString &path)
+{
+    Decoder d;
+    d.file = std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (!d.file)
+        throw AppError(QStringLiteral("Cannot open file %1").arg(path));
+    return runDecoder(d);
+}
+
+QImage decode(const QByteArray &data)
+{
+    Decoder d;
+    d.data = reinterpret_cast<const unsigned char *>(data.constData());
+    d.size = static_cast<unsigned long>(data.size());
+    return runDecoder(d);
+}
+
+QByteArray encode(const QImage &picture, int quality)
+{
+    const QImage source = Raster::toRgb32(picture);
+    Encoder e;
+    if (!compress(&e, source.constBits(), source.bytesPerLine(), source.width(), source.height(),
+                  std::clamp(quality, 1, 100)))
+        raise(e.err);
+    return QByteArray(reinterpret_cast<const char *>(e.buffer), qsizetype(e.size));
+}
+
+void writeFile(const QImage &picture, int quality, const QString &path)
+{
+    const QByteArray bytes = encode(picture, quality);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw AppError(QStringLiteral("Cannot create file %1").arg(path));
+}
+
+} // namespace JpegCodec

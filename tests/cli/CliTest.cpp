@@ -1,0 +1,246 @@
+// quorvex-cli end to end: the built program run without a display, its help, the convert
+// command's outputs against the reference tools, its progress lines, error path and exit codes.
+#include "picture/JpegCodec.h"
+#include "support/TestTools.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace TestTools;
+
+namespace {
+
+struct CliResult {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+CliResult cli(const QStringList &args, const QString &workingDirectory = {})
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name)); // headless: no display of any kind
+    process.setProcessEnvironment(environment);
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
+    process.start(QStringLiteral(QUORVEX_CLI), args);
+    process.waitForFinished(120000);
+    CliResult result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+const char *kSynopsis = "convert --size WxH [--fit stretch|fit|crop] "
+                        "[--anchor top-left|top-right|bottom-left|bottom-right|centre] [--quality 1-100] "
+                        "--out DIR FILE...";
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir().mkpath(in()));
+        ASSERT_TRUE(QDir().mkpath(out()));
+    }
+    QString in(const QString &name = {}) const { return dir.filePath(QStringLiteral("in/") + name); }
+    QString out(const QString &name = {}) const { return dir.filePath(QStringLiteral("out/") + name); }
+    QString jpeg(const QString &name, int w, int h, unsigned seed = 1)
+    {
+        const QString path = in(name);
+        EXPECT_TRUE(writeFile(path, JpegCodec::encode(syntheticPhoto(w, h, seed), 90)));
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+// djpeg -dct float | ImageMagick -sample and -crop | cjpeg -dct float -baseline.
+QByteArray reference(const QString &input, const QStringList &magick, int quality)
+{
+    const ToolResult decoded = runTool(
+        QStringLiteral("djpeg"), {QStringLiteral("-dct"), QStringLiteral("float"), QStringLiteral("-pnm"), input});
+    const ToolResult sampled = runTool(kMagick,
+                                       QStringList{QStringLiteral("ppm:-")} + magick +
+                                           QStringList{QStringLiteral("+repage"), QStringLiteral("ppm:-")},
+                                       decoded.out);
+    const ToolResult encoded = runTool(QStringLiteral("cjpeg"),
+                                       {QStringLiteral("-dct"), QStringLiteral("float"), QStringLiteral("-quality"),
+                                        QString::number(quality), QStringLiteral("-baseline")},
+                                       sampled.out);
+    return encoded.out;
+}
+
+} // namespace
+
+TEST(Cli, HelpDocumentsEveryCommand)
+{
+    const CliResult help = cli({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains(QLatin1String(kSynopsis))) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(QLatin1String("Usage: quorvex-cli <command>")));
+
+    const CliResult convertHelp = cli({QStringLiteral("convert"), QStringLiteral("--help")});
+    EXPECT_EQ(convertHelp.exitCode, 0);
+    EXPECT_TRUE(convertHelp.out.startsWith(QLatin1String("Usage: quorvex-cli ") + QLatin1String(kSynopsis)));
+
+    const CliResult none = cli({});
+    EXPECT_EQ(none.exitCode, 2);
+    EXPECT_TRUE(none.err.contains(QLatin1String("Commands:")));
+
+    const CliResult unknown = cli({QStringLiteral("frobnicate")});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.err.contains(QLatin1String("unknown command \"frobnicate\"")));
+}
+
+TEST_F(CliTest, ConvertsWithTheProgramsDefaultsAndReportsEachEntry)
+{
+    // 401 x 301 cropped at the centre to 240 x 320: ScaledSize 426 x 320, 93 columns cut left.
+    const QString a = jpeg(QStringLiteral("a.jpg"), 401, 301, 1);
+    const QString skipped = in(QStringLiteral("notes.txt"));
+    ASSERT_TRUE(writeFile(skipped, "text"));
+    const QString b = jpeg(QStringLiteral("B.JPG"), 99, 199, 2);
+    const CliResult result = cli({QStringLiteral("convert"), QStringLiteral("--size"), QStringLiteral("240x320"),
+                                  QStringLiteral("--out"), out(), a, skipped, b});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.err.isEmpty());
+    const QStringList lines = result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 6) << result.out.toStdString();
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^\\S+ 1 \\S+ 3: ") + QRegularExpression::escape(a) + QLatin1Char('$'))
+            .match(lines[0])
+            .hasMatch())
+        << lines[0].toStdString();
+    EXPECT_EQ(lines[1], QStringLiteral("  -> %1 (240x320)").arg(out(QStringLiteral("a.jpg"))));
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" 2 ") + lines[0].section(QLatin1Char(' '), 2, 2) +
+                                  QStringLiteral(" 3: ") + skipped));
+    EXPECT_EQ(lines[4], QStringLiteral("  -> %1 (240x320)").arg(out(QStringLiteral("B.jpg"))));
+    EXPECT_TRUE(lines[5].endsWith(QStringLiteral(" 3 entries, 2 files written, 1 left out.")))
+        << lines[5].toStdString();
+
+    EXPECT_EQ(readFile(out(QStringLiteral("a.jpg"))),
+              reference(a,
+                        {QStringLiteral("-sample"), QStringLiteral("426x320!"), QStringLiteral("-crop"),
+                         QStringLiteral("240x320+93+0")},
+                        80));
+    // 99 x 199 to 240 x 320: ScaledSize 240 x 482, 81 rows cut at the top.
+    EXPECT_EQ(readFile(out(QStringLiteral("B.jpg"))),
+              reference(b,
+                        {QStringLiteral("-sample"), QStringLiteral("240x482!"), QStringLiteral("-crop"),
+                         QStringLiteral("240x320+0+81")},
+                        80));
+}
+
+TEST_F(CliTest, FitStretchAnchorAndQualityOptions)
+{
+    const QString a = jpeg(QStringLiteral("a.jpg"), 401, 101);
+    struct {
+        QStringList options;
+        QStringList magick;
+        int quality;
+    } cases[] = {
+        {{QStringLiteral("--fit"), QStringLiteral("fit"), QStringLiteral("--quality"), QStringLiteral("100")},
+         {QStringLiteral("-sample"), QStringLiteral("128x32!")},
+         100},
+        {{QStringLiteral("--fit"), QStringLiteral("stretch"), QStringLiteral("--quality"), QStringLiteral("1")},
+         {QStringLiteral("-sample"), QStringLiteral("128x96!")},
+         1},
+        {{QStringLiteral("--anchor"), QStringLiteral("bottom-right")},
+         {QStringLiteral("-sample"), QStringLiteral("381x96!"), QStringLiteral("-crop"),
+          QStringLiteral("128x96+253+0")},
+         80},
+        {{QStringLiteral("--fit"), QStringLiteral("crop"), QStringLiteral("--anchor"), QStringLiteral("top-left")},
+         {QStringLiteral("-sample"), QStringLiteral("381x96!"), QStringLiteral("-crop"), QStringLiteral("128x96+0+0")},
+         80},
+    };
+    for (const auto &c : cases) {
+        const CliResult result = cli(QStringList{QStringLiteral("convert"), QStringLiteral("--size"),
+                                                 QStringLiteral("128x96"), QStringLiteral("--out"), out()} +
+                                     c.options + QStringList{a});
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_EQ(readFile(out(QStringLiteral("a.jpg"))), reference(a, c.magick, c.quality))
+            << c.options.join(' ').toStdString();
+    }
+}
+
+TEST_F(CliTest, RelativePathsAndAnOutputFolderWithATrailingSlash)
+{
+    jpeg(QStringLiteral("rel.jpg"), 64, 48);
+    const CliResult result = cli({QStringLiteral("convert"), QStringLiteral("--size"), QStringLiteral("32x24"),
+                                  QStringLiteral("--out"), QStringLiteral("../out/"), QStringLiteral("rel.jpg")},
+                                 in());
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(JpegCodec::decodeFile(out(QStringLiteral("rel.jpg"))).size(), QSize(32, 24));
+    EXPECT_TRUE(result.out.contains(in(QStringLiteral("rel.jpg"))));
+}
+
+TEST_F(CliTest, AnErrorStopsTheRunPrintsTheMessageAndExitsWithOne)
+{
+    const QString a = jpeg(QStringLiteral("a.jpg"), 40, 30);
+    const QString damaged = in(QStringLiteral("damaged.jpg"));
+    ASSERT_TRUE(writeFile(damaged, "no jpeg here"));
+    const QString c = jpeg(QStringLiteral("c.jpg"), 40, 30);
+    const CliResult result = cli({QStringLiteral("convert"), QStringLiteral("--size"), QStringLiteral("32x24"),
+                                  QStringLiteral("--out"), out(), a, damaged, c});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.startsWith(QStringLiteral("quorvex-cli convert: JPEG error #"))) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(
+        QStringLiteral("Stopped at %1; 2 of 3 entries not converted, 1 files written.").arg(damaged)))
+        << result.err.toStdString();
+    EXPECT_EQ(QDir(out()).entryList(QDir::Files), QStringList{QStringLiteral("a.jpg")});
+}
+
+TEST_F(CliTest, AMissingOutputFolderCannotBeWritten)
+{
+    const QString a = jpeg(QStringLiteral("a.jpg"), 40, 30);
+    const QString gone = dir.filePath(QStringLiteral("gone"));
+    const CliResult result = cli({QStringLiteral("convert"), QStringLiteral("--size"), QStringLiteral("32x24"),
+                                  QStringLiteral("--out"), gone, a});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.startsWith(QStringLiteral("quorvex-cli convert: Cannot create file %1/a.jpg\n").arg(gone)))
+        << result.err.toStdString();
+}
+
+TEST_F(CliTest, AWrongCommandLineExitsWithTwo)
+{
+    const QString a = jpeg(QStringLiteral("a.jpg"), 40, 30);
+    const QString o = out();
+    const struct {
+        QStringList args;
+        const char *message;
+    } cases[] = {
+        {{QStringLiteral("--out"), o, a}, "--size is required"},
+        {{QStringLiteral("--size"), QStringLiteral("32x24"), a}, "--out is required"},
+        {{QStringLiteral("--size"), QStringLiteral("32x24"), QStringLiteral("--out"), o}, "no files to convert"},
+        {{QStringLiteral("--size"), QStringLiteral("0x24"), QStringLiteral("--out"), o, a}, "--size wants WxH"},
+        {{QStringLiteral("--size"), QStringLiteral("1025x24"), QStringLiteral("--out"), o, a}, "--size wants WxH"},
+        {{QStringLiteral("--size"), QStringLiteral("32*24"), QStringLiteral("--out"), o, a}, "--size wants WxH"},
+        {{QStringLiteral("--size"), QStringLiteral("32x24"), QStringLiteral("--fit"), QStringLiteral("zoom"),
+          QStringLiteral("--out"), o, a},
+         "--fit wants"},
+        {{QStringLiteral("--size"), QStringLiteral("32x24"), QStringLiteral("--anchor"), QStringLiteral("middle"),
+          QStringLiteral("--out"), o, a},
+         "--anchor wants"},
+        {{QStringLiteral("--size"), QStringLiteral("32x24"), QStringLiteral("--quality"), QStringLiteral("0"),
+          QStringLiteral("--out"), o, a},
+         "--quality wants 1..100"},
+        {{QStringLiteral("--size"), QStringLiteral("32x24"), QStringLiteral("--colour"), QStringLiteral("red"),
+          QStringLiteral("--out"), o, a},
+         "unknown option --colour"},
+        {{QStringLiteral("--size")}, "--size needs a value"},
+    };
+    for (const auto &c : cases) {
+        const CliResult result = cli(QStringList{QStringLiteral("convert")} + c.args);
+        EXPECT_EQ(result.exitCode, 2) << c.message;
+        EXPECT_TRUE(result.err.startsWith(QStringLiteral("quorvex-cli convert: ") + QLatin1String(c.message)))
+            << result.err.toStdString();
+    }
+    EXPECT_TRUE(QDir(o).entryList(QDir::Files).isEmpty());
+}

@@ -1,0 +1,401 @@
+// The conversion run through a scripted host: the counter, the
+// closing messages, output names, skipped entries, the error path, the hand-off points, and
+// outputs checked against an independent pipeline of libjpeg-turbo's and ImageMagick's tools.
+#include "convert/ConversionRun.h"
+
+#include "ScriptedHost.h"
+#include "base/Error.h"
+#include "base/IniFile.h"
+#include "lang/MessageTable.h"
+#include "picture/JpegCodec.h"
+#include "picture/Raster.h"
+#include "support/TestTools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace TestTools;
+
+namespace {
+
+const QString kFinished = QStringLiteral("message Конвертирование завершено. | Внимание");
+const QString kCancelled = QStringLiteral("message Конвертирование прервано. | Внимание");
+
+class ConversionRunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        messages.loadDefaults();
+        ASSERT_TRUE(QDir().mkpath(in()));
+        ASSERT_TRUE(QDir().mkpath(out()));
+        settings.outputFolder = out();
+    }
+
+    QString in(const QString &name = {}) const { return dir.filePath(QStringLiteral("in/") + name); }
+    QString out(const QString &name = {}) const { return dir.filePath(QStringLiteral("out/") + name); }
+
+    // A JPEG photograph of the given size in the input folder.
+    QString jpeg(const QString &name, int w, int h, unsigned seed = 1)
+    {
+        const QString path = in(name);
+        EXPECT_TRUE(writeFile(path, JpegCodec::encode(syntheticPhoto(w, h, seed), 90)));
+        return path;
+    }
+
+    QString bitmap(const QString &name, int w, int h, unsigned seed = 1)
+    {
+        const QString path = in(name);
+        EXPECT_TRUE(syntheticPhoto(w, h, seed).save(path, "BMP"));
+        return path;
+    }
+
+    // Runs and returns the AppError's message, empty when the run ended normally.
+    QString run(ScriptedHost &host)
+    {
+        try {
+            ConversionRun(host, messages, settings).run();
+        } catch (const AppError &e) {
+            return e.message();
+        }
+        return QString();
+    }
+
+    QStringList outputFiles() const { return QDir(out()).entryList(QDir::Files, QDir::Name); }
+
+    QTemporaryDir dir;
+    MessageTable messages;
+    ConversionSettings settings;
+};
+
+// What our engine must write for one input: the independent pipeline of the reference tools.
+// djpeg decodes with the float IDCT, ImageMagick samples the nearest pixels and cuts, cjpeg
+// encodes with the float DCT and baseline tables.
+QByteArray referenceOutput(const QString &input, const QString &magickGeometry, int quality)
+{
+    const ToolResult decoded = runTool(
+        QStringLiteral("djpeg"), {QStringLiteral("-dct"), QStringLiteral("float"), QStringLiteral("-pnm"), input});
+    EXPECT_EQ(decoded.exitCode, 0);
+    const ToolResult sampled = runTool(kMagick,
+                                       QStringList{QStringLiteral("ppm:-")} + magickGeometry.split(QLatin1Char(' ')) +
+                                           QStringList{QStringLiteral("+repage"), QStringLiteral("ppm:-")},
+                                       decoded.out);
+    EXPECT_EQ(sampled.exitCode, 0) << sampled.err.constData();
+    const ToolResult encoded = runTool(QStringLiteral("cjpeg"),
+                                       {QStringLiteral("-dct"), QStringLiteral("float"), QStringLiteral("-quality"),
+                                        QString::number(quality), QStringLiteral("-baseline")},
+                                       sampled.out);
+    EXPECT_EQ(encoded.exitCode, 0);
+    return encoded.out;
+}
+
+class FakeGif : public GifEntry {
+public:
+    FakeGif(QSize screen, QStringList &log) : m_screen(screen), m_log(log) {}
+    QImage firstFrame() const override { return Raster::newPicture(m_screen.width(), m_screen.height()); }
+    void convert(const OutputGeometry &g, int turns, const QString &outputPath) override
+    {
+        m_log << QStringLiteral("gif %1x%2 (%3,%4,%5,%6) turns %7 -> %8")
+                     .arg(g.target.width())
+                     .arg(g.target.height())
+                     .arg(g.drawRect.left)
+                     .arg(g.drawRect.top)
+                     .arg(g.drawRect.right)
+                     .arg(g.drawRect.bottom)
+                     .arg(turns)
+                     .arg(QFileInfo(outputPath).fileName());
+    }
+
+private:
+    QSize m_screen;
+    QStringList &m_log;
+};
+
+} // namespace
+
+TEST_F(ConversionRunTest, AnEmptyListShowsOnlyTheFinishedMessage)
+{
+    ScriptedHost host({});
+    EXPECT_EQ(run(host), QString());
+    EXPECT_EQ(host.events, (QStringList{QStringLiteral("started 0"), QStringLiteral("ended"), kFinished}));
+}
+
+TEST_F(ConversionRunTest, ThreeJpegsCountUpAndAreWritten)
+{
+    ScriptedHost host({jpeg(QStringLiteral("a.jpg"), 200, 150), jpeg(QStringLiteral("b.jpg"), 400, 100),
+                       jpeg(QStringLiteral("c.jpg"), 100, 200)});
+    EXPECT_EQ(run(host), QString());
+    EXPECT_EQ(host.events, (QStringList{QStringLiteral("started 3"), QStringLiteral("entry 1/3 Картинка 1 из 3"),
+                                        QStringLiteral("written %1 128x96").arg(out(QStringLiteral("a.jpg"))),
+                                        QStringLiteral("entry 2/3 Картинка 2 из 3"),
+                                        QStringLiteral("written %1 128x96").arg(out(QStringLiteral("b.jpg"))),
+                                        QStringLiteral("entry 3/3 Картинка 3 из 3"),
+                                        QStringLiteral("written %1 128x96").arg(out(QStringLiteral("c.jpg"))),
+                                        QStringLiteral("ended"), kFinished}));
+    EXPECT_TRUE(host.entries.isEmpty());
+    EXPECT_EQ(outputFiles(), (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")}));
+}
+
+TEST_F(ConversionRunTest, OutputsEqualTheReferenceToolsPipeline)
+{
+    // Odd source sizes: the centre of a target pixel then never falls exactly on a border
+    // between source pixels, where ImageMagick's floating-point rounding and our exact one may
+    // pick different neighbours.
+    const QString wide = jpeg(QStringLiteral("wide.jpg"), 401, 101, 3);
+    const QString tall = jpeg(QStringLiteral("tall.jpg"), 99, 199, 4);
+    const struct {
+        FitMode mode;
+        CropAnchor anchor;
+        QSize target;
+        QString input;
+        QString magick; // ImageMagick's steps after the decode
+        int quality;
+    } cases[] = {
+        {FitMode::Crop, CropAnchor::Centre, {128, 96}, wide, QStringLiteral("-sample 381x96! -crop 128x96+126+0"), 80},
+        {FitMode::Crop,
+         CropAnchor::TopRight,
+         {128, 96},
+         wide,
+         QStringLiteral("-sample 381x96! -crop 128x96+253+0"),
+         80},
+        {FitMode::Crop, CropAnchor::Centre, {101, 80}, tall, QStringLiteral("-sample 101x203! -crop 101x80+0+61"), 80},
+        {FitMode::Crop,
+         CropAnchor::BottomLeft,
+         {101, 80},
+         tall,
+         QStringLiteral("-sample 101x203! -crop 101x80+0+123"),
+         1},
+        {FitMode::Fit, CropAnchor::Centre, {128, 96}, wide, QStringLiteral("-sample 128x32!"), 100},
+        {FitMode::Stretch, CropAnchor::Centre, {64, 64}, tall, QStringLiteral("-sample 64x64!"), 50},
+    };
+    for (const auto &c : cases) {
+        settings.fitMode = c.mode;
+        settings.anchor = c.anchor;
+        settings.target = c.target;
+        settings.quality = c.quality;
+        ScriptedHost host({c.input});
+        ASSERT_EQ(run(host), QString());
+        const QString written = out(QFileInfo(c.input).fileName());
+        EXPECT_EQ(readFile(written), referenceOutput(c.input, c.magick, c.quality)) << c.magick.toStdString();
+    }
+}
+
+TEST_F(ConversionRunTest, BitmapsBecomeJpegsNamedAfterTheEntry)
+{
+    const QString bmp = bitmap(QStringLiteral("a.b.bmp"), 64, 48);
+    const QString upper = jpeg(QStringLiteral("Photo.JPG"), 64, 48);
+    ScriptedHost host({bmp, upper});
+    EXPECT_EQ(run(host), QString());
+    EXPECT_EQ(outputFiles(), (QStringList{QStringLiteral("Photo.jpg"), QStringLiteral("a.b.jpg")}));
+    // The bitmap's pixels, stretched to the target (equal ratios: a plain 2:1 reduction).
+    QImage expected = Raster::newPicture(128, 96);
+    Raster::stretchDraw(expected, QRect(0, 0, 128, 96), syntheticPhoto(64, 48));
+    EXPECT_EQ(readFile(out(QStringLiteral("a.b.jpg"))), JpegCodec::encode(expected, 80));
+}
+
+TEST_F(ConversionRunTest, TheLaterOfTwoEntriesWithOneOutputNameWins)
+{
+    const QString bmp = bitmap(QStringLiteral("x.bmp"), 64, 48, 1);
+    const QString jpg = jpeg(QStringLiteral("x.jpg"), 64, 48, 2);
+    ScriptedHost host({bmp, jpg});
+    EXPECT_EQ(run(host), QString());
+    EXPECT_EQ(outputFiles(), QStringList{QStringLiteral("x.jpg")});
+    QImage expected = Raster::newPicture(128, 96);
+    Raster::stretchDraw(expected, QRect(0, 0, 128, 96), JpegCodec::decodeFile(jpg));
+    EXPECT_EQ(readFile(out(QStringLiteral("x.jpg"))), JpegCodec::encode(expected, 80));
+}
+
+TEST_F(ConversionRunTest, AnOutputFolderEqualToTheInputFolderReplacesTheJpeg)
+{
+    const QString photo = jpeg(QStringLiteral("same.jpg"), 300, 200);
+    settings.outputFolder = in();
+    ScriptedHost host({photo});
+    EXPECT_EQ(run(host), QString());
+    EXPECT_EQ(JpegCodec::decodeFile(photo).size(), QSize(128, 96));
+    EXPECT_EQ(QDir(in()).entryList(QDir::Files), QStringList{QStringLiteral("same.jpg")}) << "no temporary left";
+}
+
+TEST_F(ConversionRunTest, EntriesOfOtherKindsLeaveTheListWithoutOutput)
+{
+    // .png and .jpeg are no entry kinds of the run; GIF and video have no converter yet.
+    const QString png = in(QStringLiteral("p.png"));
+    ASSERT_TRUE(syntheticPhoto(8, 8).save(png, "PNG"));
+    const QString photo = jpeg(QStringLiteral("last.jpg"), 40, 30);
+    ScriptedHost host({png, jpeg(QStringLiteral("j.jpeg"), 8, 8), in(QStringLiteral("noextension")),
+                       in(QStringLiteral("anim.gif")), in(QStringLiteral("film.avi")), photo});
+    EXPECT_EQ(run(host), QString());
+    EXPECT_TRUE(host.entries.isEmpty());
+    EXPECT_EQ(outputFiles(), QStringList{QStringLiteral("last.jpg")});
+    EXPECT_TRUE(host.events.contains(QStringLiteral("entry 6/6 Картинка 6 из 6")));
+    EXPECT_TRUE(host.events.contains(QStringLiteral("video film.avi")));
+    EXPECT_EQ(host.events.last(), kFinished);
+}
+
+TEST_F(ConversionRunTest, ADamagedJpegStopsTheRunWithItFirstInTheList)
+{
+    const QString a = jpeg(QStringLiteral("a.jpg"), 40, 30);
+    const QString damaged = in(QStringLiteral("damaged.jpg"));
+    ASSERT_TRUE(writeFile(damaged, "this is no JPEG"));
+    const QString c = jpeg(QStringLiteral("c.jpg"), 40, 30);
+    ScriptedHost host({a, damaged, c});
+    const QString error = run(host);
+    EXPECT_TRUE(error.startsWith(QStringLiteral("JPEG error #"))) << error.toStdString();
+    EXPECT_EQ(host.entries, (QStringList{damaged, c}));
+    EXPECT_EQ(outputFiles(), QStringList{QStringLiteral("a.jpg")});
+    EXPECT_EQ(host.events.last(), QStringLiteral("ended")) << "the gauge is hidden, no closing message";
+}
+
+TEST_F(ConversionRunTest, AFailedEntryLeavesTheOldOutputFileIntact)
+{
+    ASSERT_TRUE(writeFile(out(QStringLiteral("x.jpg")), "the old picture"));
+    const QString damaged = in(QStringLiteral("x.bmp"));
+    ASSERT_TRUE(writeFile(damaged, "BM but not a bitmap"));
+    ScriptedHost host({damaged});
+    EXPECT_EQ(run(host), QStringLiteral("Bitmap image is not valid"));
+    EXPECT_EQ(readFile(out(QStringLiteral("x.jpg"))), QByteArray("the old picture"));
+    EXPECT_EQ(outputFiles(), QStringList{QStringLiteral("x.jpg")});
+}
+
+TEST_F(ConversionRunTest, AMissingOutputFolderRaisesCannotCreateFile)
+{
+    settings.outputFolder = dir.filePath(QStringLiteral("gone"));
+    const QString a = jpeg(QStringLiteral("a.jpg"), 40, 30);
+    ScriptedHost host({a});
+    EXPECT_EQ(run(host), QStringLiteral("Cannot create file %1").arg(dir.filePath(QStringLiteral("gone/a.jpg"))));
+    EXPECT_EQ(host.entries, QStringList{a});
+}
+
+TEST_F(ConversionRunTest, AReadOnlyOutputFolderKeepsTheOldFile)
+{
+    ASSERT_TRUE(writeFile(out(QStringLiteral("a.jpg")), "the old picture"));
+    ASSERT_TRUE(QFile::setPermissions(out(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const bool stillWritable = ::access(QFile::encodeName(out()).constData(), W_OK) == 0;
+    if (stillWritable) {
+        QFile::setPermissions(out(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        GTEST_SKIP() << "running with the right to write anywhere (root): permissions cannot refuse a write";
+    }
+    const QString a = jpeg(QStringLiteral("a.jpg"), 40, 30);
+    ScriptedHost host({a});
+    EXPECT_EQ(run(host), QStringLiteral("Cannot create file %1").arg(out(QStringLiteral("a.jpg"))));
+    QFile::setPermissions(out(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(readFile(out(QStringLiteral("a.jpg"))), QByteArray("the old picture"));
+    EXPECT_EQ(outputFiles(), QStringList{QStringLiteral("a.jpg")});
+}
+
+TEST_F(ConversionRunTest, HandPickedWithoutACropDialogFallsBackToTheCentre)
+{
+    const QString wide = jpeg(QStringLiteral("wide.jpg"), 401, 101, 3);
+    settings.anchor = CropAnchor::HandPicked;
+    ScriptedHost host({wide});
+    EXPECT_EQ(run(host), QString());
+    EXPECT_TRUE(host.events.contains(QStringLiteral("crop 401x101")));
+    EXPECT_EQ(readFile(out(QStringLiteral("wide.jpg"))),
+              referenceOutput(wide, QStringLiteral("-sample 381x96! -crop 128x96+126+0"), 80));
+}
+
+TEST_F(ConversionRunTest, CropStepSkipGoesOnAndCancelStopsWithTheRestInTheList)
+{
+    settings.anchor = CropAnchor::HandPicked;
+    QStringList entries;
+    for (int i = 1; i <= 5; ++i)
+        entries << jpeg(QStringLiteral("p%1.jpg").arg(i), 40, 30, unsigned(i));
+    ScriptedHost host(entries);
+    CropOutcome accept, skip, cancel;
+    accept.drawRect = {0, 0, 128, 96};
+    skip.result = 5;
+    cancel.result = 2;
+    host.cropAnswers = {accept, skip, cancel};
+    EXPECT_EQ(run(host), QString());
+    EXPECT_EQ(outputFiles(), QStringList{QStringLiteral("p1.jpg")});
+    EXPECT_EQ(host.entries, entries.mid(3)) << "the cancelled entry leaves the list, the others stay";
+    EXPECT_EQ(host.events.mid(host.events.size() - 2), (QStringList{QStringLiteral("ended"), kCancelled}));
+}
+
+TEST_F(ConversionRunTest, CropStepTurnsAndBrightnessReachTheOutput)
+{
+    settings.anchor = CropAnchor::HandPicked;
+    settings.quality = 100;
+    const QString photo = jpeg(QStringLiteral("p.jpg"), 40, 30);
+    CropOutcome black;
+    black.turns = 1;
+    black.brightness = 20;
+    black.drawRect = {0, 0, 128, 96};
+    CropOutcome white = black;
+    white.brightness = 0;
+    for (const CropOutcome &outcome : {black, white}) {
+        ScriptedHost host({photo});
+        host.cropAnswers = {outcome};
+        EXPECT_EQ(run(host), QString());
+        EXPECT_TRUE(host.events.contains(QStringLiteral("turn 1")));
+        const QImage written = JpegCodec::decodeFile(out(QStringLiteral("p.jpg")));
+        const QRgb expected = outcome.brightness == 20 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+        for (const QPoint p : {QPoint(0, 0), QPoint(64, 48), QPoint(127, 95)})
+            EXPECT_EQ(written.pixel(p), expected);
+    }
+}
+
+TEST_F(ConversionRunTest, GifEntriesGoToTheGifConversionWithTheirGeometry)
+{
+    QStringList log;
+    settings.target = QSize(128, 96);
+    ScriptedHost host({in(QStringLiteral("anim.GIF"))});
+    host.gifLoader = [&](const QString &) { return std::make_unique<FakeGif>(QSize(400, 100), log); };
+    EXPECT_EQ(run(host), QString());
+    EXPECT_EQ(log, QStringList{QStringLiteral("gif 128x96 (-128,0,256,96) turns 0 -> anim.gif")});
+}
+
+TEST_F(ConversionRunTest, VideoEntriesTakeTheDialogsResult)
+{
+    const QString photo = jpeg(QStringLiteral("p.jpg"), 40, 30);
+    ScriptedHost host({in(QStringLiteral("a.avi")), in(QStringLiteral("b.AVI")), photo});
+    host.videoAnswers = {1, 2};
+    EXPECT_EQ(run(host), QString());
+    EXPECT_EQ(host.entries, QStringList{photo});
+    EXPECT_TRUE(outputFiles().isEmpty());
+    EXPECT_EQ(host.events.last(), kCancelled);
+}
+
+TEST_F(ConversionRunTest, ASecondRunDoesNothingWhileOneIsInProgress)
+{
+    const QString photo = jpeg(QStringLiteral("p.jpg"), 40, 30);
+    ScriptedHost host({photo});
+    ScriptedHost other({jpeg(QStringLiteral("q.jpg"), 40, 30)});
+    bool nestedInProgress = false;
+    host.onEntryStarted = [&] {
+        nestedInProgress = ConversionRun::inProgress();
+        ConversionRun(other, messages, settings).run(); // as if btnGo were pressed again
+    };
+    EXPECT_FALSE(ConversionRun::inProgress());
+    EXPECT_EQ(run(host), QString());
+    EXPECT_TRUE(nestedInProgress);
+    EXPECT_TRUE(other.events.isEmpty());
+    EXPECT_EQ(other.entries.size(), 1);
+    EXPECT_FALSE(ConversionRun::inProgress());
+}
+
+TEST_F(ConversionRunTest, TheCounterUsesTheMessageTable)
+{
+    MessageTable english;
+    QTemporaryDir langDir;
+    const QString file = langDir.filePath(QStringLiteral("en.ini"));
+    ASSERT_TRUE(writeFile(file, "[STRINGS]\npic1=Picture\npic2=of\nConv2=Done.\nWarning=Note\n"));
+    english.load(IniFile(file));
+    ScriptedHost host({in(QStringLiteral("skipped.txt"))});
+    ConversionRun(host, english, settings).run();
+    EXPECT_EQ(host.events, (QStringList{QStringLiteral("started 1"), QStringLiteral("entry 1/1 Picture 1 of 1"),
+                                        QStringLiteral("ended"), QStringLiteral("message Done. | Note")}));
+}
+
+TEST_F(ConversionRunTest, AListEmptiedWhileEventsAreProcessedEndsTheRun)
+{
+    ScriptedHost host({jpeg(QStringLiteral("a.jpg"), 40, 30), jpeg(QStringLiteral("b.jpg"), 40, 30)});
+    host.onEntryStarted = [&] { host.entries.clear(); }; // the Delete key on every entry
+    EXPECT_EQ(run(host), QString());
+    EXPECT_TRUE(outputFiles().isEmpty());
+    EXPECT_EQ(host.events.last(), kFinished);
+}

@@ -1,0 +1,35 @@
+// The kind of a work-list entry by its extension, and the output name rule.
+#include "convert/EntryKind.h"
+
+#include <gtest/gtest.h>
+
+TEST(EntryKind, ByTheTextAfterTheLastDotInAnyCase)
+{
+    const struct {
+        const char *entry;
+        EntryKind kind;
+    } cases[] = {
+        {"/p/a.jpg", EntryKind::Jpeg},   {"/p/A.JPG", EntryKind::Jpeg},     {"/p/x.bmp", EntryKind::Bitmap},
+        {"/p/x.Bmp", EntryKind::Bitmap}, {"/p/x.gif", EntryKind::Gif},      {"/p/x.AVI", EntryKind::Video},
+        {"/p/x.png", EntryKind::None},   {"/p/x.jpeg", EntryKind::None},    {"/p/x", EntryKind::None},
+        {"/p.jpg/x", EntryKind::None},   {"/p/x.jpg.txt", EntryKind::None}, {"/p/x.", EntryKind::None},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(entryKindOf(QString::fromUtf8(c.entry)), c.kind) << c.entry;
+}
+
+TEST(EntryKind, OutputNameKeepsEverythingUpToTheLastDot)
+{
+    EXPECT_EQ(outputFileName(QStringLiteral("/pics/Photo.JPG"), QStringLiteral("jpg")), QStringLiteral("Photo.jpg"));
+    EXPECT_EQ(outputFileName(QStringLiteral("/pics/a.b.bmp"), QStringLiteral("jpg")), QStringLiteral("a.b.jpg"));
+    EXPECT_EQ(outputFileName(QStringLiteral("/D/Photos/IMG.0001.JPG"), QStringLiteral("jpg")),
+              QStringLiteral("IMG.0001.jpg"));
+    EXPECT_EQ(outputFileName(QStringLiteral("/a/anim.GIF"), QStringLiteral("gif")), QStringLiteral("anim.gif"));
+    EXPECT_EQ(outputFileName(QStringLiteral("/a/Фото.jpg"), QStringLiteral("jpg")), QStringLiteral("Фото.jpg"));
+    EXPECT_EQ(outputPath(QStringLiteral("/out"), QStringLiteral("/in/x.bmp"), QStringLiteral("jpg")),
+              QStringLiteral("/out/x.jpg"));
+    EXPECT_EQ(outputPath(QStringLiteral("/out/"), QStringLiteral("/in/x.bmp"), QStringLiteral("jpg")),
+              QStringLiteral("/out/x.jpg"));
+    EXPECT_EQ(outputPath(QStringLiteral("/"), QStringLiteral("/in/x.bmp"), QStringLiteral("jpg")),
+              QStringLiteral("/x.jpg"));
+}

@@ -1,0 +1,75 @@
+// A conversion host for tests: a work list of paths, every call recorded as a line of text,
+// and scripted answers for the hand-off points (crop step, GIF entries, video entries).
+#pragma once
+
+#include "convert/ConversionHost.h"
+#include "convert/Geometry.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+class ScriptedHost : public ConversionHost {
+public:
+    explicit ScriptedHost(QStringList entries) : entries(std::move(entries)) {}
+
+    int entryCount() const override { return int(entries.size()); }
+    QString firstEntry() const override { return entries.first(); }
+    void removeFirstEntry() override { entries.removeFirst(); }
+
+    void runStarted(int total) override { events << QStringLiteral("started %1").arg(total); }
+    void entryStarted(int position, int total, const QString &counterText) override
+    {
+        events << QStringLiteral("entry %1/%2 %3").arg(position).arg(total).arg(counterText);
+        if (onEntryStarted)
+            onEntryStarted();
+    }
+    void runEnded() override { events << QStringLiteral("ended"); }
+    void outputWritten(const QString &path, const QImage &picture) override
+    {
+        events << QStringLiteral("written %1 %2x%3").arg(path).arg(picture.width()).arg(picture.height());
+    }
+    void showMessage(const QString &text, const QString &caption) override
+    {
+        events << QStringLiteral("message %1 | %2").arg(text, caption);
+    }
+
+    CropOutcome cropStep(const QImage &source, const ConversionSettings &settings) override
+    {
+        events << QStringLiteral("crop %1x%2").arg(source.width()).arg(source.height());
+        if (cropAnswers.empty())
+            return ConversionHost::cropStep(source, settings);
+        const CropOutcome answer = cropAnswers.front();
+        cropAnswers.pop_front();
+        return answer;
+    }
+
+    void turnPicture(QImage &picture, int turns) override
+    {
+        events << QStringLiteral("turn %1").arg(turns);
+        ConversionHost::turnPicture(picture, turns);
+    }
+
+    std::unique_ptr<GifEntry> loadGif(const QString &path) override
+    {
+        return gifLoader ? gifLoader(path) : ConversionHost::loadGif(path);
+    }
+
+    int videoEntry(const QString &path, const ConversionSettings &settings) override
+    {
+        events << QStringLiteral("video %1").arg(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+        if (videoAnswers.empty())
+            return ConversionHost::videoEntry(path, settings);
+        const int answer = videoAnswers.front();
+        videoAnswers.pop_front();
+        return answer;
+    }
+
+    QStringList entries;
+    QStringList events;
+    std::deque<CropOutcome> cropAnswers;
+    std::deque<int> videoAnswers;
+    std::function<std::unique_ptr<GifEntry>(const QString &)> gifLoader;
+    std::function<void()> onEntryStarted;
+};
