@@ -6,7 +6,20 @@
 #include <QString>
 
 #include <cstdint>
+#include <ostream>
 #include <vector>
+
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+// The bytes of a string literal, embedded zero bytes included.
+template <size_t N>
+QByteArray bin(const char (&literal)[N])
+{
+    return QByteArray(literal, N - 1);
+}
 
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
