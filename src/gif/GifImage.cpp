@@ -155,6 +155,7 @@ void TGIFHeader::clear()
     packedFields = 0;
     backgroundColorIndex = 0;
     aspectRatio = 0;
+    fileVersion.clear();
     m_colorMap.clear();
 }
 

@@ -42,6 +42,8 @@ public:
     quint8 packedFields = 0;
     quint8 backgroundColorIndex = 0;
     quint8 aspectRatio = 0;
+    // The three version bytes of a file that was read ("87a", "89a" or whatever it said).
+    QByteArray fileVersion;
 
     TGIFGlobalColorMap &colorMap() { return m_colorMap; }
     const TGIFGlobalColorMap &colorMap() const { return m_colorMap; }

@@ -27,6 +27,7 @@ void TGIFHeader::loadFromStream(GifInput &in)
         if (!isGifSignature(signature))
             throw GIFException(QStringLiteral("Invalid GIF signature"));
     }
+    fileVersion = QByteArray(signature + 3, 3);
     quint8 b[7];
     in.readExact(b, 7);
     width = quint16(b[0] | b[1] << 8);
