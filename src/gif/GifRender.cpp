@@ -150,6 +150,7 @@ const QImage &TGIFImage::bitmap() const
     if (!m_bitmap.isNull() || empty())
         return m_bitmap;
     const TGIFSubImage *first = m_images.at(0);
+    checkPictureSize(width(), height(), 4);
     if (first->width() == width() && first->height() == height()) {
         // Transparent pixels show the colour of their palette entry.
         const QImage &frameBitmap = first->bitmap();
@@ -157,7 +158,6 @@ const QImage &TGIFImage::bitmap() const
             m_bitmap = frameBitmap.convertToFormat(QImage::Format_RGB32);
         return m_bitmap;
     }
-    checkPictureSize(width(), height(), 4);
     QImage picture(width(), height(), QImage::Format_RGB32);
     if (picture.isNull())
         return m_bitmap;

@@ -16,30 +16,46 @@ constexpr int kEndOfData = -2;
 }
 } // namespace
 
-int LzwDecoder::readCode()
+inline int LzwDecoder::readCode()
 {
     // Data that does not begin with a clear code decodes as if it did.
     if (m_firstCall) {
         m_firstCall = false;
         return m_clearCode;
     }
+    if (m_bitCount < m_codeSize && !refill())
+        return kNoMoreData;
+    const int code = int(m_bits & ((1u << m_codeSize) - 1));
+    m_bits >>= m_codeSize;
+    m_bitCount -= m_codeSize;
+    return code;
+}
+
+// Takes bytes of the current sub-block, and the next sub-blocks as needed, until a whole code
+// is pending; false when the data ends first.
+bool LzwDecoder::refill()
+{
     const bool terminatedBefore = m_terminatorRead;
     while (m_bitCount < m_codeSize) {
         if (m_blockLeft > 0) {
-            // The block length was cut to the bytes left in the stream, so the byte is there.
-            m_bits |= quint64(m_in.readByte()) << m_bitCount;
-            m_bitCount += 8;
-            --m_blockLeft;
+            // Whole bytes of this sub-block, as many as the bit buffer holds. The block length
+            // was cut to the bytes left in the stream, so they are there.
+            const int n = qMin(m_blockLeft, (64 - m_bitCount) / 8);
+            const uchar *bytes = m_in.current();
+            for (int i = 0; i < n; ++i, m_bitCount += 8)
+                m_bits |= quint64(bytes[i]) << m_bitCount;
+            m_in.skip(n);
+            m_blockLeft -= n;
             continue;
         }
         if (m_terminatorRead) {
             if (terminatedBefore && m_bitCount == 0)
                 m_frame.warning(GIFSeverity::Warning, QStringLiteral("Decoder bit buffer under-run"));
-            return kNoMoreData;
+            return false;
         }
         int length = m_in.readByte();
         if (length < 0)
-            return kNoMoreData;
+            return false;
         if (length == 0) {
             m_terminatorRead = true;
             continue;
@@ -50,10 +66,7 @@ int LzwDecoder::readCode()
         }
         m_blockLeft = length;
     }
-    const int code = int(m_bits & ((1u << m_codeSize) - 1));
-    m_bits >>= m_codeSize;
-    m_bitCount -= m_codeSize;
-    return code;
+    return true;
 }
 
 void LzwDecoder::reset()
@@ -112,6 +125,13 @@ inline int LzwDecoder::nextValue()
 int LzwDecoder::decodeCode(int code)
 {
     const int thisCode = code;
+    if (code < m_clearCode) {
+        // A single pixel: no string to unwind.
+        m_firstPixel = code;
+        addEntry();
+        m_prevCode = thisCode;
+        return code;
+    }
     if (code >= m_nextCode) {
         m_stack[size_t(m_stackSize++)] = quint16(m_firstPixel);
         code = m_prevCode;
@@ -127,7 +147,14 @@ int LzwDecoder::decodeCode(int code)
     }
     m_firstPixel = m_suffix[size_t(code)];
     m_stack[size_t(m_stackSize++)] = quint16(m_firstPixel);
+    addEntry();
+    m_prevCode = thisCode;
+    return m_stack[size_t(--m_stackSize)];
+}
 
+// The previous code followed by the first pixel of this one; a full table takes no more.
+inline void LzwDecoder::addEntry()
+{
     if (m_nextCode < kTableSize) {
         m_prefix[size_t(m_nextCode)] = quint16(m_prevCode);
         m_suffix[size_t(m_nextCode)] = quint16(m_firstPixel);
@@ -137,8 +164,6 @@ int LzwDecoder::decodeCode(int code)
             ++m_codeSize;
         }
     }
-    m_prevCode = thisCode;
-    return m_stack[size_t(--m_stackSize)];
 }
 
 void LzwDecoder::decode(quint8 *pixels, int width, int height, bool interlaced)
@@ -163,9 +188,13 @@ void LzwDecoder::decode(quint8 *pixels, int width, int height, bool interlaced)
         qsizetype left = runLength;
         while (left > 0) {
             if (m_stackSize > 0) {
-                const qsizetype n = qMin<qsizetype>(left, m_stackSize);
-                for (qsizetype i = 0; i < n; ++i)
-                    *out++ = quint8(m_stack[size_t(--m_stackSize)]);
+                // Locals, since the pixel stores could otherwise alias the decoder's state.
+                const quint16 *top = m_stack.data() + m_stackSize;
+                const int n = int(qMin<qsizetype>(left, m_stackSize));
+                for (int i = 0; i < n; ++i)
+                    out[i] = quint8(*--top);
+                m_stackSize -= n;
+                out += n;
                 left -= n;
                 continue;
             }

@@ -24,8 +24,10 @@ public:
 
 private:
     int readCode();
+    bool refill();
     int nextValue();
     int decodeCode(int code);
+    void addEntry();
     void reset();
     void skipToTerminator();
 

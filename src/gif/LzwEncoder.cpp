@@ -88,10 +88,32 @@ void TLZWEncoder::compressBody()
     int prefix = runs.front()[0];
     if (prefix >= colorCount)
         colorNotInTable();
+
+    // The coder's state lives in locals here, so that writing bytes cannot make the compiler
+    // reload it; it is handed back for the last codes.
+    quint32 bucket = m_bucket;
+    int bucketBits = m_bucketBits;
+    int codeWidth = m_codeWidth;
+    int maxCode = m_maxCode;
+    int nextCode = m_nextCode;
+    TGIFWriter &writer = *m_writer;
+    auto put = [&](int code) {
+        bucket |= quint32(code) << bucketBits;
+        bucketBits += codeWidth;
+        while (bucketBits >= 8) {
+            writer.writeByte(quint8(bucket));
+            bucket >>= 8;
+            bucketBits -= 8;
+        }
+    };
+
     bool first = true;
     for (const std::span<const quint8> &run : runs) {
-        for (size_t i = first ? 1 : 0; i < run.size(); ++i) {
-            const int c = run[i];
+        const quint8 *pixel = run.data() + (first ? 1 : 0);
+        const quint8 *const end = run.data() + run.size();
+        first = false;
+        for (; pixel < end; ++pixel) {
+            const int c = *pixel;
             if (c >= colorCount)
                 colorNotInTable();
             const quint32 key = (quint32(prefix) << 8) | quint32(c);
@@ -101,18 +123,31 @@ void TLZWEncoder::compressBody()
                 prefix = int(entry & 0xFFF);
                 continue;
             }
-            output(prefix);
+            put(prefix);
             prefix = c;
-            if (m_nextCode >= 4095) {
-                clear();
-            } else {
-                // The empty slot the search ended on is where an insertion would go.
-                m_hashTable.store(slot, key, m_nextCode);
-                ++m_nextCode;
+            if (nextCode >= 4095) {
+                // A clear code at the current width; the next code is back at the initial width.
+                put(m_clearCode);
+                codeWidth = m_initialCodeWidth;
+                maxCode = (1 << codeWidth) - 1;
+                m_hashTable.clear();
+                nextCode = m_clearCode + 2;
+                continue;
             }
+            if (nextCode > maxCode) {
+                ++codeWidth;
+                maxCode = codeWidth == 12 ? 4096 : (1 << codeWidth) - 1;
+            }
+            // The empty slot the search ended on is where an insertion would go.
+            m_hashTable.store(slot, key, nextCode);
+            ++nextCode;
         }
-        first = false;
     }
+    m_bucket = bucket;
+    m_bucketBits = bucketBits;
+    m_codeWidth = codeWidth;
+    m_maxCode = maxCode;
+    m_nextCode = nextCode;
     m_pixelsLeft = 0;
     output(prefix);
 }
