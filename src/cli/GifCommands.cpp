@@ -1,6 +1,6 @@
 #include "cli/GifCommands.h"
 
-#include "gif/GifImage.h"
+#include "gif/GifAnimation.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -79,8 +79,10 @@ void describe(const TGIFImage &gif, QTextStream &out)
     out << "global color table: " << gif.globalColorMap().count() << " colors"
         << (gif.globalColorMap().sorted() ? ", sorted" : "") << '\n';
     const int loops = loopCount(gif);
-    out << "loop count: " << (loops < 0 ? QStringLiteral("none") : loops == 0 ? QStringLiteral("0 (for ever)")
-                                                                               : QString::number(loops))
+    out << "loop count: "
+        << (loops < 0    ? QStringLiteral("none")
+            : loops == 0 ? QStringLiteral("0 (for ever)")
+                         : QString::number(loops))
         << '\n';
     out << "frames: " << gif.count() << '\n';
     for (int i = 0; i < gif.count(); ++i) {
@@ -89,8 +91,8 @@ void describe(const TGIFImage &gif, QTextStream &out)
         if (frame->empty()) {
             out << "no image\n";
         } else {
-            out << "at " << frame->left() << "," << frame->top() << " size " << frame->width() << "x"
-                << frame->height() << (frame->interlaced() ? ", interlaced" : "") << ", ";
+            out << "at " << frame->left() << "," << frame->top() << " size " << frame->width() << "x" << frame->height()
+                << (frame->interlaced() ? ", interlaced" : "") << ", ";
             if (frame->colorMap().count() > 0)
                 out << "local color table " << frame->colorMap().count() << " colors"
                     << (frame->colorMap().sorted() ? " sorted" : "");
@@ -196,18 +198,9 @@ int runMakeGif(const QStringList &args, QTextStream &out, QTextStream &err)
     }
     try {
         TGIFImage gif;
-        gif.setPaletteMethod(TPaletteMethod::OctreeWithStaticColours);
-        gif.setDitherKernel(TDitherKernel::FloydSteinberg);
-        gif.setCodingMethod(TGIFCodingMethod::LZW);
-        for (const QString &path : words.mid(1)) {
-            const int index = gif.add(loadPicture(path));
-            TGIFSubImage *frame = gif.frame(index);
-            if (index == 0)
-                frame->extensions().add(std::make_unique<TGIFAppExtNSLoop>(frame));
-            auto control = std::make_unique<TGIFGraphicControlExtension>(frame);
-            control->setDelay(delay);
-            frame->extensions().add(std::move(control));
-        }
+        prepareAnimation(gif);
+        for (const QString &path : words.mid(1))
+            addAnimationFrame(gif, loadPicture(path), delay);
         TGIFImage result;
         result.assign(gif);
         result.saveToFile(words[0]);

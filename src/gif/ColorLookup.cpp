@@ -20,8 +20,8 @@ TSlowColorLookup::TSlowColorLookup(const TGIFColor *palette, int count, Search s
 void TSlowColorLookup::buildCell(int cell)
 {
     const int size = 1 << kCellShift;
-    const int lo[3] = {(cell >> (2 * kCellBits)) << kCellShift, ((cell >> kCellBits) & ((1 << kCellBits) - 1))
-                                                                    << kCellShift,
+    const int lo[3] = {(cell >> (2 * kCellBits)) << kCellShift,
+                       ((cell >> kCellBits) & ((1 << kCellBits) - 1)) << kCellShift,
                        (cell & ((1 << kCellBits) - 1)) << kCellShift};
     std::array<int, 256> nearest{};
     int bound = 0x7FFFFFFF;

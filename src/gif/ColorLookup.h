@@ -25,8 +25,8 @@ public:
     {
         if (m_search == Search::Scan)
             return scan(red, green, blue, m_allEntries.data(), m_count);
-        const int cell = (red >> kCellShift) << (2 * kCellBits) | (green >> kCellShift) << kCellBits |
-                         (blue >> kCellShift);
+        const int cell =
+            (red >> kCellShift) << (2 * kCellBits) | (green >> kCellShift) << kCellBits | (blue >> kCellShift);
         if (m_cellStart[size_t(cell)] < 0)
             buildCell(cell);
         return scan(red, green, blue, m_candidates.data() + m_cellStart[size_t(cell)], m_cellCount[size_t(cell)]);

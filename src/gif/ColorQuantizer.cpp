@@ -1,6 +1,8 @@
 #include "gif/ColorQuantizer.h"
 
-TColorQuantizer::TColorQuantizer(int maxColors, int colorBits) : m_maxColors(maxColors), m_colorBits(colorBits) {}
+TColorQuantizer::TColorQuantizer(int maxColors, int colorBits) : m_maxColors(maxColors), m_colorBits(colorBits)
+{
+}
 
 TOctreeNode *TColorQuantizer::createNode(int level)
 {
@@ -103,9 +105,9 @@ void collectLeaves(const TOctreeNode *node, std::vector<TGIFColor> &colors)
         return;
     if (node->leaf) {
         const qint64 n = node->pixelCount;
-        colors.push_back(n == 0 ? TGIFColor{}
-                                : TGIFColor{quint8(node->redSum / n), quint8(node->greenSum / n),
-                                            quint8(node->blueSum / n)});
+        colors.push_back(
+            n == 0 ? TGIFColor{}
+                   : TGIFColor{quint8(node->redSum / n), quint8(node->greenSum / n), quint8(node->blueSum / n)});
         return;
     }
     for (const TOctreeNode *child : node->children)

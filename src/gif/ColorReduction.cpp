@@ -5,10 +5,9 @@
 #include "gif/GifException.h"
 
 const std::array<TGIFColor, 20> kStaticColors = {{
-    {0, 0, 0},       {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128},
-    {128, 0, 128},   {0, 128, 128},   {192, 192, 192}, {192, 220, 192}, {166, 202, 240},
-    {255, 251, 240}, {160, 160, 164}, {128, 128, 128}, {255, 0, 0},     {0, 255, 0},
-    {255, 255, 0},   {0, 0, 255},     {255, 0, 255},   {0, 255, 255},   {255, 255, 255},
+    {0, 0, 0},       {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128},     {128, 0, 128},   {0, 128, 128},
+    {192, 192, 192}, {192, 220, 192}, {166, 202, 240}, {255, 251, 240}, {160, 160, 164}, {128, 128, 128}, {255, 0, 0},
+    {0, 255, 0},     {255, 255, 0},   {0, 0, 255},     {255, 0, 255},   {0, 255, 255},   {255, 255, 255},
 }};
 
 namespace {
@@ -58,8 +57,7 @@ QImage reduceColors(const QImage &picture, TPaletteMethod, TDitherKernel, TSlowC
 
     QImage output(width, height, QImage::Format_Indexed8);
     if (output.isNull() && width > 0 && height > 0)
-        throw GIFException(
-            QStringLiteral("Not enough memory for a picture of %1 × %2 pixels").arg(width).arg(height));
+        throw GIFException(QStringLiteral("Not enough memory for a picture of %1 × %2 pixels").arg(width).arg(height));
     QList<QRgb> table(256);
     for (int i = 0; i < 256; ++i)
         table[i] = palette[size_t(i)].rgb();

@@ -44,7 +44,9 @@ bool isLoopingIdentification(const QByteArray &identification)
 
 } // namespace
 
-TGIFExtension::TGIFExtension(TGIFSubImage *subImage) : TGIFItem(subImage->image()), m_subImage(subImage) {}
+TGIFExtension::TGIFExtension(TGIFSubImage *subImage) : TGIFItem(subImage->image()), m_subImage(subImage)
+{
+}
 
 void TGIFExtension::saveToStream(GifOutput &out) const
 {
@@ -189,8 +191,14 @@ void TGIFTextExtension::loadBody(GifInput &in)
     quint8 b[13];
     in.readExact(b, 13);
     m_blockSize = b[0];
-    m_grid = {quint16(b[1] | b[2] << 8), quint16(b[3] | b[4] << 8), quint16(b[5] | b[6] << 8),
-              quint16(b[7] | b[8] << 8), b[9], b[10], b[11], b[12]};
+    m_grid = {quint16(b[1] | b[2] << 8),
+              quint16(b[3] | b[4] << 8),
+              quint16(b[5] | b[6] << 8),
+              quint16(b[7] | b[8] << 8),
+              b[9],
+              b[10],
+              b[11],
+              b[12]};
     m_text = readSubBlocks(in);
 }
 
@@ -231,7 +239,9 @@ void TGIFApplicationExtension::loadBody(GifInput &in)
     loadData(in);
 }
 
-void TGIFApplicationExtension::saveData(GifOutput &) const {}
+void TGIFApplicationExtension::saveData(GifOutput &) const
+{
+}
 
 void TGIFApplicationExtension::loadData(GifInput &in)
 {

@@ -1,10 +1,12 @@
 #include "gif/GifImage.h"
 
 #include <QFile>
-#include <cstring>
 #include <QSaveFile>
+#include <cstring>
 
-TGIFImage::TGIFImage() : m_header(this) {}
+TGIFImage::TGIFImage() : m_header(this)
+{
+}
 
 TGIFImage::~TGIFImage()
 {

@@ -18,8 +18,8 @@
 enum class TGIFCodingMethod { LZW };
 
 enum class TGIFDrawOption {
-    PlayFrames = 0x01,       // show all frames in turn
-    DrawTransparent = 0x02,  // leave transparent pixels undrawn
+    PlayFrames = 0x01,      // show all frames in turn
+    DrawTransparent = 0x02, // leave transparent pixels undrawn
     TileFill = 0x04,
     Asynchronous = 0x08,     // animation on a thread of its own
     Loop = 0x10,             // obey the looping extension

@@ -38,8 +38,7 @@ private:
 };
 
 // An ordered list that owns its items: removing an item releases it.
-template <class Item>
-class TGIFList {
+template <class Item> class TGIFList {
 public:
     TGIFList() = default;
     TGIFList(const TGIFList &) = delete;

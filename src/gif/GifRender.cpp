@@ -162,8 +162,8 @@ const QImage &TGIFImage::bitmap() const
     if (picture.isNull())
         return m_bitmap;
     // A new picture with the image's palette is white, or the palette's colour nearest to white.
-    const TGIFColorMap *palette = globalColorMap().count() > 0 ? static_cast<const TGIFColorMap *>(&globalColorMap())
-                                                                : &first->colorMap();
+    const TGIFColorMap *palette =
+        globalColorMap().count() > 0 ? static_cast<const TGIFColorMap *>(&globalColorMap()) : &first->colorMap();
     picture.fill(nearestToWhite(palette));
     drawFrame(picture, picture.rect(), 0, false);
     m_bitmap = picture;

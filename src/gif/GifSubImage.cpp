@@ -13,7 +13,9 @@ void TGIFItem::warning(GIFSeverity severity, const QString &message) const
         m_image->warning(this, severity, message);
 }
 
-TGIFSubImage::TGIFSubImage(TGIFImage *image) : TGIFItem(image), m_colorMap(this) {}
+TGIFSubImage::TGIFSubImage(TGIFImage *image) : TGIFItem(image), m_colorMap(this)
+{
+}
 
 TGIFSubImage::~TGIFSubImage()
 {

@@ -1,7 +1,7 @@
 // Reducing true-colour pictures to a 256-entry palette: the quantizer's palette, the static
 // colours around it, the nearest-entry search and the error diffusion.
-#include "gif/ColorQuantizer.h"
 #include "gif/ColorReduction.h"
+#include "gif/ColorQuantizer.h"
 #include "gif/Ditherer.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +56,8 @@ TEST(ColorReduction, FewColoursAreKeptExactly)
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x) {
                 used.insert(picture.pixel(x, y));
-                ASSERT_EQ(colorAt(reduced, x, y).rgb(), picture.pixel(x, y)) << distinct << " colours at " << x << "," << y;
+                ASSERT_EQ(colorAt(reduced, x, y).rgb(), picture.pixel(x, y))
+                    << distinct << " colours at " << x << "," << y;
             }
         // Each distinct colour is an entry of its own; unfilled slots are black.
         std::set<QRgb> quantized;

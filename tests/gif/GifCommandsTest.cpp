@@ -1,6 +1,6 @@
 // The GIF commands of quorvex-cli, called through their functions.
-#include "GifTestSupport.h"
 #include "cli/GifCommands.h"
+#include "GifTestSupport.h"
 #include "gif/GifImage.h"
 
 #include <QFile>
@@ -38,12 +38,6 @@ QString writePicture(const QTemporaryDir &dir, const QString &name, QRgb base)
     return path;
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 TEST(GifCommands, MakeGifBuildsALoopingAnimation)
@@ -51,7 +45,7 @@ TEST(GifCommands, MakeGifBuildsALoopingAnimation)
     QTemporaryDir dir;
     const QString out = dir.filePath("anim.gif");
     const CommandResult made = run(runMakeGif, {"--delay", "15", out, writePicture(dir, "a.png", qRgb(200, 10, 10)),
-                                      writePicture(dir, "b.png", qRgb(10, 10, 200))});
+                                                writePicture(dir, "b.png", qRgb(10, 10, 200))});
     ASSERT_EQ(made.code, 0) << made.err.toStdString();
     const QByteArray file = readFile(out);
     EXPECT_EQ(file.left(6), "GIF89a");
@@ -86,10 +80,7 @@ TEST(GifCommands, GifFramesDrawsEachFrameAloneOnWhite)
                                 .trailer()
                                 .bytes();
     const QString path = dir.filePath("in.gif");
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(file);
-    f.close();
+    ASSERT_TRUE(writeFile(path, file));
 
     const CommandResult frames = run(runGifFrames, {path, dir.filePath("out")});
     ASSERT_EQ(frames.code, 0) << frames.err.toStdString();
@@ -122,10 +113,7 @@ TEST(GifCommands, ErrorsAndUsage)
     EXPECT_EQ(unreadable.code, 1);
     EXPECT_FALSE(QFile::exists(dir.filePath("out.gif")));
     const QString notGif = dir.filePath("text.gif");
-    QFile f(notGif);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("not a picture at all");
-    f.close();
+    ASSERT_TRUE(writeFile(notGif, "not a picture at all"));
     const CommandResult bad = run(runGifInfo, {notGif});
     EXPECT_EQ(bad.code, 1);
     EXPECT_EQ(bad.err.trimmed(), "Invalid GIF signature");

@@ -4,7 +4,6 @@
 #include "ReaderExercise.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -34,11 +33,9 @@ QString fixtureFolder()
 TEST(GifFuzzFindings, EachRunsToItsOutcome)
 {
     for (const Finding &finding : kFindings) {
-        QFile file(fixtureFolder() + "/" + finding.file);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << finding.file;
-        const QByteArray bytes = file.readAll();
-        const ReaderOutcome outcome =
-            exerciseReader(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
+        const QByteArray bytes = readFile(fixtureFolder() + "/" + finding.file);
+        ASSERT_FALSE(bytes.isEmpty()) << finding.file;
+        const ReaderOutcome outcome = exerciseReader(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
         EXPECT_EQ(outcome.loadError, QString::fromUtf8(finding.loadError)) << finding.file;
         EXPECT_EQ(outcome.frames, finding.frames) << finding.file;
     }

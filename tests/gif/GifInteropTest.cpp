@@ -1,7 +1,7 @@
 // Interoperability with other GIF implementations: giflib reads exactly what we write, and we
 // read exactly what giflib, ImageMagick, gifsicle and ffmpeg write, pixel for pixel.
 #include "GifTestSupport.h"
-#include "gif/GifImage.h"
+#include "gif/GifAnimation.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -75,27 +75,14 @@ QImage photoLike(int width, int height, unsigned seed)
     return picture;
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 TEST(GifInterop, GiflibReadsWhatWeWrite)
 {
     // Frames as the program builds them: reduced pictures, looping and control extensions.
     TGIFImage gif;
-    for (int i = 0; i < 3; ++i) {
-        const int index = gif.add(photoLike(160, 120, unsigned(i)));
-        TGIFSubImage *frame = gif.frame(index);
-        if (index == 0)
-            frame->extensions().add(std::make_unique<TGIFAppExtNSLoop>(frame));
-        auto control = std::make_unique<TGIFGraphicControlExtension>(frame);
-        control->setDelay(10 * (i + 1));
-        frame->extensions().add(std::move(control));
-    }
+    for (int i = 0; i < 3; ++i)
+        addAnimationFrame(gif, photoLike(160, 120, unsigned(i)), 10 * (i + 1));
     const QByteArray file = gif.saveToBytes();
     const GiflibImage decoded = giflibRead(file);
     ASSERT_TRUE(decoded.ok) << decoded.error;
@@ -103,7 +90,8 @@ TEST(GifInterop, GiflibReadsWhatWeWrite)
     for (int i = 0; i < 3; ++i) {
         const TGIFSubImage *frame = gif.frame(i);
         EXPECT_EQ(decoded.frames[size_t(i)].localTable, paddedTable(frame->colorMap()));
-        EXPECT_EQ(decoded.frames[size_t(i)].pixels, std::vector<quint8>(frame->data(), frame->data() + frame->dataSize()));
+        EXPECT_EQ(decoded.frames[size_t(i)].pixels,
+                  std::vector<quint8>(frame->data(), frame->data() + frame->dataSize()));
         EXPECT_EQ(decoded.frames[size_t(i)].delay, 10 * (i + 1));
     }
 }
@@ -183,26 +171,45 @@ TEST(GifInterop, WeReadWhatOtherToolsWrite)
     };
     const QString d = dir.path() + "/";
     const Made made[] = {
-        {"gradient-interlaced.gif", convert, {"-size", "64x48", "gradient:red-blue", "-interlace", "GIF", d + "gradient-interlaced.gif"}},
-        {"two-colours.gif", convert,
-         {"-size", "50x40", "xc:white", "-fill", "black", "-draw", "circle 25,20 25,5", "-colors", "2", d + "two-colours.gif"}},
-        {"plasma-16.gif", convert, {"-seed", "3", "-size", "80x60", "plasma:fractal", "-colors", "16", d + "plasma-16.gif"}},
+        {"gradient-interlaced.gif",
+         convert,
+         {"-size", "64x48", "gradient:red-blue", "-interlace", "GIF", d + "gradient-interlaced.gif"}},
+        {"two-colours.gif",
+         convert,
+         {"-size", "50x40", "xc:white", "-fill", "black", "-draw", "circle 25,20 25,5", "-colors", "2",
+          d + "two-colours.gif"}},
+        {"plasma-16.gif",
+         convert,
+         {"-seed", "3", "-size", "80x60", "plasma:fractal", "-colors", "16", d + "plasma-16.gif"}},
         {"plasma-256.gif", convert, {"-seed", "5", "-size", "240x180", "plasma:fractal", d + "plasma-256.gif"}},
-        {"animation.gif", convert,
-         {"-delay", "20", "-dispose", "Background", "-size", "30x30", "xc:red", "(", "-size", "10x10", "xc:blue", "-repage",
-          "+5+7", ")", "(", "-size", "30x30", "xc:none", "-fill", "green", "-draw", "rectangle 3,3 12,20", ")", "-loop", "0",
-          d + "animation.gif"}},
-        {"gifsicle-optimised.gif", gifsicle, {"-O3", "--colors", "64", d + "plasma-256.gif", "-o", d + "gifsicle-optimised.gif"}},
-        {"gifsicle-transparent.gif", gifsicle,
+        {"animation.gif", convert, {"-delay",   "20",
+                                    "-dispose", "Background",
+                                    "-size",    "30x30",
+                                    "xc:red",   "(",
+                                    "-size",    "10x10",
+                                    "xc:blue",  "-repage",
+                                    "+5+7",     ")",
+                                    "(",        "-size",
+                                    "30x30",    "xc:none",
+                                    "-fill",    "green",
+                                    "-draw",    "rectangle 3,3 12,20",
+                                    ")",        "-loop",
+                                    "0",        d + "animation.gif"}},
+        {"gifsicle-optimised.gif",
+         gifsicle,
+         {"-O3", "--colors", "64", d + "plasma-256.gif", "-o", d + "gifsicle-optimised.gif"}},
+        {"gifsicle-transparent.gif",
+         gifsicle,
          {"--transparent", "#FF0000", "--interlace", d + "animation.gif", "-o", d + "gifsicle-transparent.gif"}},
-        {"ffmpeg.gif", ffmpeg,
+        {"ffmpeg.gif",
+         ffmpeg,
          {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=96x64:rate=5", "-frames:v", "4", "-y", d + "ffmpeg.gif"}},
     };
     int compared = 0;
     for (const Made &m : made) {
         if (!runTool(m.program, m.arguments)) {
-            std::cerr << "skipping " << m.name.toStdString() << ": " << (m.program.isEmpty() ? "tool missing" : "tool failed")
-                      << "\n";
+            std::cerr << "skipping " << m.name.toStdString() << ": "
+                      << (m.program.isEmpty() ? "tool missing" : "tool failed") << "\n";
             continue;
         }
         expectSameAsGiflib(readFile(d + m.name), m.name);

@@ -67,16 +67,28 @@ TEST(GifReader, ToleratedVariations)
         {"any version", simpleFile("GIF12x").trailer().bytes(), 1, {}},
         {"no trailer", simpleFile().bytes(), 1, {}},
         {"zero bytes between blocks", GifBuilder(simpleFile()).raw(QByteArray(3, '\0')).trailer().bytes(), 1, {}},
-        {"comment after the last image", GifBuilder(simpleFile()).raw(bin("\x21\xFE\x02hi\x00")).trailer().bytes(), 2, {}},
+        {"comment after the last image",
+         GifBuilder(simpleFile()).raw(bin("\x21\xFE\x02hi\x00")).trailer().bytes(),
+         2,
+         {}},
         {"unknown block type", GifBuilder(simpleFile()).raw(bin("\x05;")).bytes(), 1, {"Unknown GIF block type"}},
         {"bad trailer", GifBuilder(simpleFile()).raw(bin("X")).bytes(), 1, {"Unknown GIF block type"}},
-        {"bad trailer after unknown block", GifBuilder(simpleFile()).raw(bin("XY")).bytes(), 1,
+        {"bad trailer after unknown block",
+         GifBuilder(simpleFile()).raw(bin("XY")).bytes(),
+         1,
          {"Unknown GIF block type", "Invalid Image trailer"}},
-        {"short graphic control", GifBuilder().header().screen(2, 2).raw(bin("\x21\xF9\x04\x01")).bytes(), 1,
+        {"short graphic control",
+         GifBuilder().header().screen(2, 2).raw(bin("\x21\xF9\x04\x01")).bytes(),
+         1,
          {"Premature end of data"}},
         {"ANIMEXTS looping extension",
-         GifBuilder(simpleFile()).raw(bin("\x21\xFF\x0B" "ANIMEXTS1.0\x03\x01\x05\x00\x00")).trailer().bytes(),
-         2, {}},
+         GifBuilder(simpleFile())
+             .raw(bin("\x21\xFF\x0B"
+                      "ANIMEXTS1.0\x03\x01\x05\x00\x00"))
+             .trailer()
+             .bytes(),
+         2,
+         {}},
     };
     for (const Case &c : cases) {
         const Loaded loaded = load(c.bytes);
@@ -94,11 +106,14 @@ TEST(GifReader, ExtensionsAreReadIntoTheModel)
     const QByteArray bytes = GifBuilder()
                                  .header()
                                  .screen(2, 2, greyTable(2))
-                                 .raw(bin("\x21\xFF\x0B" "NETSCAPE2.0\x03\x01\x07\x00\x05\x02\x01\x00\x00\x00\x00"))
+                                 .raw(bin("\x21\xFF\x0B"
+                                          "NETSCAPE2.0\x03\x01\x07\x00\x05\x02\x01\x00\x00\x00\x00"))
                                  .graphicControl(0x09, 300, 1)
                                  .graphicControl(0x00, 5, 0)
-                                 .raw(bin("\x21\xFF\x0A" "ABCDEFGHIJ\x02xy\x00"))
-                                 .raw(bin("\x21\xFF\x0C" "QUORVEX01.0Z\x01q\x00"))
+                                 .raw(bin("\x21\xFF\x0A"
+                                          "ABCDEFGHIJ\x02xy\x00"))
+                                 .raw(bin("\x21\xFF\x0C"
+                                          "QUORVEX01.0Z\x01q\x00"))
                                  .raw(bin("\x21\x01\x0C\x01\x00\x02\x00\x03\x00\x04\x00\x05\x06\x07\x08\x01t\x00"))
                                  .image(0, 0, 2, 2, {}, literalLzw(2, {0, 1, 0, 1}))
                                  .trailer()
@@ -149,17 +164,42 @@ TEST(GifReader, ErrorsStopLoadingAndKeepEarlierFrames)
          "Premature end of data", 0},
         {"short image descriptor", GifBuilder(one).raw(bin(",\x01\x00")).bytes(), "Premature end of data", 1},
         {"unknown extension", GifBuilder(one).raw(bin("\x21\x77\x00")).bytes(), "Unknown extension type", 1},
-        {"application block too small", GifBuilder(one).raw(bin("\x21\xFF\x05" "ABCDE\x00")).bytes(),
+        {"application block too small",
+         GifBuilder(one)
+             .raw(bin("\x21\xFF\x05"
+                      "ABCDE\x00"))
+             .bytes(),
          "Unsupported Application Extension block size", 1},
-        {"application block cut short", GifBuilder(one).raw(bin("\x21\xFF\x0A" "ABC")).bytes(), "Unknown extension type", 1},
-        {"short loop count", GifBuilder(one).raw(bin("\x21\xFF\x0B" "NETSCAPE2.0\x02\x01\x05\x00")).bytes(),
+        {"application block cut short",
+         GifBuilder(one)
+             .raw(bin("\x21\xFF\x0A"
+                      "ABC"))
+             .bytes(),
+         "Unknown extension type", 1},
+        {"short loop count",
+         GifBuilder(one)
+             .raw(bin("\x21\xFF\x0B"
+                      "NETSCAPE2.0\x02\x01\x05\x00"))
+             .bytes(),
          "Invalid GIF data", 1},
         {"short buffer size",
-         GifBuilder(one).raw(bin("\x21\xFF\x0B" "NETSCAPE2.0\x04\x02\x05\x00\x00\x00")).bytes(),
+         GifBuilder(one)
+             .raw(bin("\x21\xFF\x0B"
+                      "NETSCAPE2.0\x04\x02\x05\x00\x00\x00"))
+             .bytes(),
          "Invalid GIF data", 1},
-        {"loop count cut by the end", GifBuilder(one).raw(bin("\x21\xFF\x0B" "NETSCAPE2.0\x03\x01\x05")).bytes(),
+        {"loop count cut by the end",
+         GifBuilder(one)
+             .raw(bin("\x21\xFF\x0B"
+                      "NETSCAPE2.0\x03\x01\x05"))
+             .bytes(),
          "Premature end of data", 1},
-        {"comment sub-block cut by the end", GifBuilder(one).raw(bin("\x21\xFE\x09" "abc")).bytes(), "Premature end of data", 1},
+        {"comment sub-block cut by the end",
+         GifBuilder(one)
+             .raw(bin("\x21\xFE\x09"
+                      "abc"))
+             .bytes(),
+         "Premature end of data", 1},
         {"self-referring table entry",
          GifBuilder(one).image(0, 0, 8, 8, greyTable(256), codes(8, {256, 0, 259, 259, 259})).bytes(),
          "Circular decoder table entry", 1},
@@ -188,8 +228,8 @@ TEST(GifReader, StreamGoesBackWhereLoadingBegan)
 
 TEST(GifReader, FrameSizesFallBackToTheScreen)
 {
-    const Loaded loaded =
-        load(GifBuilder().header().screen(3, 2).image(0, 0, 0, 5, greyTable(2), literalLzw(2, {1, 1, 1, 1, 1, 1})).bytes());
+    const Loaded loaded = load(
+        GifBuilder().header().screen(3, 2).image(0, 0, 0, 5, greyTable(2), literalLzw(2, {1, 1, 1, 1, 1, 1})).bytes());
     ASSERT_EQ(loaded.gif->count(), 1);
     EXPECT_EQ(loaded.gif->frame(0)->width(), 3);
     EXPECT_EQ(loaded.gif->frame(0)->height(), 2);
@@ -225,8 +265,12 @@ TEST(GifReader, InterlacedRowsAreFilledOnceInDisplayOrder)
         for (int row : rows)
             for (int x = 0; x < 3; ++x)
                 pixels.push_back(row);
-        const Loaded loaded = load(
-            GifBuilder().header().screen(3, height).image(0, 0, 3, height, greyTable(32), literalLzw(5, pixels), true).trailer().bytes());
+        const Loaded loaded = load(GifBuilder()
+                                       .header()
+                                       .screen(3, height)
+                                       .image(0, 0, 3, height, greyTable(32), literalLzw(5, pixels), true)
+                                       .trailer()
+                                       .bytes());
         ASSERT_EQ(loaded.gif->count(), 1) << height;
         const TGIFSubImage *frame = loaded.gif->frame(0);
         for (int y = 0; y < height; ++y)
@@ -244,9 +288,9 @@ TEST(GifReader, DecoderEdgeCases)
         const char *name;
         LiteralLzwOptions options;
     };
-    for (const Case &c : {Case{"full table without clear", {.clearWhenFull = false}},
-                          Case{"no clear code at the start", {.startWithClear = false}},
-                          Case{"no end code", {.endCode = false}}}) {
+    for (const Case &c :
+         {Case{"full table without clear", {.clearWhenFull = false}},
+          Case{"no clear code at the start", {.startWithClear = false}}, Case{"no end code", {.endCode = false}}}) {
         const Loaded loaded = load(GifBuilder()
                                        .header()
                                        .screen(100, 60)

@@ -15,8 +15,7 @@ inline void PrintTo(const QString &text, std::ostream *os)
 }
 
 // The bytes of a string literal, embedded zero bytes included.
-template <size_t N>
-QByteArray bin(const char (&literal)[N])
+template <size_t N> QByteArray bin(const char (&literal)[N])
 {
     return QByteArray(literal, N - 1);
 }
@@ -89,6 +88,9 @@ GiflibImage giflibRead(const QByteArray &file);
 // A single-frame file written by giflib's encoder.
 QByteArray giflibWrite(int width, int height, const std::vector<Rgb> &table, const std::vector<std::uint8_t> &pixels,
                        bool globalTable, bool interlaced);
+
+QByteArray readFile(const QString &path);
+bool writeFile(const QString &path, const QByteArray &bytes);
 
 // Runs a tool; false when it is not installed or fails.
 bool runTool(const QString &program, const QStringList &arguments);

@@ -1,7 +1,7 @@
 // The bytes the writer produces: versions, screen and image descriptors, colour tables,
 // extensions, and what building and copying an image leaves in the model.
 #include "GifTestSupport.h"
-#include "gif/GifImage.h"
+#include "gif/GifAnimation.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,19 +34,6 @@ QByteArray bytesOf(std::initializer_list<int> values)
     return bytes;
 }
 
-// The frame the program builds: a true-colour picture with the looping extension on the
-// first frame and a graphic control extension after it.
-void addProgramFrame(TGIFImage &gif, const QImage &picture, int delay)
-{
-    const int index = gif.add(picture);
-    TGIFSubImage *frame = gif.frame(index);
-    if (index == 0)
-        frame->extensions().add(std::make_unique<TGIFAppExtNSLoop>(frame));
-    auto control = std::make_unique<TGIFGraphicControlExtension>(frame);
-    control->setDelay(delay);
-    frame->extensions().add(std::move(control));
-}
-
 QImage colourfulPicture(int width, int height)
 {
     QImage picture(width, height, QImage::Format_RGB32);
@@ -68,7 +55,8 @@ TEST(GifWriter, ColourTablesArePaddedToAPowerOfTwo)
         gif.add(indexedPicture(2, 1, c.colors));
         const QByteArray file = gif.saveToBytes();
         EXPECT_EQ(file.left(6), "GIF87a");
-        EXPECT_EQ(quint8(file[10]), c.sizeField << 4 | c.sizeField) << "screen packed fields, " << c.colors << " colours";
+        EXPECT_EQ(quint8(file[10]), c.sizeField << 4 | c.sizeField)
+            << "screen packed fields, " << c.colors << " colours";
         const qsizetype descriptor = 13;
         EXPECT_EQ(quint8(file[descriptor]), 0x2C);
         EXPECT_EQ(quint8(file[descriptor + 9]), 0x80 | c.sizeField);
@@ -96,8 +84,9 @@ TEST(GifWriter, VersionFollowsWhatTheFramesNeed)
 TEST(GifWriter, ProgramFramesCarryLoopingAndControlExtensions)
 {
     TGIFImage gif;
-    addProgramFrame(gif, colourfulPicture(3, 2), 20);
-    addProgramFrame(gif, colourfulPicture(3, 2), 7);
+    prepareAnimation(gif);
+    addAnimationFrame(gif, colourfulPicture(3, 2), 20);
+    addAnimationFrame(gif, colourfulPicture(3, 2), 7);
     const QByteArray file = gif.saveToBytes();
 
     EXPECT_EQ(file.left(13), QByteArray("GIF89a") + bytesOf({3, 0, 2, 0, 0x77, 0, 0}));
@@ -168,12 +157,11 @@ TEST(GifWriter, TextExtensionsAreCutIntoSubBlocks)
     frame->extensions().add(std::move(loop));
 
     const QByteArray file = gif.saveToBytes();
-    const QByteArray expected = bytesOf({0x21, 0xFE, 255}) + QByteArray(255, 'a') + bytesOf({45}) +
-                                QByteArray(45, 'a') + bytesOf({1, 'b', 0}) +
-                                bytesOf({0x21, 0x01, 12, 1, 0, 2, 0, 3, 0, 4, 0, 5, 6, 7, 8, 2, 'h', 'i', 0}) +
-                                bytesOf({0x21, 0xFF, 11}) + "QUORVEX01.0" + bytesOf({3, 'x', 'y', 'z', 0}) +
-                                bytesOf({0x21, 0xFF, 11}) + "NETSCAPE2.0" +
-                                bytesOf({3, 1, 3, 0, 5, 2, 4, 3, 2, 1, 0, 0x2C});
+    const QByteArray expected =
+        bytesOf({0x21, 0xFE, 255}) + QByteArray(255, 'a') + bytesOf({45}) + QByteArray(45, 'a') + bytesOf({1, 'b', 0}) +
+        bytesOf({0x21, 0x01, 12, 1, 0, 2, 0, 3, 0, 4, 0, 5, 6, 7, 8, 2, 'h', 'i', 0}) + bytesOf({0x21, 0xFF, 11}) +
+        "QUORVEX01.0" + bytesOf({3, 'x', 'y', 'z', 0}) + bytesOf({0x21, 0xFF, 11}) + "NETSCAPE2.0" +
+        bytesOf({3, 1, 3, 0, 5, 2, 4, 3, 2, 1, 0, 0x2C});
     EXPECT_EQ(file.mid(13, expected.size()), expected);
 
     // And they read back the same.
@@ -193,9 +181,9 @@ TEST(GifWriter, AddingFramesGrowsTheScreenWithWarnings)
     gif.add(indexedPicture(5, 3, 2));
     EXPECT_EQ(gif.width(), 5);
     EXPECT_EQ(gif.height(), 3);
-    EXPECT_EQ(warnings, QStringList({"Image width too small for contained frames",
-                                     "Image height too small for contained frames",
-                                     "Image exceeds Logical Screen size"}));
+    EXPECT_EQ(warnings,
+              QStringList({"Image width too small for contained frames", "Image height too small for contained frames",
+                           "Image exceeds Logical Screen size"}));
     try {
         gif.setWidth(4);
         FAIL();
@@ -231,8 +219,8 @@ TEST(GifWriter, GraphicControlFieldsAndLifetime)
 TEST(GifWriter, CopyIsEqualAndOwnsItsExtensions)
 {
     TGIFImage source;
-    addProgramFrame(source, colourfulPicture(6, 4), 12);
-    addProgramFrame(source, colourfulPicture(6, 4), 34);
+    addAnimationFrame(source, colourfulPicture(6, 4), 12);
+    addAnimationFrame(source, colourfulPicture(6, 4), 34);
     source.setShownFrame(1);
     source.setDrawOptions(TGIFDrawOption::DrawTransparent);
 

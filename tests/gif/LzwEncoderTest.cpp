@@ -1,7 +1,7 @@
 // The LZW coder's exact output: code widths, clear codes, sub-block packaging.
+#include "gif/LzwEncoder.h"
 #include "GifTestSupport.h"
 #include "gif/GifException.h"
-#include "gif/LzwEncoder.h"
 
 #include <gtest/gtest.h>
 
