@@ -68,7 +68,7 @@ int TGIFImage::add(const QImage &bitmap)
 
 int TGIFImage::add(std::unique_ptr<TGIFSubImage> frame)
 {
-    if (!frame)
+    if (!frame || frame->image() != this)
         throw GIFException(QStringLiteral("Object type not supported for operation"));
     bitmapChanged();
     return m_images.add(std::move(frame));

@@ -88,7 +88,8 @@ public:
     // Adds a frame made from a picture (see TGIFSubImage::assign) and returns its index; a null
     // picture gives an empty frame. The logical screen grows to hold the frame.
     int add(const QImage &bitmap);
-    // Appends a frame (made for this image) and returns its index.
+    // Appends a frame made for this image and returns its index; anything else raises
+    // "Object type not supported for operation".
     int add(std::unique_ptr<TGIFSubImage> frame);
 
     TPaletteMethod paletteMethod() const { return m_paletteMethod; }

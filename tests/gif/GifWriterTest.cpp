@@ -194,6 +194,8 @@ TEST(GifWriter, AddingFramesGrowsTheScreenWithWarnings)
     EXPECT_EQ(gif.add(QImage()), 2);
     EXPECT_TRUE(gif.frame(2)->empty());
     EXPECT_THROW(gif.add(std::unique_ptr<TGIFSubImage>()), GIFException);
+    TGIFImage other;
+    EXPECT_THROW(gif.add(std::make_unique<TGIFSubImage>(&other)), GIFException);
 }
 
 TEST(GifWriter, GraphicControlFieldsAndLifetime)
