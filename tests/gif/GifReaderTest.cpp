@@ -1,0 +1,329 @@
+// Reading GIF files: what the reader tolerates (with warnings), what stops it (with errors),
+// and how the LZW data of a frame is decoded.
+#include "GifTestSupport.h"
+#include "gif/GifImage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Loaded {
+    QString error;
+    QStringList warnings;
+    std::unique_ptr<TGIFImage> gif = std::make_unique<TGIFImage>();
+};
+
+Loaded load(const QByteArray &bytes)
+{
+    Loaded result;
+    result.gif->setWarningHandler(
+        [&warnings = result.warnings](const void *, GIFSeverity, const QString &message) { warnings << message; });
+    try {
+        result.gif->loadFromBytes(bytes);
+    } catch (const GIFException &e) {
+        result.error = e.message();
+    }
+    return result;
+}
+
+std::vector<quint8> pixelsOf(const TGIFSubImage *frame)
+{
+    return std::vector<quint8>(frame->data(), frame->data() + frame->dataSize());
+}
+
+// A 2×2 frame with a 4-entry local table and pixels 0 1 2 3.
+GifBuilder simpleFile(const char *signature = "GIF89a")
+{
+    GifBuilder b;
+    b.header(signature).screen(2, 2).image(0, 0, 2, 2, greyTable(4), literalLzw(2, {0, 1, 2, 3}));
+    return b;
+}
+
+QByteArray codes(int minimumCodeSize, std::initializer_list<int> values)
+{
+    CodeWriter writer;
+    for (int v : values)
+        writer.put(v, minimumCodeSize + 1);
+    QByteArray data;
+    data.append(char(minimumCodeSize));
+    return data + subBlocks(writer.bytes());
+}
+
+} // namespace
+
+TEST(GifReader, ToleratedVariations)
+{
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        int frames;
+        QStringList warnings;
+    };
+    const QByteArray simple = simpleFile().trailer().bytes();
+    const Case cases[] = {
+        {"plain", simple, 1, {}},
+        {"4 bytes before the signature", bin("junk") + simple, 1, {}},
+        {"lower-case signature", simpleFile("gif87a").trailer().bytes(), 1, {}},
+        {"any version", simpleFile("GIF12x").trailer().bytes(), 1, {}},
+        {"no trailer", simpleFile().bytes(), 1, {}},
+        {"zero bytes between blocks", GifBuilder(simpleFile()).raw(QByteArray(3, '\0')).trailer().bytes(), 1, {}},
+        {"comment after the last image",
+         GifBuilder(simpleFile()).raw(bin("\x21\xFE\x02hi\x00")).trailer().bytes(),
+         2,
+         {}},
+        {"unknown block type", GifBuilder(simpleFile()).raw(bin("\x05;")).bytes(), 1, {"Unknown GIF block type"}},
+        {"bad trailer", GifBuilder(simpleFile()).raw(bin("X")).bytes(), 1, {"Unknown GIF block type"}},
+        {"bad trailer after unknown block",
+         GifBuilder(simpleFile()).raw(bin("XY")).bytes(),
+         1,
+         {"Unknown GIF block type", "Invalid Image trailer"}},
+        {"short graphic control",
+         GifBuilder().header().screen(2, 2).raw(bin("\x21\xF9\x04\x01")).bytes(),
+         1,
+         {"Premature end of data"}},
+        {"ANIMEXTS looping extension",
+         GifBuilder(simpleFile())
+             .raw(bin("\x21\xFF\x0B"
+                      "ANIMEXTS1.0\x03\x01\x05\x00\x00"))
+             .trailer()
+             .bytes(),
+         2,
+         {}},
+    };
+    for (const Case &c : cases) {
+        const Loaded loaded = load(c.bytes);
+        EXPECT_EQ(loaded.error, "") << c.name;
+        EXPECT_EQ(loaded.gif->count(), c.frames) << c.name;
+        EXPECT_EQ(loaded.warnings, c.warnings) << c.name;
+        if (loaded.gif->count() > 0 && !loaded.gif->frame(0)->empty()) {
+            EXPECT_EQ(pixelsOf(loaded.gif->frame(0)), (std::vector<quint8>{0, 1, 2, 3})) << c.name;
+        }
+    }
+}
+
+TEST(GifReader, ExtensionsAreReadIntoTheModel)
+{
+    const QByteArray bytes = GifBuilder()
+                                 .header()
+                                 .screen(2, 2, greyTable(2))
+                                 .raw(bin("\x21\xFF\x0B"
+                                          "NETSCAPE2.0\x03\x01\x07\x00\x05\x02\x01\x00\x00\x00\x00"))
+                                 .graphicControl(0x09, 300, 1)
+                                 .graphicControl(0x00, 5, 0)
+                                 .raw(bin("\x21\xFF\x0A"
+                                          "ABCDEFGHIJ\x02xy\x00"))
+                                 .raw(bin("\x21\xFF\x0C"
+                                          "QUORVEX01.0Z\x01q\x00"))
+                                 .raw(bin("\x21\x01\x0C\x01\x00\x02\x00\x03\x00\x04\x00\x05\x06\x07\x08\x01t\x00"))
+                                 .image(0, 0, 2, 2, {}, literalLzw(2, {0, 1, 0, 1}))
+                                 .trailer()
+                                 .bytes();
+    const Loaded loaded = load(bytes);
+    ASSERT_EQ(loaded.error, "");
+    ASSERT_EQ(loaded.gif->count(), 1);
+    const TGIFSubImage *frame = loaded.gif->frame(0);
+    ASSERT_EQ(frame->extensions().count(), 6);
+    auto *loop = dynamic_cast<TGIFAppExtNSLoop *>(frame->extensions()[0]);
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(loop->loops(), 7);
+    EXPECT_EQ(loop->bufferSize(), 1u);
+    const TGIFGraphicControlExtension *control = frame->graphicControlExtension();
+    ASSERT_EQ(control, frame->extensions()[1]) << "the first graphic control extension is the frame's";
+    EXPECT_EQ(control->delay(), 300);
+    EXPECT_EQ(control->disposal(), 2);
+    EXPECT_EQ(control->transparentColorIndex(), 1);
+    EXPECT_TRUE(frame->transparent());
+    // A 10-byte application block: its 11th identification byte is the first data byte.
+    auto *ten = dynamic_cast<TGIFUnknownAppExtension *>(frame->extensions()[3]);
+    ASSERT_NE(ten, nullptr);
+    EXPECT_EQ(ten->identifier(), "ABCDEFGH");
+    EXPECT_EQ(ten->blocks(), QList<QByteArray>({"xy"}));
+    // A 12-byte block: the plain class, data skipped.
+    EXPECT_EQ(typeid(*frame->extensions()[4]), typeid(TGIFApplicationExtension));
+    auto *text = dynamic_cast<TGIFTextExtension *>(frame->extensions()[5]);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->grid().width, 3);
+    EXPECT_EQ(text->grid().backgroundColorIndex, 8);
+    EXPECT_EQ(text->text(), QList<QByteArray>({"t"}));
+}
+
+TEST(GifReader, ErrorsStopLoadingAndKeepEarlierFrames)
+{
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        QString error;
+        int frames;
+    };
+    const GifBuilder one = simpleFile();
+    const Case cases[] = {
+        {"no signature", bin("GIX89a\x02\x00\x02\x00\x00\x00\x00 more bytes"), "Invalid GIF signature", 0},
+        {"short header", bin("GIF8"), "Premature end of data", 0},
+        {"short screen descriptor", bin("GIF89a\x02\x00"), "Premature end of data", 0},
+        {"short global table", GifBuilder().header().raw(bin("\x02\x00\x02\x00\x81\x00\x00\x01\x02")).bytes(),
+         "Premature end of data", 0},
+        {"short image descriptor", GifBuilder(one).raw(bin(",\x01\x00")).bytes(), "Premature end of data", 1},
+        {"unknown extension", GifBuilder(one).raw(bin("\x21\x77\x00")).bytes(), "Unknown extension type", 1},
+        {"application block too small",
+         GifBuilder(one)
+             .raw(bin("\x21\xFF\x05"
+                      "ABCDE\x00"))
+             .bytes(),
+         "Unsupported Application Extension block size", 1},
+        {"application block cut short",
+         GifBuilder(one)
+             .raw(bin("\x21\xFF\x0A"
+                      "ABC"))
+             .bytes(),
+         "Unknown extension type", 1},
+        {"short loop count",
+         GifBuilder(one)
+             .raw(bin("\x21\xFF\x0B"
+                      "NETSCAPE2.0\x02\x01\x05\x00"))
+             .bytes(),
+         "Invalid GIF data", 1},
+        {"short buffer size",
+         GifBuilder(one)
+             .raw(bin("\x21\xFF\x0B"
+                      "NETSCAPE2.0\x04\x02\x05\x00\x00\x00"))
+             .bytes(),
+         "Invalid GIF data", 1},
+        {"loop count cut by the end",
+         GifBuilder(one)
+             .raw(bin("\x21\xFF\x0B"
+                      "NETSCAPE2.0\x03\x01\x05"))
+             .bytes(),
+         "Premature end of data", 1},
+        {"comment sub-block cut by the end",
+         GifBuilder(one)
+             .raw(bin("\x21\xFE\x09"
+                      "abc"))
+             .bytes(),
+         "Premature end of data", 1},
+        {"self-referring table entry",
+         GifBuilder(one).image(0, 0, 8, 8, greyTable(256), codes(8, {256, 0, 259, 259, 259})).bytes(),
+         "Circular decoder table entry", 1},
+        {"entries referring to each other",
+         GifBuilder(one).image(0, 0, 8, 8, greyTable(256), codes(8, {256, 0, 260, 259, 260, 259})).bytes(),
+         "Circular decoder table entry", 1},
+        {"minimum code size 12", GifBuilder(one).image(0, 0, 2, 2, greyTable(2), bin("\x0C\x01\x00\x00")).bytes(),
+         "Unsupported LZW minimum code size 12", 1},
+    };
+    for (const Case &c : cases) {
+        const Loaded loaded = load(c.bytes);
+        EXPECT_EQ(loaded.error, c.error) << c.name;
+        EXPECT_EQ(loaded.gif->count(), c.frames) << c.name;
+    }
+}
+
+TEST(GifReader, StreamGoesBackWhereLoadingBegan)
+{
+    const QByteArray bytes = QByteArray("xx") + GifBuilder(simpleFile()).raw(bin("\x21\x77")).bytes();
+    GifInput in(bytes);
+    in.seek(2);
+    TGIFImage gif;
+    EXPECT_THROW(gif.loadFromStream(in), GIFException);
+    EXPECT_EQ(in.position(), 2);
+}
+
+TEST(GifReader, FrameSizesFallBackToTheScreen)
+{
+    const Loaded loaded = load(
+        GifBuilder().header().screen(3, 2).image(0, 0, 0, 5, greyTable(2), literalLzw(2, {1, 1, 1, 1, 1, 1})).bytes());
+    ASSERT_EQ(loaded.gif->count(), 1);
+    EXPECT_EQ(loaded.gif->frame(0)->width(), 3);
+    EXPECT_EQ(loaded.gif->frame(0)->height(), 2);
+    EXPECT_EQ(loaded.warnings, QStringList({"Image exceeds Logical Screen size"}));
+}
+
+TEST(GifReader, ShortDataLeavesTheFillValue)
+{
+    for (bool transparent : {false, true}) {
+        GifBuilder b;
+        b.header().screen(3, 3);
+        if (transparent)
+            b.graphicControl(0x01, 0, 5);
+        b.image(0, 0, 3, 3, greyTable(8), literalLzw(3, {1, 2, 3, 4}, {.endCode = true}));
+        b.image(0, 0, 1, 1, greyTable(8), literalLzw(3, {7}));
+        const Loaded loaded = load(b.trailer().bytes());
+        ASSERT_EQ(loaded.gif->count(), 2);
+        const quint8 fill = transparent ? 5 : 0;
+        EXPECT_EQ(pixelsOf(loaded.gif->frame(0)), (std::vector<quint8>{1, 2, 3, 4, fill, fill, fill, fill, fill}));
+        EXPECT_EQ(pixelsOf(loaded.gif->frame(1)), (std::vector<quint8>{7})) << "the next block is read correctly";
+    }
+}
+
+TEST(GifReader, InterlacedRowsAreFilledOnceInDisplayOrder)
+{
+    for (int height : {1, 2, 3, 5, 9, 17}) {
+        // Each stored row holds its display row number; stored rows come in interlaced order.
+        std::vector<int> rows;
+        for (int start : {0, 4, 2, 1})
+            for (int row = start; row < height; row += (start == 0 || start == 4) ? 8 : (start == 2 ? 4 : 2))
+                rows.push_back(row);
+        std::vector<int> pixels;
+        for (int row : rows)
+            for (int x = 0; x < 3; ++x)
+                pixels.push_back(row);
+        const Loaded loaded = load(GifBuilder()
+                                       .header()
+                                       .screen(3, height)
+                                       .image(0, 0, 3, height, greyTable(32), literalLzw(5, pixels), true)
+                                       .trailer()
+                                       .bytes());
+        ASSERT_EQ(loaded.gif->count(), 1) << height;
+        const TGIFSubImage *frame = loaded.gif->frame(0);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < 3; ++x)
+                ASSERT_EQ(frame->data()[y * 3 + x], y) << "height " << height << " row " << y;
+    }
+}
+
+TEST(GifReader, DecoderEdgeCases)
+{
+    std::vector<int> pixels;
+    for (int i = 0; i < 6000; ++i)
+        pixels.push_back((i * 7) % 256);
+    struct Case {
+        const char *name;
+        LiteralLzwOptions options;
+    };
+    for (const Case &c :
+         {Case{"full table without clear", {.clearWhenFull = false}},
+          Case{"no clear code at the start", {.startWithClear = false}}, Case{"no end code", {.endCode = false}}}) {
+        const Loaded loaded = load(GifBuilder()
+                                       .header()
+                                       .screen(100, 60)
+                                       .image(0, 0, 100, 60, greyTable(256), literalLzw(8, pixels, c.options))
+                                       .image(0, 0, 1, 1, greyTable(256), literalLzw(8, {42}))
+                                       .trailer()
+                                       .bytes());
+        ASSERT_EQ(loaded.error, "") << c.name;
+        ASSERT_EQ(loaded.gif->count(), 2) << c.name;
+        EXPECT_EQ(pixelsOf(loaded.gif->frame(0)), std::vector<quint8>(pixels.begin(), pixels.end())) << c.name;
+        EXPECT_EQ(pixelsOf(loaded.gif->frame(1)), std::vector<quint8>{42}) << c.name;
+    }
+}
+
+TEST(GifReader, RoundTripThroughTheWriter)
+{
+    TGIFImage gif;
+    QImage picture(37, 23, QImage::Format_RGB32);
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 37; ++x)
+            picture.setPixel(x, y, qRgb(x * 7, y * 11, (x ^ y) * 5));
+    gif.add(picture);
+    gif.frame(0)->extensions().add(std::make_unique<TGIFAppExtNSLoop>(gif.frame(0)));
+    gif.add(picture.mirrored());
+    gif.frame(1)->extensions().add(std::make_unique<TGIFGraphicControlExtension>(gif.frame(1)));
+    const QByteArray bytes = gif.saveToBytes();
+    const Loaded loaded = load(bytes);
+    ASSERT_EQ(loaded.error, "");
+    ASSERT_EQ(loaded.gif->count(), 2);
+    EXPECT_TRUE(loaded.warnings.isEmpty());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(pixelsOf(loaded.gif->frame(i)), pixelsOf(gif.frame(i)));
+        EXPECT_EQ(loaded.gif->frame(i)->colorMap().count(), 256);
+    }
+    EXPECT_EQ(loaded.gif->saveToBytes(), bytes);
+}
