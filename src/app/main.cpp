@@ -3,6 +3,7 @@
 #include "app/HintTimings.h"
 #include "app/StartupWindows.h"
 #include "app/TForm1.h"
+#include "gif/GifPictureReader.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvex"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvex"));
+    registerGifPictureReader();
 
     TForm1 form1;
     TfmRezak fmRezak;

@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "cli/ConvertCommand.h"
+#include "cli/GifCommands.h"
 
 namespace {
 
@@ -16,6 +17,19 @@ const CliCommand kCommands[] = {
      "Prints a line per entry and a summary; an error stops the run (the entries from the failing\n"
      "one on are not converted) and exits with 1.",
      runConvert},
+    {"gif-info", "FILE",
+     "Describes a GIF file: its version, logical screen, colour table, loop count, and every frame\n"
+     "with its place, size, colour table, extensions and delay.",
+     runGifInfo},
+    {"gif-frames", "FILE DIR",
+     "Draws each frame of a GIF alone on white at the logical screen's size and writes it as\n"
+     "DIR/frame-000.png, DIR/frame-001.png, ...",
+     runGifFrames},
+    {"make-gif", "[--delay N] OUT.gif PICTURES...",
+     "Builds an endlessly looping animated GIF from pictures (JPEG, BMP, PNG, GIF), one frame each,\n"
+     "reduced to 256 colours and dithered the way the program builds its GIFs. --delay: hundredths\n"
+     "of a second per frame (default 20).",
+     runMakeGif},
 };
 
 } // namespace

@@ -2,6 +2,10 @@
 // rectangle, the shown frame and the first-frame picture.
 #include "GifTestSupport.h"
 #include "gif/GifImage.h"
+#include "gif/GifPictureReader.h"
+#include "picture/PictureLoader.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -193,4 +197,24 @@ TEST(GifRender, EachFrameAloneOnWhite)
             const QRgb expected = inFrame && index != 3 ? localColor(index) : qRgb(255, 255, 255);
             EXPECT_EQ(surface.pixel(x, y), expected) << x << "," << y;
         }
+}
+
+TEST(GifPictureReader, ThePictureLoaderOpensAGifAsItsFirstFrame)
+{
+    registerGifPictureReader();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("two.GIF"));
+    TGIFImage image;
+    QImage red(4, 3, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    image.add(red);
+    QImage blue(4, 3, QImage::Format_RGB32);
+    blue.fill(qRgb(0, 0, 255));
+    image.add(blue);
+    image.saveToFile(path);
+
+    const QImage loaded = PictureLoader::load(path);
+    ASSERT_EQ(loaded.size(), QSize(4, 3));
+    EXPECT_EQ(loaded.format(), QImage::Format_RGB32);
+    EXPECT_EQ(loaded.pixel(3, 2), qRgb(255, 0, 0));
 }
