@@ -12,6 +12,7 @@
 #include "widgets/ImageControl.h"
 #include "widgets/Label.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHelpEvent>
@@ -48,7 +49,7 @@ QImage loadPicture(const QString &path)
     if (!known.contains(extension.toLower()))
         throw AppError(QStringLiteral("Unknown picture file extension (.%1)").arg(extension));
     QImageReader reader(path, extension.toLower() == QLatin1String("jpg") ? QByteArray("jpeg")
-                                                                         : extension.toLower().toLatin1());
+                                                                          : extension.toLower().toLatin1());
     reader.setDecideFormatFromContent(false);
     QImage picture = reader.read();
     if (picture.isNull())
@@ -65,8 +66,8 @@ PageFiles::PageFiles(QWidget *form, ComponentRegistry &components, std::function
     PageGeometry::setUpPage(this);
     components.add(this, ComponentKind::Panel);
 
-    auto *background = components.create<ImageControl>(this, QStringLiteral("imPa_1"), ComponentKind::Image,
-                                                       QRect(0, 0, 721, 457));
+    auto *background =
+        components.create<ImageControl>(this, QStringLiteral("imPa_1"), ComponentKind::Image, QRect(0, 0, 721, 457));
     background->setStretch(true);
     auto *title =
         createLabel(components, this, QStringLiteral("Label6"), QStringLiteral("Выбор файлов"), QRect(8, 8, 465, 19));
@@ -79,7 +80,7 @@ PageFiles::PageFiles(QWidget *form, ComponentRegistry &components, std::function
     DriveComboBox1->addItems(MountedDrives::roots());
     dlb = components.create<FolderListBox>(this, QStringLiteral("dlb"), ComponentKind::OtherControl,
                                            QRect(11, 56, 233, 385));
-    createLabel(components, this, QStringLiteral("Label10"), QStringLiteral("Формат:"), QRect(256, 35, 45, 16));
+    createLabel(components, this, QStringLiteral("Label10"), QStringLiteral("Формат:"), QRect(256, 35, 47, 16));
     cbFormat = components.create<QComboBox>(this, QStringLiteral("cbFormat"), ComponentKind::OtherControl,
                                             QRect(304, 32, 153, 21));
     cbFormat->addItems({"*.jpg;*.bmp;*.gif;*.avi", "*.jpg", "*.bmp", "*.gif", "*.avi"});
@@ -126,8 +127,8 @@ void PageFiles::createButtons(ComponentRegistry &components)
         {"Button6", "<<", "Удалить все", QRect(464, 296, 17, 57), &PageFiles::Button5Click},
     };
     auto create = [&](const MoveButton &spec) {
-        auto *button = components.create<QPushButton>(this, QString::fromLatin1(spec.name), ComponentKind::PushButton,
-                                                      spec.place);
+        auto *button =
+            components.create<QPushButton>(this, QString::fromLatin1(spec.name), ComponentKind::PushButton, spec.place);
         button->setText(QString::fromUtf8(spec.caption));
         button->setToolTip(QString::fromUtf8(spec.hint));
         connect(button, &QPushButton::clicked, this, guarded([this, click = spec.click] { (this->*click)(); }));
@@ -267,11 +268,17 @@ bool PageFiles::AppShowHint(QObject *receiver, const QHelpEvent *)
 {
     if (receiver != lb && receiver != lb->viewport())
         return false;
-    if (m_hint.hintText().isEmpty())
+    if (m_hint.hintText().isEmpty()) {
         QToolTip::hideText();
-    else
-        QToolTip::showText(lb->viewport()->mapToGlobal(m_hint.hintOrigin()), m_hint.hintText(), lb, QRect(),
-                           kHintDuration);
+        return true;
+    }
+    const QPoint origin = lb->viewport()->mapToGlobal(m_hint.hintOrigin());
+    QToolTip::showText(origin, m_hint.hintText(), lb, QRect(), kHintDuration);
+    // Qt puts a tooltip below the mouse pointer; this one covers the entry itself.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QTipLabel") && window->isVisible())
+            window->move(origin);
+    }
     return true;
 }
 

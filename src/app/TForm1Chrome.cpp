@@ -40,8 +40,7 @@ void TForm1::connectChrome()
     connect(N3, &QAction::triggered, this, guarded([this] { N3Click(); }));
     connect(m_components.get<QAction>(QStringLiteral("MenuItem1")), &QAction::triggered, this,
             guarded([this] { Label9Click(); }));
-    connect(m_components.get<QAction>(QStringLiteral("N2")), &QAction::triggered, this,
-            guarded([this] { N2Click(); }));
+    connect(m_components.get<QAction>(QStringLiteral("N2")), &QAction::triggered, this, guarded([this] { N2Click(); }));
 }
 
 // Changing the mode rebuilds the native window, so it is shown again and its outline cut

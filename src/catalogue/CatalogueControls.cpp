@@ -82,8 +82,8 @@ void CatalogueControls::createButtons(QWidget *groupBox, ComponentRegistry &comp
 {
     QList<QToolButton *> buttons;
     for (const SmallButton &small : kSmallButtons) {
-        QToolButton *button = createSpeedButton(components, groupBox, QString::fromLatin1(small.name),
-                                                QRect(small.left, 334, 23, 23));
+        QToolButton *button =
+            createSpeedButton(components, groupBox, QString::fromLatin1(small.name), QRect(small.left, 334, 23, 23));
         button->setIcon(QPixmap::fromImage(CatalogueArt::buttonIcon(small.icon)));
         button->setIconSize(QSize(19, 19));
         button->setToolTip(QString::fromUtf8(small.hint));
@@ -107,8 +107,8 @@ void CatalogueControls::createLogos(QWidget *page, ComponentRegistry &components
     const QStringList &names = BrandLogo::names();
     for (int i = 0; i < names.size(); ++i) {
         const QString name = names[i];
-        auto *logo = components.create<ImageControl>(page, name, ComponentKind::Image,
-                                                     QRect(kLogoPlaces[i], QSize(80, 20)));
+        auto *logo =
+            components.create<ImageControl>(page, name, ComponentKind::Image, QRect(kLogoPlaces[i], QSize(80, 20)));
         logo->setPicture(CatalogueArt::brandLogo(name.mid(2), i));
         logo->setCursor(Qt::PointingHandCursor);
         ClickFilter::onClick(logo, this, [this, name] { imEricssonClick(name); });

@@ -16,6 +16,14 @@
 
 #include <memory>
 
+#include <ostream>
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 class Form1Fixture : public ::testing::Test {
 protected:
     Form1Fixture() { ProgramFolder::setPathForTesting(m_folder.path()); }
