@@ -33,7 +33,7 @@ const AboutLabel kLabels[] = {
      QRect(8, 64, 361, 73), kSkyBlue, 16, true, true, false, Qt::AlignHCenter, 0},
     {"Label4", "По всем вопросам обращаться по адресу:", QRect(8, 152, 217, 33), kSkyBlue, 0, false, false, false,
      Qt::AlignRight, 0},
-    {"Label5", "developers@quorvex.example", QRect(224, 200, 150, 16), kAqua, 0, true, false, true, Qt::AlignLeft,
+    {"Label5", "dev@quorvex.example", QRect(224, 200, 156, 16), kAqua, 0, true, false, true, Qt::AlignLeft,
      kNeverTranslated},
     {"Label6", "Version 4.0", QRect(8, 39, 361, 25), kFuchsia, 19, true, false, false, Qt::AlignHCenter,
      kNeverTranslated},
@@ -90,6 +90,9 @@ TfmAbout::TfmAbout() : m_components(this)
     bold.setBold(true);
     bold.setPixelSize(19);
     ok->setFont(bold);
+    QPalette okPalette = ok->palette();
+    okPalette.setColor(QPalette::ButtonText, kAqua);
+    ok->setPalette(okPalette);
     connect(ok, &QToolButton::clicked, this, &QDialog::accept);
 }
 

@@ -92,6 +92,10 @@ void CatalogueControls::createButtons(QWidget *groupBox, ComponentRegistry &comp
     QToolButton *store =
         createSpeedButton(components, groupBox, QStringLiteral("SpeedButton7"), QRect(8, 120, 113, 25));
     store->setText(QStringLiteral("Сохранить размеры"));
+    // The caption fills the button; a slightly smaller face keeps it whole.
+    QFont face = store->font();
+    face.setPixelSize(10);
+    store->setFont(face);
 
     const std::function<void()> handlers[] = {
         [this] { SpeedButton1Click(); }, [this] { SpeedButton2Click(); }, [this] { SpeedButton3Click(); },
