@@ -101,6 +101,8 @@ PageFiles::PageFiles(QWidget *form, ComponentRegistry &components, std::function
     connect(dlb, &FolderListBox::directoryChanged, this, guarded([this] { dlbChange(); }));
     connect(cbFormat, &QComboBox::currentIndexChanged, this, guarded([this] { cbFormatChange(); }));
     connect(flb, &QListWidget::itemSelectionChanged, this, guarded([this] { flbChange(); }));
+    // A press previews too, so clicking the selected file again loads it again.
+    connect(flb, &QListWidget::itemPressed, this, guarded([this] { flbChange(); }));
     connect(flb, &QListWidget::itemDoubleClicked, this, guarded([this] { Button2Click(); }));
     connect(lb, &QListWidget::itemClicked, this, guarded([this] { lbClick(); }));
     dlbChange();
@@ -294,8 +296,6 @@ bool PageFiles::eventFilter(QObject *watched, QEvent *event)
             runHandler([this] { Button4Click(); });
             return true;
         }
-    } else if (event->type() == QEvent::MouseButtonPress && watched == flb) {
-        runHandler([this] { flbChange(); });
     } else if (event->type() == QEvent::MouseMove && watched == lb->viewport()) {
         lbMouseMove(static_cast<QMouseEvent *>(event)->position().toPoint());
     }

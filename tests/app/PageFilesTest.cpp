@@ -157,6 +157,10 @@ TEST_F(PageFilesTest, PreviewShowsPicturesButNotVideosAndOnlyWhileSwitchedOn)
     control<QAction>("N3")->trigger();
     EXPECT_FALSE(page->im1->isHidden());
     EXPECT_EQ(page->im1->picture().size(), QSize(20, 10));
+    // Pressing the file that is selected already loads it now.
+    QTest::mousePress(page->flb->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      page->flb->visualItemRect(page->flb->currentItem()).center());
+    EXPECT_EQ(page->im1->picture().size(), QSize(40, 30));
 }
 
 TEST_F(PageFilesTest, ACutOffEntryShowsItsPathOverItselfAndAShortOneNone)
