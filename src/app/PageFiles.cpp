@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QHelpEvent>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -266,7 +265,7 @@ void PageFiles::lbMouseMove(const QPoint &position)
     lb->setToolTip(m_hint.hintText());
 }
 
-bool PageFiles::AppShowHint(QObject *receiver, const QHelpEvent *)
+bool PageFiles::AppShowHint(QObject *receiver)
 {
     if (receiver != lb && receiver != lb->viewport())
         return false;

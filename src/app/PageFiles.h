@@ -15,7 +15,6 @@ class ComponentRegistry;
 class FolderListBox;
 class ImageControl;
 class QComboBox;
-class QHelpEvent;
 class QListWidget;
 
 class PageFiles : public Panel {
@@ -27,8 +26,8 @@ public:
     // Files dropped onto the main window, whichever page shows.
     void filesDropped(const QList<QUrl> &urls);
     // The program-wide tooltip hook: places the tooltip of `lb` over the entry under the
-    // mouse. True when the event was the list's and has been dealt with.
-    bool AppShowHint(QObject *receiver, const QHelpEvent *event);
+    // mouse. True when the tooltip asked for was the list's and has been dealt with.
+    bool AppShowHint(QObject *receiver);
 
     QComboBox *DriveComboBox1 = nullptr;
     FolderListBox *dlb = nullptr;

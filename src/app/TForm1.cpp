@@ -105,8 +105,7 @@ TForm1::TForm1() : m_components(this)
 
     // The creation sequence proper.
     RemoveCaptionBar();
-    new ToolTipHook(
-        this, [this](QObject *receiver, const QHelpEvent *event) { return m_page1->AppShowHint(receiver, event); });
+    new ToolTipHook(this, [this](QObject *receiver) { return m_page1->AppShowHint(receiver); });
     setAcceptDrops(true);
     attachDragHandlers();
     m_programFolder = ProgramFolder::path();

@@ -1,7 +1,7 @@
 #include "app/ToolTipHook.h"
 
 #include <QCoreApplication>
-#include <QHelpEvent>
+#include <QEvent>
 
 ToolTipHook::ToolTipHook(QObject *owner, Handler handler) : QObject(owner), m_handler(std::move(handler))
 {
@@ -10,5 +10,5 @@ ToolTipHook::ToolTipHook(QObject *owner, Handler handler) : QObject(owner), m_ha
 
 bool ToolTipHook::eventFilter(QObject *watched, QEvent *event)
 {
-    return event->type() == QEvent::ToolTip && m_handler(watched, static_cast<QHelpEvent *>(event));
+    return event->type() == QEvent::ToolTip && m_handler(watched);
 }

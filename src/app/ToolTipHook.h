@@ -7,11 +7,10 @@
 
 #include <functional>
 
-class QHelpEvent;
-
 class ToolTipHook : public QObject {
 public:
-    using Handler = std::function<bool(QObject *receiver, const QHelpEvent *event)>;
+    // Receives the object the tooltip is asked for; true when it has dealt with it.
+    using Handler = std::function<bool(QObject *receiver)>;
 
     // Installed for as long as the owner lives.
     ToolTipHook(QObject *owner, Handler handler);
