@@ -127,15 +127,15 @@ void PageFiles::createButtons(ComponentRegistry &components)
         {"Button1", "<", "Удалить", QRect(464, 240, 17, 49), &PageFiles::Button4Click},
         {"Button6", "<<", "Удалить все", QRect(464, 296, 17, 57), &PageFiles::Button5Click},
     };
-    auto create = [&](const MoveButton &spec) {
-        auto *button =
-            components.create<QPushButton>(this, QString::fromLatin1(spec.name), ComponentKind::PushButton, spec.place);
-        button->setText(QString::fromUtf8(spec.caption));
-        button->setToolTip(QString::fromUtf8(spec.hint));
-        connect(button, &QPushButton::clicked, this, guarded([this, click = spec.click] { (this->*click)(); }));
+    auto create = [&](const MoveButton &entry) {
+        auto *button = components.create<QPushButton>(this, QString::fromLatin1(entry.name), ComponentKind::PushButton,
+                                                      entry.place);
+        button->setText(QString::fromUtf8(entry.caption));
+        button->setToolTip(QString::fromUtf8(entry.hint));
+        connect(button, &QPushButton::clicked, this, guarded([this, click = entry.click] { (this->*click)(); }));
     };
-    for (const MoveButton &spec : before)
-        create(spec);
+    for (const MoveButton &entry : before)
+        create(entry);
 
     // The preview box shows its caption until a preview covers it.
     Panel1 = components.create<Panel>(this, QStringLiteral("Panel1"), ComponentKind::Panel, QRect(256, 328, 201, 121));
@@ -145,8 +145,8 @@ void PageFiles::createButtons(ComponentRegistry &components)
     im1 = components.create<ImageControl>(Panel1, QStringLiteral("im1"), ComponentKind::Image, QRect(0, 0, 201, 121));
     im1->setStretch(true);
 
-    for (const MoveButton &spec : after)
-        create(spec);
+    for (const MoveButton &entry : after)
+        create(entry);
 }
 
 QStringList PageFiles::entries() const

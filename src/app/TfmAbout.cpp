@@ -62,22 +62,22 @@ TfmAbout::TfmAbout() : m_components(this)
     auto *background =
         m_components.create<ImageControl>(this, QStringLiteral("Image1"), ComponentKind::Image, QRect(0, 0, 382, 276));
     background->setStretch(true);
-    for (const AboutLabel &spec : kLabels) {
-        QLabel *label = createLabel(m_components, this, QString::fromLatin1(spec.name), QString::fromUtf8(spec.text),
-                                    spec.place, spec.tag);
-        QFont face(spec.pixelSize ? QStringLiteral("Times New Roman") : font().family());
-        if (spec.pixelSize)
-            face.setPixelSize(spec.pixelSize);
-        face.setBold(spec.bold);
-        face.setItalic(spec.italic);
-        face.setUnderline(spec.underline);
+    for (const AboutLabel &entry : kLabels) {
+        QLabel *label = createLabel(m_components, this, QString::fromLatin1(entry.name), QString::fromUtf8(entry.text),
+                                    entry.place, entry.tag);
+        QFont face(entry.pixelSize ? QStringLiteral("Times New Roman") : font().family());
+        if (entry.pixelSize)
+            face.setPixelSize(entry.pixelSize);
+        face.setBold(entry.bold);
+        face.setItalic(entry.italic);
+        face.setUnderline(entry.underline);
         label->setFont(face);
-        label->setAlignment(spec.alignment | Qt::AlignTop);
+        label->setAlignment(entry.alignment | Qt::AlignTop);
         label->setWordWrap(true);
         QPalette text = label->palette();
-        text.setColor(QPalette::WindowText, spec.color);
+        text.setColor(QPalette::WindowText, entry.color);
         label->setPalette(text);
-        if (spec.underline)
+        if (entry.underline)
             label->setCursor(Qt::PointingHandCursor);
     }
 
