@@ -17,22 +17,6 @@
 
 namespace {
 
-struct SmallButton {
-    const char *name;
-    int left;
-    CatalogueArt::Icon icon;
-    const char *hint;
-};
-
-const SmallButton kSmallButtons[] = {
-    {"SpeedButton1", 128, CatalogueArt::Icon::Add, "Добавиьть фирму-производителя"},
-    {"SpeedButton2", 152, CatalogueArt::Icon::Delete, "Удалить фирму-производителя"},
-    {"SpeedButton3", 175, CatalogueArt::Icon::Rename, "Редактировать фирму"},
-    {"SpeedButton4", 289, CatalogueArt::Icon::Add, "Добавить модель телефона"},
-    {"SpeedButton5", 313, CatalogueArt::Icon::Delete, "Удалить модель телефона"},
-    {"SpeedButton6", 336, CatalogueArt::Icon::Rename, "Редактировать модель телефона"},
-};
-
 // Logos in three rows, in the order the page owns them.
 const QPoint kLogoPlaces[] = {{8, 375},   {8, 401},   {8, 427},   {103, 375}, {103, 401}, {103, 427},
                               {203, 375}, {203, 401}, {203, 427}, {303, 375}, {303, 401}, {303, 427}};
@@ -80,15 +64,35 @@ CatalogueControls::CatalogueControls(QWidget *groupBox, QWidget *page, Component
 
 void CatalogueControls::createButtons(QWidget *groupBox, ComponentRegistry &components)
 {
-    QList<QToolButton *> buttons;
-    for (const SmallButton &small : kSmallButtons) {
+    struct SmallButton {
+        const char *name;
+        int left;
+        CatalogueArt::Icon icon;
+        const char *hint;
+        void (CatalogueControls::*click)();
+    };
+    const SmallButton smallButtons[] = {
+        {"SpeedButton1", 128, CatalogueArt::Icon::Add, "Добавиьть фирму-производителя",
+         &CatalogueControls::SpeedButton1Click},
+        {"SpeedButton2", 152, CatalogueArt::Icon::Delete, "Удалить фирму-производителя",
+         &CatalogueControls::SpeedButton2Click},
+        {"SpeedButton3", 175, CatalogueArt::Icon::Rename, "Редактировать фирму", &CatalogueControls::SpeedButton3Click},
+        {"SpeedButton4", 289, CatalogueArt::Icon::Add, "Добавить модель телефона",
+         &CatalogueControls::SpeedButton4Click},
+        {"SpeedButton5", 313, CatalogueArt::Icon::Delete, "Удалить модель телефона",
+         &CatalogueControls::SpeedButton5Click},
+        {"SpeedButton6", 336, CatalogueArt::Icon::Rename, "Редактировать модель телефона",
+         &CatalogueControls::SpeedButton6Click},
+    };
+    for (const SmallButton &small : smallButtons) {
         QToolButton *button =
             createSpeedButton(components, groupBox, QString::fromLatin1(small.name), QRect(small.left, 334, 23, 23));
         button->setIcon(QPixmap::fromImage(CatalogueArt::buttonIcon(small.icon)));
         button->setIconSize(QSize(19, 19));
         button->setToolTip(QString::fromUtf8(small.hint));
-        buttons << button;
+        connect(button, &QToolButton::clicked, this, guarded([this, click = small.click] { (this->*click)(); }));
     }
+
     QToolButton *store =
         createSpeedButton(components, groupBox, QStringLiteral("SpeedButton7"), QRect(8, 120, 113, 25));
     store->setText(QStringLiteral("Сохранить размеры"));
@@ -96,13 +100,6 @@ void CatalogueControls::createButtons(QWidget *groupBox, ComponentRegistry &comp
     QFont face = store->font();
     face.setPixelSize(10);
     store->setFont(face);
-
-    const std::function<void()> handlers[] = {
-        [this] { SpeedButton1Click(); }, [this] { SpeedButton2Click(); }, [this] { SpeedButton3Click(); },
-        [this] { SpeedButton4Click(); }, [this] { SpeedButton5Click(); }, [this] { SpeedButton6Click(); },
-    };
-    for (int i = 0; i < buttons.size(); ++i)
-        connect(buttons[i], &QToolButton::clicked, this, guarded(handlers[i]));
     connect(store, &QToolButton::clicked, this, guarded([this] { SpeedButton7Click(); }));
 }
 
