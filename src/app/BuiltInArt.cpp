@@ -10,6 +10,8 @@ const QColor kFrame(0x0f, 0x18, 0x30);
 const QColor kDeep(0x1d, 0x2b, 0x4a);
 const QColor kAccent(0x5b, 0x7b, 0xb8);
 const QColor kPage(0xe9, 0xee, 0xf6);
+const QColor kOutside(0xff, 0x00, 0xff);
+const QSize kWindow(750, 549);
 
 QImage blank(const QSize &size, const QColor &fill)
 {
@@ -54,16 +56,31 @@ void drawArrow(QPainter &painter, const QPointF &from, const QPointF &to)
 
 namespace BuiltInArt {
 
+// The window is the rounded body; the key colour around it (also at (1, 1)) lies outside
+// the outline. The body's edge is drawn without smoothing, so no blend of the key colour
+// ends up inside the window.
 QImage windowBackground(const QSize &size)
 {
-    QImage image = blank(size, kFrame);
+    QImage image = blank(size, kOutside);
     QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 0, size.height());
-    gradient.setColorAt(0, kDeep.lighter(130));
-    gradient.setColorAt(1, kDeep);
-    painter.fillRect(QRect(QPoint(2, 2), size - QSize(4, 4)), gradient);
-    painter.setPen(kAccent);
-    painter.drawRect(QRect(QPoint(1, 1), size - QSize(3, 3)));
+    const QRectF body(0, 0, kWindow.width(), kWindow.height());
+    QPainterPath outline;
+    outline.addRoundedRect(body, 12, 12);
+    QLinearGradient gradient(0, 0, 0, kWindow.height());
+    gradient.setColorAt(0, kDeep.lighter(135));
+    gradient.setColorAt(0.08, kDeep);
+    gradient.setColorAt(1, kFrame);
+    painter.fillPath(outline, gradient);
+
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Kept clear of the edge so that smoothing never touches a pixel outside the body.
+    painter.setPen(QPen(kAccent, 1));
+    painter.drawRoundedRect(body.adjusted(2, 2, -2, -2), 10, 10);
+    painter.setPen(QPen(kAccent.darker(130), 1));
+    painter.drawLine(QPointF(12, 22.5), QPointF(kWindow.width() - 12, 22.5));
+    // A soft frame around the page area.
+    painter.setPen(QPen(kAccent.darker(160), 1));
+    painter.drawRoundedRect(QRectF(6.5, 47.5, 724, 460), 3, 3);
     return image;
 }
 
@@ -81,30 +98,56 @@ QImage tab(bool active, const QSize &size)
     return image;
 }
 
+// A rounded key on the title bar's colour; the close key is red.
 QImage titleButton(Glyph glyph)
 {
-    QImage image = blank(QSize(16, 16), kAccent);
+    QImage image = blank(QSize(16, 16), kDeep.lighter(135));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::white, 2));
+    QLinearGradient face(0, 0, 0, 16);
+    const QColor base = glyph == Glyph::Close ? QColor(0xc2, 0x45, 0x45) : kAccent;
+    face.setColorAt(0, base.lighter(125));
+    face.setColorAt(1, base.darker(115));
+    QPainterPath key;
+    key.addRoundedRect(QRectF(0.5, 0.5, 15, 15), 3.5, 3.5);
+    painter.fillPath(key, face);
+    painter.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
     switch (glyph) {
     case Glyph::Settings:
-        painter.drawEllipse(QRectF(4, 4, 8, 8));
+        // A cog: a ring with eight teeth.
+        for (int tooth = 0; tooth < 8; ++tooth) {
+            painter.save();
+            painter.translate(8, 8);
+            painter.rotate(tooth * 45);
+            painter.drawLine(QPointF(0, -3.6), QPointF(0, -5.6));
+            painter.restore();
+        }
+        painter.drawEllipse(QPointF(8, 8), 3, 3);
         break;
-    case Glyph::Help:
+    case Glyph::Help: {
+        QFont font = painter.font();
+        font.setPixelSize(12);
+        font.setBold(true);
+        painter.setFont(font);
         painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
         break;
+    }
     case Glyph::StayOnTop:
-        painter.drawLine(8, 3, 8, 13);
-        painter.drawLine(4, 7, 8, 3);
-        painter.drawLine(12, 7, 8, 3);
+        // A pin.
+        painter.drawLine(QPointF(8, 9), QPointF(8, 13.5));
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(5.5, 3, 5, 3));
+        painter.drawLine(QPointF(4, 8.5), QPointF(12, 8.5));
+        painter.drawLine(QPointF(6.5, 6), QPointF(6, 8.5));
+        painter.drawLine(QPointF(9.5, 6), QPointF(10, 8.5));
         break;
     case Glyph::Minimise:
-        painter.drawLine(4, 12, 12, 12);
+        painter.drawLine(QPointF(4.5, 11.5), QPointF(11.5, 11.5));
         break;
     case Glyph::Close:
-        painter.drawLine(4, 4, 12, 12);
-        painter.drawLine(12, 4, 4, 12);
+        painter.drawLine(QPointF(5, 5), QPointF(11, 11));
+        painter.drawLine(QPointF(11, 5), QPointF(5, 11));
         break;
     }
     return image;

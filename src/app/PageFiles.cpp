@@ -1,27 +1,287 @@
 #include "app/PageFiles.h"
 
+#include "picture/PictureLoader.h"
+
 #include "app/PageGeometry.h"
+#include "base/Error.h"
+#include "picture/PictureLoader.h"
+#include "selection/DroppedFiles.h"
+#include "selection/FileKind.h"
+#include "selection/FileMask.h"
+#include "selection/MountedDrives.h"
+#include "selection/SelectionList.h"
 #include "widgets/FolderListBox.h"
+#include "widgets/HandlerGuard.h"
+#include "widgets/ImageControl.h"
 #include "widgets/Label.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolTip>
 
-PageFiles::PageFiles(QWidget *form, ComponentRegistry &components) : Panel(form)
+namespace {
+
+const int kHintDuration = 999999;
+
+// The drive whose root holds the folder: the longest root that starts it.
+int driveOf(const QComboBox *drives, const QString &folder)
+{
+    int best = -1;
+    for (int i = 0; i < drives->count(); ++i) {
+        const QString root = drives->itemText(i);
+        const bool holds = folder == root || folder.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + '/');
+        if (holds && (best < 0 || root.size() > drives->itemText(best).size()))
+            best = i;
+    }
+    return best;
+}
+
+} // namespace
+
+PageFiles::PageFiles(QWidget *form, ComponentRegistry &components, std::function<bool()> previewOn)
+    : Panel(form), m_previewOn(std::move(previewOn))
 {
     setObjectName(QStringLiteral("pa_1"));
     PageGeometry::setUpPage(this);
     components.add(this, ComponentKind::Panel);
 
+    auto *background =
+        components.create<ImageControl>(this, QStringLiteral("imPa_1"), ComponentKind::Image, QRect(0, 0, 721, 457));
+    background->setStretch(true);
     auto *title =
         createLabel(components, this, QStringLiteral("Label6"), QStringLiteral("Выбор файлов"), QRect(8, 8, 465, 19));
     title->setAlignment(Qt::AlignCenter);
     createLabel(components, this, QStringLiteral("Label7"), QStringLiteral("Список выбранных файлов"),
                 QRect(488, 8, 225, 19));
 
+    DriveComboBox1 = components.create<QComboBox>(this, QStringLiteral("DriveComboBox1"), ComponentKind::OtherControl,
+                                                  QRect(12, 33, 233, 19));
+    DriveComboBox1->addItems(MountedDrives::roots());
     dlb = components.create<FolderListBox>(this, QStringLiteral("dlb"), ComponentKind::OtherControl,
                                            QRect(11, 56, 233, 385));
+    createLabel(components, this, QStringLiteral("Label10"), QStringLiteral("Формат:"), QRect(256, 35, 47, 16));
+    cbFormat = components.create<QComboBox>(this, QStringLiteral("cbFormat"), ComponentKind::OtherControl,
+                                            QRect(304, 32, 153, 21));
+    cbFormat->addItems({"*.jpg;*.bmp;*.gif;*.avi", "*.jpg", "*.bmp", "*.gif", "*.avi"});
+    flb = components.create<QListWidget>(this, QStringLiteral("flb"), ComponentKind::OtherControl,
+                                         QRect(256, 56, 201, 265));
+    flb->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    flb->installEventFilter(this);
+    createButtons(components);
     lb = components.create<QListWidget>(this, QStringLiteral("lb"), ComponentKind::OtherControl,
                                         QRect(488, 32, 225, 385));
-    lb->setSortingEnabled(true);
     lb->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lb->setTextElideMode(Qt::ElideNone);
+    lb->installEventFilter(this);
+    lb->viewport()->installEventFilter(this);
+    lb->viewport()->setMouseTracking(true);
+
+    connect(DriveComboBox1, &QComboBox::activated, this, guarded([this] { DriveComboBox1Change(); }));
+    connect(dlb, &FolderListBox::directoryChanged, this, guarded([this] { dlbChange(); }));
+    connect(cbFormat, &QComboBox::currentIndexChanged, this, guarded([this] { cbFormatChange(); }));
+    connect(flb, &QListWidget::itemSelectionChanged, this, guarded([this] { flbChange(); }));
+    // A press previews too, so clicking the selected file again loads it again.
+    connect(flb, &QListWidget::itemPressed, this, guarded([this] { flbChange(); }));
+    connect(flb, &QListWidget::itemDoubleClicked, this, guarded([this] { Button2Click(); }));
+    connect(lb, &QListWidget::itemClicked, this, guarded([this] { lbClick(); }));
+    dlbChange();
+}
+
+void PageFiles::createButtons(ComponentRegistry &components)
+{
+    struct MoveButton {
+        const char *name;
+        const char *caption;
+        const char *hint;
+        QRect place;
+        void (PageFiles::*click)();
+    };
+    // In the order the page owns them; the preview box comes between the two groups.
+    const MoveButton before[] = {
+        {"Button2", ">", "Добавить (Enter)", QRect(464, 88, 17, 49), &PageFiles::Button2Click},
+        {"Button3", ">>", "Добавить все", QRect(464, 144, 17, 57), &PageFiles::Button3Click},
+        {"Button4", "Удалить", "", QRect(640, 424, 75, 25), &PageFiles::Button4Click},
+        {"Button5", "Очистить", "", QRect(558, 424, 75, 25), &PageFiles::Button5Click},
+    };
+    const MoveButton after[] = {
+        {"Button1", "<", "Удалить", QRect(464, 240, 17, 49), &PageFiles::Button4Click},
+        {"Button6", "<<", "Удалить все", QRect(464, 296, 17, 57), &PageFiles::Button5Click},
+    };
+    auto create = [&](const MoveButton &entry) {
+        auto *button = components.create<QPushButton>(this, QString::fromLatin1(entry.name), ComponentKind::PushButton,
+                                                      entry.place);
+        button->setText(QString::fromUtf8(entry.caption));
+        button->setToolTip(QString::fromUtf8(entry.hint));
+        connect(button, &QPushButton::clicked, this, guarded([this, click = entry.click] { (this->*click)(); }));
+    };
+    for (const MoveButton &entry : before)
+        create(entry);
+
+    // The preview box shows its caption until a preview covers it.
+    Panel1 = components.create<Panel>(this, QStringLiteral("Panel1"), ComponentKind::Panel, QRect(256, 328, 201, 121));
+    Panel1->setBevel(Panel::Bevel::Lowered);
+    Panel1->setColor(QColor(0xc0, 0xc0, 0xc0));
+    Panel1->setCaption(QStringLiteral("Выделенный рисунок"));
+    im1 = components.create<ImageControl>(Panel1, QStringLiteral("im1"), ComponentKind::Image, QRect(0, 0, 201, 121));
+    im1->setStretch(true);
+
+    for (const MoveButton &entry : after)
+        create(entry);
+}
+
+QStringList PageFiles::entries() const
+{
+    QStringList paths;
+    for (int row = 0; row < lb->count(); ++row)
+        paths << lb->item(row)->text();
+    return paths;
+}
+
+void PageFiles::setEntries(const QStringList &entries)
+{
+    lb->clear();
+    lb->addItems(entries);
+}
+
+void PageFiles::DriveComboBox1Change()
+{
+    dlb->setDirectory(DriveComboBox1->currentText());
+}
+
+void PageFiles::dlbChange()
+{
+    const QSignalBlocker blocker(DriveComboBox1);
+    DriveComboBox1->setCurrentIndex(driveOf(DriveComboBox1, dlb->directory()));
+    cbFormatChange();
+}
+
+void PageFiles::cbFormatChange()
+{
+    const QSignalBlocker blocker(flb);
+    flb->clear();
+    flb->addItems(FileMask::folderFiles(dlb->directory(), cbFormat->currentText()));
+}
+
+// Only the focused file is previewed, and only while it is selected.
+void PageFiles::flbChange()
+{
+    const QListWidgetItem *focused = flb->currentItem();
+    if (focused && focused->isSelected())
+        preview(SelectionList::pathIn(dlb->directory(), focused->text()));
+}
+
+void PageFiles::Button2Click()
+{
+    addFiles(true);
+}
+
+void PageFiles::Button3Click()
+{
+    addFiles(false);
+}
+
+void PageFiles::addFiles(bool selectedOnly)
+{
+    QStringList added;
+    for (int row = 0; row < flb->count(); ++row) {
+        const QListWidgetItem *item = flb->item(row);
+        if (!selectedOnly || item->isSelected())
+            added << SelectionList::pathIn(dlb->directory(), item->text());
+    }
+    setEntries(SelectionList::merged(entries(), added));
+}
+
+void PageFiles::filesDropped(const QList<QUrl> &urls)
+{
+    setEntries(SelectionList::merged(entries(), DroppedFiles::pictures(urls)));
+}
+
+void PageFiles::lbClick()
+{
+    if (const QListWidgetItem *focused = lb->currentItem())
+        preview(focused->text());
+}
+
+// Removes the selected entries.
+void PageFiles::Button4Click()
+{
+    QList<int> rows;
+    for (const QListWidgetItem *item : lb->selectedItems())
+        rows << lb->row(item);
+    if (!rows.isEmpty())
+        setEntries(SelectionList::withoutRows(entries(), rows));
+}
+
+// Removes every entry.
+void PageFiles::Button5Click()
+{
+    lb->clear();
+}
+
+void PageFiles::preview(const QString &path)
+{
+    if (FileKind::isVideo(path) || !m_previewOn())
+        return;
+    if (QFileInfo(path).suffix().compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0)
+        showAnimatedPreview(path);
+    else
+        im1->setPicture(PictureLoader::load(path));
+}
+
+void PageFiles::showAnimatedPreview(const QString &path)
+{
+    im1->setPicture(PictureLoader::load(path));
+}
+
+void PageFiles::lbMouseMove(const QPoint &position)
+{
+    const QListWidgetItem *item = lb->itemAt(position);
+    const int row = item ? lb->row(item) : -1;
+    const int top = item ? lb->visualItemRect(item).top() : -1;
+    const int textWidth = item ? lb->fontMetrics().horizontalAdvance(item->text()) : 0;
+    if (!m_hint.mouseMoved(row, top, textWidth, lb->viewport()->width(), item ? item->text() : QString()))
+        return;
+    QToolTip::hideText();
+    lb->setToolTip(m_hint.hintText());
+}
+
+bool PageFiles::AppShowHint(QObject *receiver)
+{
+    if (receiver != lb && receiver != lb->viewport())
+        return false;
+    if (m_hint.hintText().isEmpty()) {
+        QToolTip::hideText();
+        return true;
+    }
+    const QPoint origin = lb->viewport()->mapToGlobal(m_hint.hintOrigin());
+    QToolTip::showText(origin, m_hint.hintText(), lb, QRect(), kHintDuration);
+    // Qt puts a tooltip below the mouse pointer; this one covers the entry itself.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QTipLabel") && window->isVisible())
+            window->move(origin);
+    }
+    return true;
+}
+
+bool PageFiles::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (watched == flb && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            runHandler([this] { Button2Click(); });
+            return true;
+        }
+        if (watched == lb && key == Qt::Key_Delete) {
+            runHandler([this] { Button4Click(); });
+            return true;
+        }
+    } else if (event->type() == QEvent::MouseMove && watched == lb->viewport()) {
+        lbMouseMove(static_cast<QMouseEvent *>(event)->position().toPoint());
+    }
+    return Panel::eventFilter(watched, event);
 }

@@ -1,18 +1,65 @@
-// Page 1, the choice of files: the folder browsed and the selection list `lb` that page 4
-// copies into its work list.
+// Page 1, the choice of files: drives, folders and the type filter browse the files of a
+// folder; they are moved into the selection list `lb` (which page 4 copies into its work
+// list) by button, key, double click or a drop onto the window, and the file last clicked
+// is previewed while the preview option is on.
 #pragma once
 
+#include "selection/ListHintTracker.h"
 #include "widgets/Panel.h"
+
+#include <QUrl>
+
+#include <functional>
 
 class ComponentRegistry;
 class FolderListBox;
+class ImageControl;
+class QComboBox;
 class QListWidget;
 
 class PageFiles : public Panel {
     Q_OBJECT
 public:
-    PageFiles(QWidget *form, ComponentRegistry &components);
+    // previewOn tells whether the preview option is set when a file is clicked.
+    PageFiles(QWidget *form, ComponentRegistry &components, std::function<bool()> previewOn);
 
+    // Files dropped onto the main window, whichever page shows.
+    void filesDropped(const QList<QUrl> &urls);
+    // The program-wide tooltip hook: places the tooltip of `lb` over the entry under the
+    // mouse. True when the tooltip asked for was the list's and has been dealt with.
+    bool AppShowHint(QObject *receiver);
+
+    QComboBox *DriveComboBox1 = nullptr;
     FolderListBox *dlb = nullptr;
+    QComboBox *cbFormat = nullptr;
+    QListWidget *flb = nullptr;
+    Panel *Panel1 = nullptr;
+    ImageControl *im1 = nullptr;
     QListWidget *lb = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createButtons(ComponentRegistry &components);
+    QStringList entries() const;
+    void setEntries(const QStringList &entries);
+
+    void DriveComboBox1Change();
+    void dlbChange();
+    void cbFormatChange();
+    void flbChange();
+    void Button2Click();
+    void Button3Click();
+    void addFiles(bool selectedOnly);
+    void lbClick();
+    void Button4Click();
+    void Button5Click();
+    void lbMouseMove(const QPoint &position);
+    void preview(const QString &path);
+    // Shows a GIF in the preview; for now its first frame, until GIFs are played there.
+    void showAnimatedPreview(const QString &path);
+
+    std::function<bool()> m_previewOn;
+    ListHintTracker m_hint;
 };

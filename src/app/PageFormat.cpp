@@ -1,6 +1,7 @@
 #include "app/PageFormat.h"
 
 #include "app/PageGeometry.h"
+#include "catalogue/CatalogueControls.h"
 #include "widgets/FolderListBox.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/Label.h"
@@ -19,15 +20,17 @@ SpinEdit *createSize(ComponentRegistry &components, QWidget *parent, const QStri
 }
 } // namespace
 
-PageFormat::PageFormat(QWidget *form, ComponentRegistry &components) : Panel(form)
+PageFormat::PageFormat(QWidget *form, ComponentRegistry &components, const MessageTable &messages) : Panel(form)
 {
     setObjectName(QStringLiteral("pa_2"));
     PageGeometry::setUpPage(this);
     components.add(this, ComponentKind::Panel);
 
     createLabel(components, this, QStringLiteral("Label1"), QStringLiteral("Выводить в"), QRect(464, 8, 249, 16));
+    // The quality box sits under the output folder, leaving the space below the size box to
+    // the brand logos.
     auto *quality = components.create<QGroupBox>(this, QStringLiteral("GroupBox1"), ComponentKind::GroupBox,
-                                                 QRect(8, 376, 705, 73));
+                                                 QRect(464, 376, 249, 73));
     quality->setTitle(QStringLiteral("Качество JPEG"));
     auto *size =
         components.create<QGroupBox>(this, QStringLiteral("GroupBox2"), ComponentKind::GroupBox, QRect(8, 8, 449, 361));
@@ -36,12 +39,13 @@ PageFormat::PageFormat(QWidget *form, ComponentRegistry &components) : Panel(for
     createLabel(components, size, QStringLiteral("Label3"), QStringLiteral("Высота"), QRect(8, 88, 45, 16));
     seWidth = createSize(components, size, QStringLiteral("seWidth"), 36, 128);
     seHeight = createSize(components, size, QStringLiteral("seHeight"), 84, 96);
+    catalogue = new CatalogueControls(size, this, components, messages, seWidth, seHeight);
 
     dlb2 = components.create<FolderListBox>(this, QStringLiteral("dlb2"), ComponentKind::OtherControl,
                                             QRect(464, 24, 249, 345));
 
     tb1 =
-        components.create<QSlider>(quality, QStringLiteral("tb1"), ComponentKind::OtherControl, QRect(8, 24, 617, 33));
+        components.create<QSlider>(quality, QStringLiteral("tb1"), ComponentKind::OtherControl, QRect(8, 24, 169, 33));
     tb1->setOrientation(Qt::Horizontal);
     tb1->setRange(0, 100);
     tb1->setSingleStep(2);
@@ -50,7 +54,7 @@ PageFormat::PageFormat(QWidget *form, ComponentRegistry &components) : Panel(for
     tb1->setTickInterval(10);
     tb1->setValue(80);
     se1 = components.create<SpinEdit>(quality, QStringLiteral("se1"), ComponentKind::OtherControl,
-                                      QRect(632, 28, 57, 22));
+                                      QRect(184, 28, 57, 22));
     se1->setRange(1, 100);
     se1->setMaxLength(3);
     se1->setValue(80);

@@ -1,5 +1,5 @@
 // The windows created at start after the main window, hidden until their features show
-// them: the crop dialog, the video dialog, the About window and the progress window.
+// them: the crop dialog, the video dialog and the progress window.
 #pragma once
 
 #include <QDialog>
@@ -21,11 +21,6 @@ public:
 class TfmFilm : public StartupWindow {
 public:
     TfmFilm() : StartupWindow(QStringLiteral("fmFilm"), QStringLiteral("Видео")) {}
-};
-
-class TfmAbout : public StartupWindow {
-public:
-    TfmAbout() : StartupWindow(QStringLiteral("fmAbout"), QStringLiteral("О программе")) {}
 };
 
 class TfmGauge : public StartupWindow {

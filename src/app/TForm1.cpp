@@ -5,7 +5,9 @@
 #include "app/PageFiles.h"
 #include "app/PageFitting.h"
 #include "app/PageFormat.h"
+#include "app/ToolTipHook.h"
 #include "base/ProgramFolder.h"
+#include "catalogue/CatalogueControls.h"
 #include "lang/ApplyLanguage.h"
 #include "widgets/ClickFilter.h"
 #include "widgets/FolderListBox.h"
@@ -71,11 +73,6 @@ QFont titleFont(int pointSize, bool italic)
     return font;
 }
 
-void onClick(QWidget *control, QObject *context, std::function<void()> handler)
-{
-    QObject::connect(ClickFilter::of(control), &ClickFilter::clicked, context, guarded(std::move(handler)));
-}
-
 } // namespace
 
 TForm1::TForm1() : m_components(this)
@@ -100,19 +97,22 @@ TForm1::TForm1() : m_components(this)
         m_components.create<QPushButton>(this, QStringLiteral("BitBtn2"), ComponentKind::PushButton, QRect());
     saveSkins->setText(QStringLiteral("Save skins"));
     saveSkins->hide();
-    m_page2 = new PageFormat(this, m_components);
-    m_page1 = new PageFiles(this, m_components);
+    m_page2 = new PageFormat(this, m_components, m_messages);
+    m_page1 = new PageFiles(this, m_components, [this] { return N3->isChecked(); });
     m_page4 = new PageConvert(this, m_components, m_messages, [this] { return conversionSettings(); });
     createMenus();
+    connectChrome();
 
     // The creation sequence proper.
     RemoveCaptionBar();
+    new ToolTipHook(this, [this](QObject *receiver) { return m_page1->AppShowHint(receiver); });
     setAcceptDrops(true);
     attachDragHandlers();
     m_programFolder = ProgramFolder::path();
     BuildLanguageMenu();
     BuildSkinMenu();
-    m_modelIni = std::make_unique<IniFile>(m_programFolder + QStringLiteral("model.ini"));
+    m_modelIni = std::make_unique<Catalogue>(m_programFolder + QStringLiteral("model.ini"));
+    m_page2->catalogue->setModelIni(m_modelIni.get());
     m_settingsIni = std::make_unique<IniFile>(m_programFolder + QStringLiteral("qvx.ini"));
     readSettings();
     MarkLanguageItem(m_languageName);
@@ -120,7 +120,7 @@ TForm1::TForm1() : m_components(this)
     restoreFolders();
     ApplyLanguage(m_components, m_languageName, m_messages);
     LoadFirmList();
-    ApplySkin();
+    ApplySkin(m_components);
     restoreFirmAndModel();
 }
 
@@ -193,11 +193,8 @@ void TForm1::createChrome()
 
     for (const char *name : {"imM_1", "imM_2", "imM_3", "imM_4", "lbM_1", "lbM_2", "lbM_3", "lbM_4"}) {
         QWidget *control = m_components.get<QWidget>(QString::fromLatin1(name));
-        onClick(control, this, [this, control] { imM_1Click(Component::tagOf(control)); });
+        ClickFilter::onClick(control, this, [this, control] { imM_1Click(Component::tagOf(control)); });
     }
-    for (const char *name : {"imClose", "imExit", "Label29"})
-        onClick(m_components.get<QWidget>(QString::fromLatin1(name)), this, [this] { close(); });
-    onClick(m_components.get<QWidget>(QStringLiteral("imMinimize")), this, [this] { showMinimized(); });
 }
 
 void TForm1::createMenus()
@@ -220,9 +217,6 @@ void TForm1::createMenus()
     menuItem(pmHelp->addAction(QStringLiteral("Вызов справки")), QStringLiteral("MenuItem1"));
     menuItem(pmHelp->addSeparator(), QStringLiteral("N1"))->setText(QStringLiteral("-"));
     menuItem(pmHelp->addAction(QStringLiteral("О программе")), QStringLiteral("N2"));
-
-    onClick(m_components.get<QWidget>(QStringLiteral("imProp")), this, [this] { pmSettings->popup(QCursor::pos()); });
-    onClick(m_components.get<QWidget>(QStringLiteral("imHelp")), this, [this] { pmHelp->popup(QCursor::pos()); });
 }
 
 // The window draws its own title bar and frame.
@@ -284,20 +278,23 @@ void TForm1::restoreFolders()
         m_page2->dlb2->setDirectory(path2);
 }
 
-// The catalogue page fills its manufacturer list from model.ini.
+// A size in the catalogue that is no number is reported, and the start goes on.
 void TForm1::LoadFirmList()
 {
+    runHandler([this] { m_page2->catalogue->LoadFirmList(); });
 }
 
-// With the built-in look, applying the skin comes down to its last step: page 1 is shown.
-void TForm1::ApplySkin()
+// With the built-in look, applying a skin comes down to its last step: the main window is
+// reshaped and shows page 1.
+void TForm1::ApplySkin(ComponentRegistry &)
 {
+    ShapeWindow();
     imM_1Click(kFirstTab);
 }
 
-// The catalogue page selects the stored manufacturer and model.
 void TForm1::restoreFirmAndModel()
 {
+    runHandler([this] { m_page2->catalogue->restoreChoice(m_firma, m_model); });
 }
 
 void TForm1::imM_1Click(int tag)
@@ -337,8 +334,9 @@ void TForm1::writeSettings()
     m_settingsIni->writeString(kGeneral, QStringLiteral("Skin"), m_skinName);
     m_settingsIni->writeString(kGeneral, QStringLiteral("Path1"), m_page1->dlb->directory());
     m_settingsIni->writeString(kGeneral, QStringLiteral("Path2"), m_page2->dlb2->directory());
-    m_settingsIni->writeString(kGeneral, QStringLiteral("Firma"), m_firma);
-    m_settingsIni->writeString(kGeneral, QStringLiteral("Model"), m_model);
+    // With no entry chosen (an empty catalogue, a deleted entry) the key is written empty.
+    m_settingsIni->writeString(kGeneral, QStringLiteral("Firma"), m_page2->catalogue->chosenFirma());
+    m_settingsIni->writeString(kGeneral, QStringLiteral("Model"), m_page2->catalogue->chosenModel());
     m_settingsIni->writeBool(kGeneral, QStringLiteral("Preview"), N3->isChecked());
 }
 
@@ -347,6 +345,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 {
     if (m_settingsIni)
         runHandler([this] { writeSettings(); });
+    m_page2->catalogue->setModelIni(nullptr);
     m_modelIni.reset();
     m_settingsIni.reset();
     event->accept();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/IniFile.h"
+#include "catalogue/Catalogue.h"
 #include "convert/ConversionSettings.h"
 #include "lang/MessageTable.h"
 #include "widgets/ComponentRegistry.h"
@@ -33,10 +34,16 @@ public:
 
     // Shows the page of a tab (tags 1001 to 1004); page 4 takes a fresh copy of page 1's list.
     void imM_1Click(int tag);
+    // Cuts the window's outline from its background picture.
+    void ShapeWindow();
+    bool staysOnTop() const { return m_staysOnTop; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void createChrome();
@@ -53,8 +60,17 @@ private:
     void MarkSkinItem(const QString &name);
     void restoreFolders();
     void LoadFirmList();
-    void ApplySkin();
+    // Applies the current skin to one of the program's windows; it always ends by reshaping
+    // the main window and showing its page 1.
+    void ApplySkin(ComponentRegistry &window);
     void restoreFirmAndModel();
+
+    // Title-bar pictures, menus and the help and exit controls.
+    void connectChrome();
+    void imTopClick();
+    void N3Click();
+    void Label9Click();
+    void N2Click();
 
     void writeSettings();
     void imFonMouseDown(const QMouseEvent *event);
@@ -63,14 +79,15 @@ private:
     ComponentRegistry m_components;
     MessageTable m_messages;
     QString m_programFolder;
-    std::unique_ptr<IniFile> m_modelIni;
+    std::unique_ptr<Catalogue> m_modelIni;
     std::unique_ptr<IniFile> m_settingsIni;
     QString m_languageName;
     QString m_skinName;
-    // The manufacturer and model as stored; the catalogue page selects them.
+    // The manufacturer and model as stored; the catalogue page chooses them at start.
     QString m_firma;
     QString m_model;
     QPoint m_dragPoint;
+    bool m_staysOnTop = false;
 
     ImageControl *imFon = nullptr;
     ImageControl *imActive = nullptr;

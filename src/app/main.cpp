@@ -3,6 +3,8 @@
 #include "app/HintTimings.h"
 #include "app/StartupWindows.h"
 #include "app/TForm1.h"
+#include "app/TerminationSignal.h"
+#include "app/TfmAbout.h"
 #include "gif/GifPictureReader.h"
 
 #include <QApplication>
@@ -20,6 +22,9 @@ int main(int argc, char *argv[])
     TfmAbout fmAbout;
     TfmGauge fmGauge;
     installHintTimings();
+    // A desktop session ending or `kill` closes the window as its close button does, so the
+    // settings are written.
+    TerminationSignal closeOnTerminate([&form1] { form1.close(); });
 
     form1.show();
     return application.exec();

@@ -1,5 +1,7 @@
 #include "widgets/ClickFilter.h"
 
+#include "widgets/HandlerGuard.h"
+
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -13,6 +15,11 @@ ClickFilter *ClickFilter::of(QWidget *widget)
     if (auto *existing = widget->findChild<ClickFilter *>(QString(), Qt::FindDirectChildrenOnly))
         return existing;
     return new ClickFilter(widget);
+}
+
+void ClickFilter::onClick(QWidget *widget, QObject *context, std::function<void()> handler)
+{
+    connect(of(widget), &ClickFilter::clicked, context, guarded(std::move(handler)));
 }
 
 bool ClickFilter::eventFilter(QObject *watched, QEvent *event)

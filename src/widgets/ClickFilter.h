@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QWidget;
 
 class ClickFilter : public QObject {
@@ -11,6 +13,8 @@ class ClickFilter : public QObject {
 public:
     // The widget's click source, made on first use and owned by the widget.
     static ClickFilter *of(QWidget *widget);
+    // Runs a handler, through the handler guard, on every click of the widget.
+    static void onClick(QWidget *widget, QObject *context, std::function<void()> handler);
 
 signals:
     void clicked();

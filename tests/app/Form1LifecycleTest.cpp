@@ -1,10 +1,12 @@
 #include "Form1Fixture.h"
 
 #include "widgets/FolderListBox.h"
+#include "widgets/SpinEdit.h"
 
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
 
 namespace {
 
@@ -38,6 +40,7 @@ TEST_F(Form1LifecycleTest, RestoresTheStoredChoicesAndWritesThemBack)
     ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("pictures")));
     ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("Lang")));
     writeFile(QStringLiteral("Lang/English.ini"), "[Form1]\nLabel9=Help\n");
+    writeFile(QStringLiteral("model.ini"), "[Alcatel]\nOT 511=128-128\n[Nokia]\n3310=84-48\n6600=176-208\n");
     const QString pictures = QDir::cleanPath(path(QStringLiteral("pictures")));
     writeFile(QStringLiteral("qvx.ini"), QStringLiteral("[general]\nlanguage=english\nSkin=Blue\nPreview=0\n"
                                                         "Firma=Nokia\nModel=3310\nPath1=%1\nPath2=%2\n")
@@ -53,6 +56,11 @@ TEST_F(Form1LifecycleTest, RestoresTheStoredChoicesAndWritesThemBack)
     // A removed output folder leaves the list at its starting folder.
     const QString home = QDir::cleanPath(QDir::homePath());
     EXPECT_EQ(control<FolderListBox>("dlb2")->directory(), home);
+    // The stored manufacturer and model are chosen again, and the model's size applied.
+    EXPECT_EQ(control<QListWidget>("lbFirma")->currentItem()->text(), QStringLiteral("Nokia"));
+    EXPECT_EQ(control<QListWidget>("lbModel")->currentItem()->text(), QStringLiteral("3310"));
+    EXPECT_EQ(control<SpinEdit>("seWidth")->value(), 84);
+    EXPECT_EQ(control<SpinEdit>("seHeight")->value(), 48);
 
     form.close();
     IniFile settings(path(QStringLiteral("qvx.ini")));

@@ -178,14 +178,13 @@ TEST_F(PagesTest, DeleteKeyRemovesTheSelectedWorkListEntries)
 
 TEST_F(PagesTest, TabsSwitchPagesAndPageFourCopiesTheSelection)
 {
-    auto *lb = control<QListWidget>("lb");
     auto *lb2 = control<QListWidget>("lb2");
     click("lbM_4");
     EXPECT_TRUE(control<QWidget>("pa_1")->isHidden());
     EXPECT_FALSE(control<QWidget>("pa_4")->isHidden());
     EXPECT_EQ(lb2->count(), 0);
 
-    lb->addItems({"/p/b.jpg", "/p/a.bmp"});
+    dropFiles({"/p/b.jpg", "/p/a.bmp"});
     click("imM_4");
     ASSERT_EQ(lb2->count(), 2);
     EXPECT_EQ(lb2->item(0)->text(), QStringLiteral("/p/a.bmp")); // the selection list is sorted

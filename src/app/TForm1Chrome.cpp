@@ -1,0 +1,112 @@
+// The main window's own chrome: the title-bar pictures and their menus, stay on top with
+// the window's outline, moving the window by its surface, help, About, and files dropped
+// onto the window.
+#include "app/PageFiles.h"
+#include "app/TForm1.h"
+#include "app/TfmAbout.h"
+#include "app/WindowOutline.h"
+#include "lang/ApplyLanguage.h"
+#include "widgets/ClickFilter.h"
+#include "widgets/HandlerGuard.h"
+#include "widgets/ImageControl.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+#include <QWindow>
+
+namespace {
+// The user manual, one HTML page per wizard step, beside the executable.
+const QString kHelpPage = QStringLiteral("help/index.html");
+} // namespace
+
+void TForm1::connectChrome()
+{
+    const auto clickOf = [this](const char *name, std::function<void()> handler) {
+        ClickFilter::onClick(m_components.get<QWidget>(QString::fromLatin1(name)), this, std::move(handler));
+    };
+    clickOf("imProp", [this] { pmSettings->popup(QCursor::pos()); });
+    clickOf("imHelp", [this] { pmHelp->popup(QCursor::pos()); });
+    clickOf("imTop", [this] { imTopClick(); });
+    clickOf("imMinimize", [this] { showMinimized(); });
+    for (const char *name : {"imClose", "imExit", "Label29"})
+        clickOf(name, [this] { close(); });
+    clickOf("Label9", [this] { Label9Click(); });
+
+    connect(N3, &QAction::triggered, this, guarded([this] { N3Click(); }));
+    connect(m_components.get<QAction>(QStringLiteral("MenuItem1")), &QAction::triggered, this,
+            guarded([this] { Label9Click(); }));
+    connect(m_components.get<QAction>(QStringLiteral("N2")), &QAction::triggered, this, guarded([this] { N2Click(); }));
+}
+
+// Changing the mode rebuilds the native window, so it is shown again and its outline cut
+// again; from then on it has no border at all.
+void TForm1::imTopClick()
+{
+    const QPoint place = pos();
+    m_staysOnTop = !m_staysOnTop;
+    setWindowFlag(Qt::WindowStaysOnTopHint, m_staysOnTop);
+    setWindowFlag(Qt::FramelessWindowHint);
+    move(place);
+    show();
+    ShapeWindow();
+}
+
+void TForm1::ShapeWindow()
+{
+    const QRegion outline = WindowOutline::fromBackground(imFon->picture());
+    if (outline.isEmpty())
+        clearMask();
+    else
+        setMask(outline);
+    update();
+}
+
+// The action toggles its own check mark; the preview follows it.
+void TForm1::N3Click()
+{
+    m_page1->im1->setVisible(N3->isChecked());
+}
+
+// What the desktop does with the manual (or with its absence) is its own affair.
+void TForm1::Label9Click()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(m_programFolder + kHelpPage));
+}
+
+void TForm1::N2Click()
+{
+    TfmAbout *about = TfmAbout::find();
+    if (!about)
+        return;
+    ApplyLanguage(about->components(), m_languageName, m_messages);
+    ApplySkin(about->components());
+    about->move(frameGeometry().center() - about->rect().center());
+    about->exec();
+}
+
+// A press on the window's own surface lets the system move the window while it is held.
+// Presses that controls leave unhandled arrive here too; they are not the surface's.
+void TForm1::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()) && windowHandle())
+        windowHandle()->startSystemMove();
+    QWidget::mousePressEvent(event);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    runHandler([this, &urls] { m_page1->filesDropped(urls); });
+}

@@ -1,0 +1,106 @@
+#include "app/TfmAbout.h"
+
+#include "widgets/ImageControl.h"
+#include "widgets/Label.h"
+
+#include <QApplication>
+#include <QToolButton>
+
+namespace {
+
+const int kNeverTranslated = 11111;
+const QColor kAqua(0x00, 0xff, 0xff);
+const QColor kFuchsia(0xff, 0x00, 0xff);
+const QColor kSkyBlue(0xa6, 0xca, 0xf0);
+
+struct AboutLabel {
+    const char *name;
+    const char *text;
+    QRect place;
+    QColor color;
+    int pixelSize; // 0: the window's own face
+    bool bold;
+    bool italic;
+    bool underline;
+    Qt::Alignment alignment;
+    int tag;
+};
+
+// In the order the window owns them.
+const AboutLabel kLabels[] = {
+    {"Label1", "Quorvex", QRect(4, 4, 365, 36), kAqua, 27, true, true, false, Qt::AlignHCenter, kNeverTranslated},
+    {"Label2", "Программа предназначена для изменения размеров картинок для мобильных телефонов.",
+     QRect(8, 64, 361, 73), kSkyBlue, 16, true, true, false, Qt::AlignHCenter, 0},
+    {"Label4", "По всем вопросам обращаться по адресу:", QRect(8, 152, 217, 33), kSkyBlue, 0, false, false, false,
+     Qt::AlignRight, 0},
+    {"Label5", "dev@quorvex.example", QRect(224, 200, 156, 16), kAqua, 0, true, false, true, Qt::AlignLeft,
+     kNeverTranslated},
+    {"Label6", "Version 4.0", QRect(8, 39, 361, 25), kFuchsia, 19, true, false, false, Qt::AlignHCenter,
+     kNeverTranslated},
+    {"Label7", "quorvex.example", QRect(232, 168, 140, 16), kAqua, 0, true, false, true, Qt::AlignLeft,
+     kNeverTranslated},
+    {"Label8", "или по E-Mail:", QRect(117, 184, 108, 16), kSkyBlue, 0, false, false, false, Qt::AlignRight, 0},
+    {"Label9", "Автор программы:", QRect(8, 112, 200, 16), kSkyBlue, 0, true, false, false, Qt::AlignLeft, 0},
+    {"Label20", "Quorvex developers", QRect(8, 128, 250, 16), kSkyBlue, 0, false, false, false, Qt::AlignLeft,
+     kNeverTranslated},
+};
+
+} // namespace
+
+TfmAbout::TfmAbout() : m_components(this)
+{
+    setObjectName(QStringLiteral("fmAbout"));
+    setWindowTitle(QStringLiteral("О программе"));
+    setWindowFlag(Qt::FramelessWindowHint);
+    setFixedSize(382, 276);
+    setModal(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    auto *background =
+        m_components.create<ImageControl>(this, QStringLiteral("Image1"), ComponentKind::Image, QRect(0, 0, 382, 276));
+    background->setStretch(true);
+    for (const AboutLabel &entry : kLabels) {
+        QLabel *label = createLabel(m_components, this, QString::fromLatin1(entry.name), QString::fromUtf8(entry.text),
+                                    entry.place, entry.tag);
+        QFont face(entry.pixelSize ? QStringLiteral("Times New Roman") : font().family());
+        if (entry.pixelSize)
+            face.setPixelSize(entry.pixelSize);
+        face.setBold(entry.bold);
+        face.setItalic(entry.italic);
+        face.setUnderline(entry.underline);
+        label->setFont(face);
+        label->setAlignment(entry.alignment | Qt::AlignTop);
+        label->setWordWrap(true);
+        QPalette text = label->palette();
+        text.setColor(QPalette::WindowText, entry.color);
+        label->setPalette(text);
+        if (entry.underline)
+            label->setCursor(Qt::PointingHandCursor);
+    }
+
+    auto *ok = m_components.create<QToolButton>(this, QStringLiteral("SpeedButton1"), ComponentKind::SpeedButton,
+                                                QRect(88, 232, 201, 33));
+    ok->setText(QStringLiteral("OK"));
+    ok->setAutoRaise(true);
+    ok->setCursor(Qt::PointingHandCursor);
+    QFont bold = ok->font();
+    bold.setBold(true);
+    bold.setPixelSize(19);
+    ok->setFont(bold);
+    QPalette okPalette = ok->palette();
+    okPalette.setColor(QPalette::ButtonText, kAqua);
+    ok->setPalette(okPalette);
+    connect(ok, &QToolButton::clicked, this, &QDialog::accept);
+}
+
+TfmAbout *TfmAbout::find()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *about = qobject_cast<TfmAbout *>(window))
+            return about;
+    }
+    return nullptr;
+}

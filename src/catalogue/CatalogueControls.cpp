@@ -1,0 +1,293 @@
+#include "catalogue/CatalogueControls.h"
+
+#include "catalogue/BrandLogo.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueArt.h"
+#include "lang/MessageTable.h"
+#include "widgets/ClickFilter.h"
+#include "widgets/Dialogs.h"
+#include "widgets/HandlerGuard.h"
+#include "widgets/ImageControl.h"
+#include "widgets/Label.h"
+#include "widgets/SpinEdit.h"
+
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+namespace {
+
+// Logos in three rows, in the order the page owns them.
+const QPoint kLogoPlaces[] = {{8, 375},   {8, 401},   {8, 427},   {103, 375}, {103, 401}, {103, 427},
+                              {203, 375}, {203, 401}, {203, 427}, {303, 375}, {303, 401}, {303, 427}};
+
+QToolButton *createSpeedButton(ComponentRegistry &components, QWidget *parent, const QString &name, const QRect &place)
+{
+    auto *button = components.create<QToolButton>(parent, name, ComponentKind::SpeedButton, place);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QListWidget *createList(ComponentRegistry &components, QWidget *parent, const QString &name, int left)
+{
+    auto *list = components.create<QListWidget>(parent, name, ComponentKind::OtherControl, QRect(left, 24, 145, 305));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    return list;
+}
+
+QString chosenText(const QListWidget *list)
+{
+    const QListWidgetItem *item = list->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+} // namespace
+
+CatalogueControls::CatalogueControls(QWidget *groupBox, QWidget *page, ComponentRegistry &components,
+                                     const MessageTable &messages, SpinEdit *seWidth, SpinEdit *seHeight)
+    : QObject(page), m_messages(messages), m_seWidth(seWidth), m_seHeight(seHeight)
+{
+    createLabel(components, groupBox, QStringLiteral("Label4"), QStringLiteral("Производитель"),
+                QRect(128, 10, 145, 14));
+    createLabel(components, groupBox, QStringLiteral("Label5"), QStringLiteral("Модель телефона"),
+                QRect(288, 10, 145, 14));
+    lbFirma = createList(components, groupBox, QStringLiteral("lbFirma"), 128);
+    lbModel = createList(components, groupBox, QStringLiteral("lbModel"), 288);
+    createButtons(groupBox, components);
+    createLogos(page, components);
+
+    // The mouse and the arrow keys choose an entry alike.
+    connect(lbFirma, &QListWidget::currentRowChanged, this, guarded([this] { lbFirmaClick(); }));
+    connect(lbModel, &QListWidget::currentRowChanged, this, guarded([this] { lbModelClick(); }));
+}
+
+void CatalogueControls::createButtons(QWidget *groupBox, ComponentRegistry &components)
+{
+    struct SmallButton {
+        const char *name;
+        int left;
+        CatalogueArt::Icon icon;
+        const char *hint;
+        void (CatalogueControls::*click)();
+    };
+    const SmallButton smallButtons[] = {
+        {"SpeedButton1", 128, CatalogueArt::Icon::Add, "Добавиьть фирму-производителя",
+         &CatalogueControls::SpeedButton1Click},
+        {"SpeedButton2", 152, CatalogueArt::Icon::Delete, "Удалить фирму-производителя",
+         &CatalogueControls::SpeedButton2Click},
+        {"SpeedButton3", 175, CatalogueArt::Icon::Rename, "Редактировать фирму", &CatalogueControls::SpeedButton3Click},
+        {"SpeedButton4", 289, CatalogueArt::Icon::Add, "Добавить модель телефона",
+         &CatalogueControls::SpeedButton4Click},
+        {"SpeedButton5", 313, CatalogueArt::Icon::Delete, "Удалить модель телефона",
+         &CatalogueControls::SpeedButton5Click},
+        {"SpeedButton6", 336, CatalogueArt::Icon::Rename, "Редактировать модель телефона",
+         &CatalogueControls::SpeedButton6Click},
+    };
+    for (const SmallButton &small : smallButtons) {
+        QToolButton *button =
+            createSpeedButton(components, groupBox, QString::fromLatin1(small.name), QRect(small.left, 334, 23, 23));
+        button->setIcon(QPixmap::fromImage(CatalogueArt::buttonIcon(small.icon)));
+        button->setIconSize(QSize(19, 19));
+        button->setToolTip(QString::fromUtf8(small.hint));
+        connect(button, &QToolButton::clicked, this, guarded([this, click = small.click] { (this->*click)(); }));
+    }
+
+    QToolButton *store =
+        createSpeedButton(components, groupBox, QStringLiteral("SpeedButton7"), QRect(8, 120, 113, 25));
+    store->setText(QStringLiteral("Сохранить размеры"));
+    // The caption fills the button; a slightly smaller face keeps it whole.
+    QFont face = store->font();
+    face.setPixelSize(10);
+    store->setFont(face);
+    connect(store, &QToolButton::clicked, this, guarded([this] { SpeedButton7Click(); }));
+}
+
+void CatalogueControls::createLogos(QWidget *page, ComponentRegistry &components)
+{
+    const QStringList &names = BrandLogo::names();
+    for (int i = 0; i < names.size(); ++i) {
+        const QString name = names[i];
+        auto *logo =
+            components.create<ImageControl>(page, name, ComponentKind::Image, QRect(kLogoPlaces[i], QSize(80, 20)));
+        logo->setPicture(CatalogueArt::brandLogo(name.mid(2), i));
+        logo->setCursor(Qt::PointingHandCursor);
+        ClickFilter::onClick(logo, this, [this, name] { imEricssonClick(name); });
+    }
+}
+
+void CatalogueControls::choose(QListWidget *list, int row)
+{
+    const QSignalBlocker blocker(list);
+    list->setCurrentRow(row);
+}
+
+QString CatalogueControls::chosenFirma() const
+{
+    return chosenText(lbFirma);
+}
+
+QString CatalogueControls::chosenModel() const
+{
+    return chosenText(lbModel);
+}
+
+void CatalogueControls::LoadFirmList()
+{
+    {
+        const QSignalBlocker blocker(lbFirma);
+        lbFirma->clear();
+        if (m_modelIni)
+            lbFirma->addItems(m_modelIni->manufacturers());
+    }
+    if (lbFirma->count() > 0)
+        choose(lbFirma, 0);
+    lbFirmaClick();
+}
+
+void CatalogueControls::lbFirmaClick()
+{
+    {
+        const QSignalBlocker blocker(lbModel);
+        lbModel->clear();
+    }
+    const QString firma = chosenFirma();
+    if (!m_modelIni || firma.isEmpty())
+        return;
+    const QStringList models = m_modelIni->models(firma);
+    if (models.isEmpty())
+        return;
+    {
+        const QSignalBlocker blocker(lbModel);
+        lbModel->addItems(models);
+    }
+    choose(lbModel, 0);
+    ApplyModelSize();
+}
+
+void CatalogueControls::lbModelClick()
+{
+    ApplyModelSize();
+}
+
+// The width goes in before the height is read, so a bad height leaves the new width.
+void CatalogueControls::ApplyModelSize()
+{
+    const QString firma = chosenFirma();
+    const QString model = chosenModel();
+    if (!m_modelIni || firma.isEmpty() || model.isEmpty())
+        return;
+    const ModelSize size = m_modelIni->modelSize(firma, model);
+    if (size.width)
+        m_seWidth->setValue(*size.width);
+    if (size.height)
+        m_seHeight->setValue(*size.height);
+    size.raiseError();
+}
+
+void CatalogueControls::restoreChoice(const QString &firma, const QString &model)
+{
+    const QList<QListWidgetItem *> firms = lbFirma->findItems(firma, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (firma.isEmpty() || firms.isEmpty())
+        return;
+    choose(lbFirma, lbFirma->row(firms.first()));
+    lbFirmaClick();
+    const QList<QListWidgetItem *> models = lbModel->findItems(model, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (model.isEmpty() || models.isEmpty())
+        return;
+    choose(lbModel, lbModel->row(models.first()));
+    lbModelClick();
+}
+
+void CatalogueControls::SpeedButton1Click()
+{
+    if (!m_modelIni)
+        return;
+    const QString name = Dialogs::current().input(m_messages.text(QStringLiteral("EnterFirm1")),
+                                                  m_messages.text(QStringLiteral("EnterFirm2")), QString());
+    if (m_modelIni->addManufacturer(name))
+        LoadFirmList();
+}
+
+void CatalogueControls::SpeedButton2Click()
+{
+    const QString firma = chosenFirma();
+    if (!m_modelIni || firma.isEmpty())
+        return;
+    if (!Dialogs::current().question(m_messages.text(QStringLiteral("DeleteFirm")),
+                                     m_messages.text(QStringLiteral("Warning"))))
+        return;
+    m_modelIni->deleteManufacturer(firma);
+    LoadFirmList();
+}
+
+void CatalogueControls::SpeedButton3Click()
+{
+    const QString firma = chosenFirma();
+    if (!m_modelIni || firma.isEmpty())
+        return;
+    const QString name = Dialogs::current().input(m_messages.text(QStringLiteral("EditFirm1")),
+                                                  m_messages.text(QStringLiteral("EditFirm2")), firma);
+    if (m_modelIni->renameManufacturer(firma, name))
+        LoadFirmList();
+}
+
+void CatalogueControls::SpeedButton4Click()
+{
+    const QString firma = chosenFirma();
+    if (!m_modelIni || firma.isEmpty())
+        return;
+    const QString name = Dialogs::current().input(m_messages.text(QStringLiteral("EnterModel1")),
+                                                  m_messages.text(QStringLiteral("EnterModel2")), QString());
+    if (m_modelIni->addModel(firma, name))
+        lbFirmaClick();
+}
+
+void CatalogueControls::SpeedButton5Click()
+{
+    const QString firma = chosenFirma();
+    const QString model = chosenModel();
+    if (!m_modelIni || firma.isEmpty() || model.isEmpty())
+        return;
+    if (!Dialogs::current().question(m_messages.text(QStringLiteral("DeleteModel")),
+                                     m_messages.text(QStringLiteral("Warning"))))
+        return;
+    m_modelIni->deleteModel(firma, model);
+    lbFirmaClick();
+}
+
+void CatalogueControls::SpeedButton6Click()
+{
+    const QString firma = chosenFirma();
+    const QString model = chosenModel();
+    if (!m_modelIni || firma.isEmpty() || model.isEmpty())
+        return;
+    const QString name = Dialogs::current().input(m_messages.text(QStringLiteral("EditModel1_")),
+                                                  m_messages.text(QStringLiteral("EditModel2_")), model);
+    if (m_modelIni->renameModel(firma, model, name))
+        lbFirmaClick();
+}
+
+void CatalogueControls::SpeedButton7Click()
+{
+    const QString firma = chosenFirma();
+    const QString model = chosenModel();
+    if (!m_modelIni || firma.isEmpty() || model.isEmpty())
+        return;
+    if (!Dialogs::current().question(m_messages.text(QStringLiteral("SavePic_")),
+                                     m_messages.text(QStringLiteral("Warning"))))
+        return;
+    m_modelIni->storeSize(firma, model, m_seWidth->value(), m_seHeight->value());
+}
+
+void CatalogueControls::imEricssonClick(const QString &logoName)
+{
+    QStringList firms;
+    for (int row = 0; row < lbFirma->count(); ++row)
+        firms << lbFirma->item(row)->text();
+    const int row = BrandLogo::choice(logoName, firms);
+    if (row < 0)
+        return;
+    choose(lbFirma, row);
+    lbFirmaClick();
+}

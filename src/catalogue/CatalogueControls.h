@@ -1,0 +1,62 @@
+// Page 2's catalogue: the manufacturer and model lists, the six small buttons that add,
+// delete and rename them, the button that stores the typed size for the chosen model, and
+// the twelve brand logos. The lists are refilled from model.ini after every change.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class Catalogue;
+class ComponentRegistry;
+class MessageTable;
+class QListWidget;
+class QToolButton;
+class SpinEdit;
+
+class CatalogueControls : public QObject {
+    Q_OBJECT
+public:
+    // Builds the controls in the group box (lists, buttons) and on the page (logos); the size
+    // fields are the group box's own.
+    CatalogueControls(QWidget *groupBox, QWidget *page, ComponentRegistry &components, const MessageTable &messages,
+                      SpinEdit *seWidth, SpinEdit *seHeight);
+
+    // The catalogue in use, open from the main window's creation to its closing; without one
+    // every command does nothing.
+    void setModelIni(Catalogue *modelIni) { m_modelIni = modelIni; }
+
+    void LoadFirmList();
+    void lbFirmaClick();
+    void lbModelClick();
+    void ApplyModelSize();
+    // The stored choice at start: the manufacturer and then the model of these exact names,
+    // where the lists hold them.
+    void restoreChoice(const QString &firma, const QString &model);
+
+    // The texts of the chosen entries; empty when a list has none chosen.
+    QString chosenFirma() const;
+    QString chosenModel() const;
+
+    QListWidget *lbFirma = nullptr;
+    QListWidget *lbModel = nullptr;
+
+private:
+    void createButtons(QWidget *groupBox, ComponentRegistry &components);
+    void createLogos(QWidget *page, ComponentRegistry &components);
+    // Selects a row without raising the list's click, as code choosing an entry does.
+    static void choose(QListWidget *list, int row);
+
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+    void imEricssonClick(const QString &logoName);
+
+    const MessageTable &m_messages;
+    SpinEdit *m_seWidth;
+    SpinEdit *m_seHeight;
+    Catalogue *m_modelIni = nullptr;
+};

@@ -1,0 +1,299 @@
+// Page 2's catalogue driven through its controls: lists from model.ini, every command with
+// its boxes and the file it leaves, the logos, sizes that are no numbers, and the choice
+// restored at start and written at closing.
+#include "Form1Fixture.h"
+
+#include "catalogue/BrandLogo.h"
+#include "widgets/ImageControl.h"
+#include "widgets/SpinEdit.h"
+
+#include <QListWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+using Kind = ScriptedDialogs::Kind;
+
+const QByteArray kCatalogue = "[NOKIA]\n6600=176-208\n3310=84-48\n[alcatel]\nOT 511=128-128\n"
+                              "[Empty]\n[SonyEricsson]\nK750=176-220\n";
+
+class CataloguePageTest : public Form1Fixture {
+protected:
+    void start(const QByteArray &catalogue = kCatalogue, const QByteArray &settings = QByteArray())
+    {
+        writeFile(QStringLiteral("model.ini"), catalogue);
+        if (!settings.isEmpty())
+            writeFile(QStringLiteral("qvx.ini"), settings);
+        createForm();
+        lbFirma = control<QListWidget>("lbFirma");
+        lbModel = control<QListWidget>("lbModel");
+        seWidth = control<SpinEdit>("seWidth");
+        seHeight = control<SpinEdit>("seHeight");
+    }
+
+    static QStringList texts(const QListWidget *list)
+    {
+        QStringList entries;
+        for (int row = 0; row < list->count(); ++row)
+            entries << list->item(row)->text();
+        return entries;
+    }
+    static QString chosen(const QListWidget *list)
+    {
+        return list->currentItem() && list->currentItem()->isSelected() ? list->currentItem()->text() : QString();
+    }
+    QSize size() const { return QSize(seWidth->value(), seHeight->value()); }
+    QString catalogue() const { return QString::fromUtf8(readFile(QStringLiteral("model.ini"))); }
+    void press(const char *button) { QTest::mouseClick(control<QToolButton>(button), Qt::LeftButton); }
+    void chooseFirma(const QString &name)
+    {
+        lbFirma->setCurrentItem(lbFirma->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive).value(0));
+    }
+    void chooseModel(const QString &name)
+    {
+        lbModel->setCurrentItem(lbModel->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive).value(0));
+    }
+    void expectAsked(Kind kind, const QString &text, const QString &caption)
+    {
+        ASSERT_EQ(m_dialogs.calls().size(), 1u);
+        EXPECT_EQ(m_dialogs.calls()[0].kind, kind);
+        EXPECT_EQ(m_dialogs.calls()[0].text, text);
+        EXPECT_EQ(m_dialogs.calls()[0].caption, caption);
+        m_dialogs.clear();
+    }
+
+    QListWidget *lbFirma = nullptr;
+    QListWidget *lbModel = nullptr;
+    SpinEdit *seWidth = nullptr;
+    SpinEdit *seHeight = nullptr;
+};
+
+TEST_F(CataloguePageTest, ListsAreSortedAndTheFirstModelSetsTheSize)
+{
+    start();
+    EXPECT_EQ(texts(lbFirma), QStringList({"alcatel", "Empty", "NOKIA", "SonyEricsson"}));
+    EXPECT_EQ(chosen(lbFirma), QStringLiteral("alcatel"));
+    EXPECT_EQ(chosen(lbModel), QStringLiteral("OT 511"));
+    EXPECT_EQ(size(), QSize(128, 128));
+
+    chooseFirma(QStringLiteral("NOKIA"));
+    EXPECT_EQ(texts(lbModel), QStringList({"3310", "6600"}));
+    EXPECT_EQ(size(), QSize(84, 48));
+    chooseModel(QStringLiteral("6600"));
+    EXPECT_EQ(size(), QSize(176, 208));
+    // A manufacturer without models empties the model list and keeps the size.
+    chooseFirma(QStringLiteral("Empty"));
+    EXPECT_EQ(lbModel->count(), 0);
+    EXPECT_EQ(size(), QSize(176, 208));
+    EXPECT_TRUE(m_dialogs.calls().empty());
+}
+
+TEST_F(CataloguePageTest, ManufacturerCommandsAskTheirQuestionsAndRefillFromTheFirst)
+{
+    start("[NOKIA]\n3310=84-48\n[Alcatel]\nOT 511=128-128\n");
+    const QString warning = QStringLiteral("Внимание");
+
+    m_dialogs.answerInput(QStringLiteral("Siemens"));
+    press("SpeedButton1");
+    expectAsked(Kind::Input, QStringLiteral("Введите название фирмы:"), QStringLiteral("Ввод фирмы"));
+    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n3310=84-48\n[Alcatel]\nOT 511=128-128\n\r[Siemens]\r\n"));
+    EXPECT_EQ(texts(lbFirma), QStringList({"Alcatel", "NOKIA", "Siemens"}));
+    EXPECT_EQ(chosen(lbFirma), QStringLiteral("Alcatel"));
+
+    // Cancelling the input box gives back its empty initial text: nothing is added.
+    press("SpeedButton1");
+    m_dialogs.clear();
+    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n3310=84-48\n[Alcatel]\nOT 511=128-128\n\r[Siemens]\r\n"));
+
+    // A rename in another letter case keeps the models.
+    chooseFirma(QStringLiteral("NOKIA"));
+    m_dialogs.answerInput(QStringLiteral("Nokia"));
+    press("SpeedButton3");
+    expectAsked(Kind::Input, QStringLiteral("Введите название фирмы:"), QStringLiteral("Редактирование фирмы"));
+    EXPECT_EQ(catalogue(), QStringLiteral("[Nokia]\n3310=84-48\n[Alcatel]\nOT 511=128-128\n\r[Siemens]\r\n"));
+    EXPECT_EQ(chosen(lbFirma), QStringLiteral("Alcatel"));
+
+    chooseFirma(QStringLiteral("Siemens"));
+    m_dialogs.answerQuestion(false);
+    press("SpeedButton2");
+    expectAsked(Kind::Question, QStringLiteral("Удалить фирму?"), warning);
+    EXPECT_EQ(texts(lbFirma).size(), 3);
+    m_dialogs.answerQuestion(true);
+    press("SpeedButton2");
+    m_dialogs.clear();
+    // The added section began with a CR of its own, which stays behind.
+    EXPECT_EQ(catalogue(), QStringLiteral("[Nokia]\n3310=84-48\n[Alcatel]\nOT 511=128-128\n\r"));
+    EXPECT_EQ(texts(lbFirma), QStringList({"Alcatel", "Nokia"}));
+    EXPECT_EQ(chosen(lbFirma), QStringLiteral("Alcatel"));
+}
+
+TEST_F(CataloguePageTest, ModelCommandsRefillTheChosenManufacturersModels)
+{
+    start("[NOKIA]\n6600=176-208\n3310=84-48\n");
+    chooseModel(QStringLiteral("6600"));
+
+    m_dialogs.answerInput(QStringLiteral("1100"));
+    press("SpeedButton4");
+    expectAsked(Kind::Input, QStringLiteral("Введите модель телефона:"), QStringLiteral("Ввод модели телефона"));
+    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n6600=176-208\n3310=84-48\n1100=1-1\n"));
+    EXPECT_EQ(chosen(lbModel), QStringLiteral("1100"));
+    EXPECT_EQ(size(), QSize(1, 1));
+
+    // Adding a model that exists resets its size.
+    m_dialogs.answerInput(QStringLiteral("3310"));
+    press("SpeedButton4");
+    m_dialogs.clear();
+    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n6600=176-208\n3310=1-1\n1100=1-1\n"));
+
+    chooseModel(QStringLiteral("6600"));
+    m_dialogs.answerInput(QStringLiteral("6600i"));
+    press("SpeedButton6");
+    expectAsked(Kind::Input, QStringLiteral("Введите название телефона:"), QStringLiteral("Редактирование модели"));
+    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n6600i=176-208\n3310=1-1\n1100=1-1\n"));
+
+    chooseModel(QStringLiteral("3310"));
+    m_dialogs.answerQuestion(true);
+    press("SpeedButton5");
+    expectAsked(Kind::Question, QStringLiteral("Удалить модель телефона?"), QStringLiteral("Внимание"));
+    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n6600i=176-208\n1100=1-1\n"));
+    EXPECT_EQ(texts(lbModel), QStringList({"1100", "6600i"}));
+    EXPECT_EQ(chosen(lbModel), QStringLiteral("1100"));
+}
+
+TEST_F(CataloguePageTest, StoredSizeComesBackWhenTheModelIsChosenAgain)
+{
+    start("[NOKIA]\n3310=84-48\n6600=176-208\n");
+    seWidth->setValue(240);
+    seHeight->setValue(320);
+    m_dialogs.answerQuestion(false);
+    press("SpeedButton7");
+    expectAsked(
+        Kind::Question,
+        QStringLiteral("Внимание! Данные размеры картинки будут сохранены. Вы уверены, что хотите сохранить их?"),
+        QStringLiteral("Внимание"));
+    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n3310=84-48\n6600=176-208\n"));
+
+    m_dialogs.answerQuestion(true);
+    press("SpeedButton7");
+    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n3310=240-320\n6600=176-208\n"));
+    EXPECT_EQ(chosen(lbModel), QStringLiteral("3310"));
+    chooseModel(QStringLiteral("6600"));
+    chooseModel(QStringLiteral("3310"));
+    EXPECT_EQ(size(), QSize(240, 320));
+}
+
+TEST_F(CataloguePageTest, NamesTheFileCannotHoldAreRefusedWithAMessage)
+{
+    start("[NOKIA]\n3310=84-48\n");
+    m_dialogs.answerInput(QStringLiteral("a=b"));
+    press("SpeedButton4");
+    m_dialogs.answerInput(QStringLiteral("Sony]Ericsson"));
+    press("SpeedButton3");
+    ASSERT_EQ(m_dialogs.calls().size(), 4u);
+    EXPECT_EQ(m_dialogs.calls()[1].kind, Kind::Error);
+    EXPECT_TRUE(m_dialogs.calls()[1].text.contains(QLatin1String("\"=\""))) << m_dialogs.calls()[1].text.toStdString();
+    EXPECT_EQ(m_dialogs.calls()[3].kind, Kind::Error);
+    EXPECT_TRUE(m_dialogs.calls()[3].text.contains(QLatin1String("\"]\"")));
+    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n3310=84-48\n"));
+}
+
+TEST_F(CataloguePageTest, SizesThatAreNoNumbersShowTheBadNumberBox)
+{
+    start("[A]\n1 wide=2000-50\n2 bad width=abc-50\n3 bad height=176-x\n4 no dash=176\n");
+    EXPECT_EQ(size(), QSize(1024, 50)); // brought to the nearer bound
+
+    struct Case {
+        const char *model;
+        QSize size;
+        const char *error;
+    };
+    const Case cases[] = {
+        {"2 bad width", QSize(1024, 50), "'abc' is not a valid integer value"},
+        {"3 bad height", QSize(176, 50), "'x' is not a valid integer value"},
+        {"4 no dash", QSize(176, 50), "'' is not a valid integer value"},
+    };
+    for (const Case &bad : cases) {
+        SCOPED_TRACE(bad.model);
+        chooseModel(QString::fromUtf8(bad.model));
+        EXPECT_EQ(size(), bad.size);
+        expectAsked(Kind::Error, QString::fromUtf8(bad.error), QString());
+    }
+}
+
+TEST_F(CataloguePageTest, LogosChooseTheirManufacturerInAnyLetterCase)
+{
+    start();
+    QTest::mouseClick(control<ImageControl>("imsonyericsson"), Qt::LeftButton);
+    EXPECT_EQ(chosen(lbFirma), QStringLiteral("SonyEricsson"));
+    EXPECT_EQ(size(), QSize(176, 220));
+    QTest::mouseClick(control<ImageControl>("imNOKIA"), Qt::LeftButton);
+    EXPECT_EQ(chosen(lbFirma), QStringLiteral("NOKIA"));
+    // No such manufacturer: nothing changes.
+    QTest::mouseClick(control<ImageControl>("imPHILIPS"), Qt::LeftButton);
+    EXPECT_EQ(chosen(lbFirma), QStringLiteral("NOKIA"));
+    for (const QString &name : BrandLogo::names())
+        EXPECT_EQ(control<ImageControl>(name.toLatin1().constData())->picture().size(), QSize(80, 20));
+}
+
+TEST_F(CataloguePageTest, WithoutACatalogueOnlyAddingAManufacturerAsksAndItFails)
+{
+    createForm();
+    for (const char *button :
+         {"SpeedButton2", "SpeedButton3", "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton7"})
+        press(button);
+    EXPECT_TRUE(m_dialogs.calls().empty());
+    m_dialogs.answerInput(QStringLiteral("LG"));
+    press("SpeedButton1");
+    ASSERT_EQ(m_dialogs.calls().size(), 2u);
+    EXPECT_EQ(m_dialogs.calls()[1].kind, Kind::Error);
+    EXPECT_EQ(m_dialogs.calls()[1].text, QStringLiteral("File not found"));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("model.ini"))));
+}
+
+struct RestoreCase {
+    const char *what;
+    const char *firma;
+    const char *model;
+    const char *chosenFirma;
+    const char *chosenModel;
+    QSize size;
+};
+
+TEST_F(CataloguePageTest, StartRestoresTheStoredChoiceWhereTheListsHoldIt)
+{
+    const RestoreCase cases[] = {
+        {"both found", "NOKIA", "6600", "NOKIA", "6600", QSize(176, 208)},
+        {"model only under another manufacturer", "SonyEricsson", "6600", "SonyEricsson", "K750", QSize(176, 220)},
+        {"manufacturer in another letter case", "nokia", "6600", "alcatel", "OT 511", QSize(128, 128)},
+        {"manufacturer without models", "Empty", "", "Empty", "", QSize(128, 128)},
+        {"nothing stored", "", "", "alcatel", "OT 511", QSize(128, 128)},
+    };
+    for (const RestoreCase &restore : cases) {
+        SCOPED_TRACE(restore.what);
+        start(kCatalogue, QStringLiteral("[GENERAL]\nFirma=%1\nModel=%2\n")
+                              .arg(QString::fromUtf8(restore.firma), QString::fromUtf8(restore.model))
+                              .toUtf8());
+        EXPECT_EQ(chosen(lbFirma), QString::fromUtf8(restore.chosenFirma));
+        EXPECT_EQ(chosen(lbModel), QString::fromUtf8(restore.chosenModel));
+        EXPECT_EQ(size(), restore.size);
+
+        // Closing writes the entries chosen now, whatever was stored.
+        m_form->close();
+        IniFile settings(path(QStringLiteral("qvx.ini")));
+        EXPECT_EQ(settings.readString(QStringLiteral("GENERAL"), QStringLiteral("Firma"), QStringLiteral("?")),
+                  QString::fromUtf8(restore.chosenFirma));
+        EXPECT_EQ(settings.readString(QStringLiteral("GENERAL"), QStringLiteral("Model"), QStringLiteral("?")),
+                  QString::fromUtf8(restore.chosenModel));
+        m_form.reset();
+    }
+}
+
+TEST_F(CataloguePageTest, ABadSizeAtStartIsReportedAndTheWindowStillOpens)
+{
+    start("[A]\nx=wide-1\n");
+    EXPECT_FALSE(m_form->isHidden());
+    expectAsked(Kind::Error, QStringLiteral("'wide' is not a valid integer value"), QString());
+}
+
+} // namespace

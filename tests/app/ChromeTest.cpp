@@ -1,0 +1,153 @@
+// The main window's chrome: its outline, stay on top, the preview option, closing by the
+// title bar and exit controls, the help file and the About window.
+#include "Form1Fixture.h"
+
+#include "app/TfmAbout.h"
+#include "app/WindowOutline.h"
+#include "widgets/ImageControl.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+// Records the URLs the program asks the desktop to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    UrlRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+class ChromeTest : public Form1Fixture {
+protected:
+    void click(const char *name) { QTest::mouseClick(control<QWidget>(name), Qt::LeftButton); }
+};
+
+TEST_F(ChromeTest, TheBuiltInBackgroundShapesTheWindowWithRoundedCorners)
+{
+    TForm1 &form = createForm();
+    const QImage background = control<ImageControl>("imFon")->picture();
+    const QRegion outline = WindowOutline::fromBackground(background);
+    EXPECT_EQ(form.mask(), outline);
+    EXPECT_EQ(outline.boundingRect(), QRect(0, 0, 750, 549));
+    for (const QPoint corner : {QPoint(0, 0), QPoint(1, 1), QPoint(749, 0), QPoint(0, 548), QPoint(749, 548)})
+        EXPECT_FALSE(outline.contains(corner)) << corner.x() << "," << corner.y();
+    for (const QPoint inside : {QPoint(375, 0), QPoint(0, 274), QPoint(749, 274), QPoint(375, 548)})
+        EXPECT_TRUE(outline.contains(inside)) << inside.x() << "," << inside.y();
+}
+
+TEST_F(ChromeTest, ABackgroundAllInTheKeyColourLeavesTheWindowWhole)
+{
+    TForm1 &form = createForm();
+    QImage plain(760, 557, QImage::Format_RGB32);
+    plain.fill(Qt::darkBlue);
+    control<ImageControl>("imFon")->setPicture(plain);
+    form.ShapeWindow();
+    EXPECT_TRUE(form.mask().isEmpty());
+}
+
+TEST_F(ChromeTest, StayOnTopTwiceLeavesANormalWindowWithItsOutline)
+{
+    TForm1 &form = createForm();
+    const QRegion outline = form.mask();
+    form.move(120, 80);
+    click("imTop");
+    EXPECT_TRUE(form.staysOnTop());
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.pos(), QPoint(120, 80));
+    for (int i = 0; i < 3; ++i)
+        click("imTop");
+    EXPECT_FALSE(form.staysOnTop());
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.mask(), outline);
+}
+
+TEST_F(ChromeTest, PreviewOptionShowsAndHidesThePreview)
+{
+    writeFile(QStringLiteral("qvx.ini"), "[GENERAL]\nPreview=0\n");
+    TForm1 &form = createForm();
+    auto *N3 = control<QAction>("N3");
+    auto *im1 = control<QWidget>("im1");
+    EXPECT_FALSE(N3->isChecked());
+    // Creation restores only the mark; the preview keeps its place until the first click.
+    EXPECT_FALSE(im1->isHidden());
+    N3->trigger();
+    EXPECT_TRUE(N3->isChecked());
+    EXPECT_FALSE(im1->isHidden());
+    N3->trigger();
+    EXPECT_TRUE(im1->isHidden());
+    // Ctrl+P is the option's shortcut.
+    EXPECT_EQ(N3->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    form.close();
+    EXPECT_TRUE(readFile(QStringLiteral("qvx.ini")).contains("Preview=0"));
+}
+
+TEST_F(ChromeTest, TitleBarCloseExitButtonAndItsLabelCloseTheWindow)
+{
+    for (const char *closer : {"imClose", "imExit", "Label29"}) {
+        SCOPED_TRACE(closer);
+        QFile::remove(path(QStringLiteral("qvx.ini")));
+        TForm1 &form = createForm();
+        click(closer);
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_TRUE(QFile::exists(path(QStringLiteral("qvx.ini"))));
+        m_form.reset();
+    }
+}
+
+TEST_F(ChromeTest, HelpOpensTheManualBesideTheProgram)
+{
+    UrlRecorder desktop;
+    createForm();
+    click("Label9");
+    control<QAction>("MenuItem1")->trigger();
+    const QUrl manual = QUrl::fromLocalFile(QDir(m_folder.path()).filePath(QStringLiteral("help/index.html")));
+    EXPECT_EQ(desktop.urls, QList<QUrl>({manual, manual}));
+    EXPECT_TRUE(m_dialogs.calls().empty());
+}
+
+TEST_F(ChromeTest, AboutIsTranslatedShownModallyAndBringsBackPageOne)
+{
+    ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("Lang")));
+    writeFile(QStringLiteral("Lang/default.ini"),
+              "[fmAbout]\nLabel2=Resizes pictures for phones.\nLabel1=Renamed\nSpeedButton1=Close\n");
+    TfmAbout about;
+    createForm();
+    click("lbM_3");
+    ASSERT_TRUE(control<QWidget>("pa_1")->isHidden());
+
+    bool shownModally = false;
+    QTimer::singleShot(0, &about, [&] {
+        shownModally = about.isVisible() && about.isModal();
+        QTest::mouseClick(about.findChild<QToolButton *>(QStringLiteral("SpeedButton1")), Qt::LeftButton);
+    });
+    control<QAction>("N2")->trigger();
+    EXPECT_TRUE(shownModally);
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_EQ(about.size(), QSize(382, 276));
+    EXPECT_EQ(about.findChild<QLabel *>(QStringLiteral("Label2"))->text(),
+              QStringLiteral("Resizes pictures for phones."));
+    // The program's name never changes with the language.
+    EXPECT_EQ(about.findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Quorvex"));
+    EXPECT_EQ(about.findChild<QToolButton *>(QStringLiteral("SpeedButton1"))->text(), QStringLiteral("Close"));
+    EXPECT_FALSE(control<QWidget>("pa_1")->isHidden());
+    EXPECT_TRUE(control<QWidget>("pa_3")->isHidden());
+}
+
+} // namespace
+
+#include "ChromeTest.moc"

@@ -1,0 +1,205 @@
+// Page 1 driven through its controls: the file list of a folder, adding and removing, the
+// keys and the double click, drops, the preview and the selection list's tooltip.
+#include "Form1Fixture.h"
+
+#include "app/PageFiles.h"
+#include "widgets/FolderListBox.h"
+#include "widgets/ImageControl.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QHelpEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
+
+namespace {
+
+using Kind = ScriptedDialogs::Kind;
+
+class PageFilesTest : public Form1Fixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("photos/x.jpg")));
+        m_photos = QDir(m_folder.path()).filePath(QStringLiteral("photos"));
+        savePicture(QStringLiteral("a.JPG"), QSize(40, 30), "JPEG");
+        savePicture(QStringLiteral("b.bmp"), QSize(20, 10), "BMP");
+        writeFile(QStringLiteral("photos/c.gif"), "GIF89a");
+        writeFile(QStringLiteral("photos/d.avi"), "RIFF");
+        writeFile(QStringLiteral("photos/e.txt"), "text");
+        writeFile(QStringLiteral("photos/broken.bmp"), "BM no picture here");
+        createForm();
+        page = control<PageFiles>("pa_1");
+        page->dlb->setDirectory(m_photos);
+    }
+
+    void savePicture(const QString &name, const QSize &size, const char *format)
+    {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        ASSERT_TRUE(picture.save(QDir(m_photos).filePath(name), format));
+    }
+
+    QString photo(const QString &name) const { return QDir(m_photos).filePath(name); }
+    static QStringList texts(const QListWidget *list)
+    {
+        QStringList entries;
+        for (int row = 0; row < list->count(); ++row)
+            entries << list->item(row)->text();
+        return entries;
+    }
+    void select(QListWidget *list, const QStringList &names)
+    {
+        list->clearSelection();
+        for (const QString &name : names) {
+            QListWidgetItem *item = list->findItems(name, Qt::MatchExactly).value(0);
+            ASSERT_NE(item, nullptr) << name.toStdString();
+            list->setCurrentItem(item, QItemSelectionModel::Select);
+        }
+    }
+    void press(const char *button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
+
+    QString m_photos;
+    PageFiles *page = nullptr;
+};
+
+TEST_F(PageFilesTest, FileListShowsTheFolderThroughTheTypeFilter)
+{
+    // Masks match without regard to letter case; folders are not listed, whatever their names.
+    EXPECT_EQ(texts(page->flb), QStringList({"a.JPG", "b.bmp", "broken.bmp", "c.gif", "d.avi"}));
+    page->cbFormat->setCurrentText(QStringLiteral("*.avi"));
+    EXPECT_EQ(texts(page->flb), QStringList({"d.avi"}));
+    page->cbFormat->setCurrentText(QStringLiteral("*.jpg"));
+    EXPECT_EQ(texts(page->flb), QStringList({"a.JPG"}));
+    EXPECT_EQ(page->DriveComboBox1->itemText(0), QStringLiteral("/"));
+}
+
+TEST_F(PageFilesTest, AddingKeepsOneSortedEntryPerFile)
+{
+    select(page->flb, {"d.avi", "b.bmp"});
+    press("Button2");
+    EXPECT_EQ(texts(page->lb), QStringList({photo("b.bmp"), photo("d.avi")}));
+    press("Button3");
+    const QStringList all = {photo("a.JPG"), photo("b.bmp"), photo("broken.bmp"), photo("c.gif"), photo("d.avi")};
+    EXPECT_EQ(texts(page->lb), all);
+    // The same file dropped adds nothing; removing with nothing selected changes nothing.
+    dropFiles({photo("b.bmp")});
+    press("Button1");
+    press("Button4");
+    EXPECT_EQ(texts(page->lb), all);
+
+    select(page->lb, {photo("a.JPG"), photo("c.gif")});
+    press("Button4");
+    EXPECT_EQ(texts(page->lb), QStringList({photo("b.bmp"), photo("broken.bmp"), photo("d.avi")}));
+    select(page->lb, {photo("d.avi")});
+    press("Button1");
+    EXPECT_EQ(texts(page->lb), QStringList({photo("b.bmp"), photo("broken.bmp")}));
+    press("Button5");
+    EXPECT_EQ(page->lb->count(), 0);
+    press("Button5");
+    press("Button3");
+    press("Button6");
+    EXPECT_EQ(page->lb->count(), 0);
+    EXPECT_TRUE(m_dialogs.calls().empty());
+}
+
+TEST_F(PageFilesTest, EnterAndDoubleClickAddAndDeleteRemoves)
+{
+    select(page->flb, {"b.bmp"});
+    QTest::keyClick(page->flb, Qt::Key_Return);
+    EXPECT_EQ(texts(page->lb), QStringList({photo("b.bmp")}));
+    select(page->flb, {"a.JPG"});
+    emit page->flb->itemDoubleClicked(page->flb->currentItem());
+    EXPECT_EQ(texts(page->lb), QStringList({photo("a.JPG"), photo("b.bmp")}));
+
+    select(page->lb, {photo("a.JPG")});
+    QTest::keyClick(page->lb, Qt::Key_Delete);
+    EXPECT_EQ(texts(page->lb), QStringList({photo("b.bmp")}));
+}
+
+TEST_F(PageFilesTest, DropsTakePicturesOnlyOnAnyPage)
+{
+    const QString upper = photo("Photo.JPG");
+    QTest::mouseClick(control<QWidget>("lbM_3"), Qt::LeftButton);
+    dropFiles({m_photos, photo("d.avi"), photo("f.jpeg"), upper, photo("b.bmp"), photo("B.BMP"), QString()});
+    // Paths keep their letter case; two spellings are two files here.
+    EXPECT_EQ(texts(page->lb), QStringList({photo("B.BMP"), photo("b.bmp"), upper}));
+}
+
+TEST_F(PageFilesTest, PreviewShowsPicturesButNotVideosAndOnlyWhileSwitchedOn)
+{
+    select(page->flb, {"a.JPG"});
+    EXPECT_EQ(page->im1->picture().size(), QSize(40, 30));
+    EXPECT_EQ(page->im1->geometry(), QRect(0, 0, 201, 121));
+    select(page->flb, {"d.avi"});
+    EXPECT_EQ(page->im1->picture().size(), QSize(40, 30));
+
+    // The list previews its clicked entry.
+    dropFiles({photo("b.bmp")});
+    QTest::mouseClick(page->lb->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      page->lb->visualItemRect(page->lb->item(0)).center());
+    EXPECT_EQ(page->im1->picture().size(), QSize(20, 10));
+
+    // A file that cannot be read is reported; the last preview stays.
+    select(page->flb, {"broken.bmp"});
+    ASSERT_EQ(m_dialogs.calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.calls()[0].kind, Kind::Error);
+    EXPECT_EQ(page->im1->picture().size(), QSize(20, 10));
+
+    control<QAction>("N3")->trigger();
+    EXPECT_TRUE(page->im1->isHidden());
+    select(page->flb, {"a.JPG"});
+    EXPECT_EQ(page->im1->picture().size(), QSize(20, 10));
+    control<QAction>("N3")->trigger();
+    EXPECT_FALSE(page->im1->isHidden());
+    EXPECT_EQ(page->im1->picture().size(), QSize(20, 10));
+    // Pressing the file that is selected already loads it now.
+    QTest::mousePress(page->flb->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      page->flb->visualItemRect(page->flb->currentItem()).center());
+    EXPECT_EQ(page->im1->picture().size(), QSize(40, 30));
+}
+
+TEST_F(PageFilesTest, ACutOffEntryShowsItsPathOverItselfAndAShortOneNone)
+{
+    const QString longName = QStringLiteral("a-very-long-file-name-that-the-list-cannot-show-whole.jpg");
+    const QString longPath = photo(longName);
+    dropFiles({QStringLiteral("/z.jpg"), longPath});
+    QListWidget *lb = page->lb;
+    ASSERT_EQ(texts(lb), QStringList({longPath, QStringLiteral("/z.jpg")}));
+    const QRect longRow = lb->visualItemRect(lb->item(0));
+    const QRect shortRow = lb->visualItemRect(lb->item(1));
+
+    auto hover = [lb](const QRect &row) {
+        QTest::mouseMove(lb->viewport(), row.center());
+        QMouseEvent move(QEvent::MouseMove, row.center(), lb->viewport()->mapToGlobal(row.center()), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(lb->viewport(), &move);
+        QHelpEvent help(QEvent::ToolTip, row.center(), lb->viewport()->mapToGlobal(row.center()));
+        QApplication::sendEvent(lb->viewport(), &help);
+    };
+    auto shownTip = [] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->inherits("QTipLabel") && window->isVisible())
+                return window;
+        }
+        return static_cast<QWidget *>(nullptr);
+    };
+
+    hover(longRow);
+    EXPECT_EQ(lb->toolTip(), longPath);
+    QWidget *tip = shownTip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(QToolTip::text(), longPath);
+    EXPECT_EQ(tip->pos(), lb->viewport()->mapToGlobal(QPoint(0, longRow.top())));
+
+    hover(shortRow);
+    EXPECT_EQ(lb->toolTip(), QString());
+    // Qt lets a hidden tooltip fade for a moment.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownTip() == nullptr; }));
+}
+
+} // namespace
