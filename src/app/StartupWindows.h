@@ -1,5 +1,5 @@
-// The windows created at start after the main window, hidden until their features show
-// them: the crop dialog, the video dialog, the About window and the progress window.
+// The windows created at start after the main window that are still empty shells, hidden
+// until their features show them: the video dialog and the About window.
 #pragma once
 
 #include <QDialog>
@@ -13,11 +13,6 @@ public:
     }
 };
 
-class TfmRezak : public StartupWindow {
-public:
-    TfmRezak() : StartupWindow(QStringLiteral("fmRezak"), QStringLiteral("Параметры обрезки")) {}
-};
-
 class TfmFilm : public StartupWindow {
 public:
     TfmFilm() : StartupWindow(QStringLiteral("fmFilm"), QStringLiteral("Видео")) {}
@@ -26,9 +21,4 @@ public:
 class TfmAbout : public StartupWindow {
 public:
     TfmAbout() : StartupWindow(QStringLiteral("fmAbout"), QStringLiteral("О программе")) {}
-};
-
-class TfmGauge : public StartupWindow {
-public:
-    TfmGauge() : StartupWindow(QStringLiteral("fmGauge"), QString()) {}
 };

@@ -19,6 +19,8 @@ class PageFitting;
 class PageFormat;
 class QAction;
 class QMenu;
+class TfmGauge;
+class TfmRezak;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -33,6 +35,9 @@ public:
 
     // Shows the page of a tab (tags 1001 to 1004); page 4 takes a fresh copy of page 1's list.
     void imM_1Click(int tag);
+
+    // The crop dialog and the progress window of the conversion run, made after this window.
+    void setConversionWindows(TfmRezak *fmRezak, TfmGauge *fmGauge);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -3,6 +3,8 @@
 #include "app/HintTimings.h"
 #include "app/StartupWindows.h"
 #include "app/TForm1.h"
+#include "convert/TfmGauge.h"
+#include "convert/TfmRezak.h"
 
 #include <QApplication>
 
@@ -16,7 +18,8 @@ int main(int argc, char *argv[])
     TfmRezak fmRezak;
     TfmFilm fmFilm;
     TfmAbout fmAbout;
-    TfmGauge fmGauge;
+    TfmGauge fmGauge(&form1, form1.messages());
+    form1.setConversionWindows(&fmRezak, &fmGauge);
     installHintTimings();
 
     form1.show();
