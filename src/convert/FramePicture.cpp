@@ -1,30 +1,44 @@
 #include "convert/FramePicture.h"
 
+#include <algorithm>
+
 namespace FramePicture {
 
 namespace {
 
-// Dashes of four pixels with gaps of three, counted from each edge's start, so every edge
-// begins with a gap and the corners stay key colour.
-bool onDash(int i)
+// Dashes of four lengths with gaps of three, a length being the line's thickness, counted from
+// the bottom-left corner along the bottom and left edges (and in the same way along the edges
+// opposite), so the corner itself is a gap.
+bool onDash(int i, int thickness)
 {
-    return i % 7 >= 3;
+    return i / thickness % 7 >= 3;
 }
 
 } // namespace
 
-QImage dashedOutline(QColor outline)
+QImage dashedOutline(QColor outline, QSize size, int thickness)
 {
-    QImage picture(Side, Side, QImage::Format_RGB32);
+    const int w = std::max(size.width(), 1);
+    const int h = std::max(size.height(), 1);
+    QImage picture(w, h, QImage::Format_RGB32);
     picture.fill(KeyColour);
     const QRgb ink = outline.rgb();
-    for (int i = 0; i < Side; ++i) {
-        if (!onDash(i))
+    const int t = std::clamp(thickness, 1, std::min(w, h));
+    for (int x = 0; x < w; ++x) {
+        if (!onDash(x, t))
             continue;
-        picture.setPixel(i, 0, ink);
-        picture.setPixel(i, Side - 1, ink);
-        picture.setPixel(0, i, ink);
-        picture.setPixel(Side - 1, i, ink);
+        for (int d = 0; d < t; ++d) {
+            picture.setPixel(x, d, ink);
+            picture.setPixel(x, h - 1 - d, ink);
+        }
+    }
+    for (int y = 0; y < h; ++y) {
+        if (!onDash(h - 1 - y, t))
+            continue;
+        for (int d = 0; d < t; ++d) {
+            picture.setPixel(d, y, ink);
+            picture.setPixel(w - 1 - d, y, ink);
+        }
     }
     return picture;
 }

@@ -1,9 +1,10 @@
-// The crop dialog's frame pictures: a dashed outline one pixel wide along the four edges of
-// a 100 x 100 picture, on a key colour that the frame control leaves out when drawing.
+// The crop dialog's frame pictures: a dashed outline along the four edges of a picture, on a
+// key colour that the frame control leaves out when drawing.
 #pragma once
 
 #include <QColor>
 #include <QImage>
+#include <QSize>
 
 namespace FramePicture {
 
@@ -11,8 +12,9 @@ constexpr int Side = 100;
 // Neither black nor white, so it never takes an outline's place.
 constexpr QRgb KeyColour = 0xffff00ff;
 
-// The dashes leave the bottom-left pixel to the key colour: the frame control takes its
-// transparent colour from there.
-QImage dashedOutline(QColor outline);
+// Lines `thickness` pixels wide with dashes and gaps in proportion. The dashes leave the
+// bottom-left pixel to the key colour: the frame control takes its transparent colour from
+// there.
+QImage dashedOutline(QColor outline, QSize size = {Side, Side}, int thickness = 1);
 
 } // namespace FramePicture

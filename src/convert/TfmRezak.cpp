@@ -55,6 +55,12 @@ private:
     std::function<void(const QKeyEvent *)> m_handler;
 };
 
+// The frame's outline colours by the item of `rgColor`.
+const QColor kFrameColours[] = {Qt::black, Qt::white};
+// The frame's lines on screen: thick enough to find over a busy photograph, thin enough not
+// to hide what lies under the frame's edge.
+constexpr int kFrameLine = 2;
+
 } // namespace
 
 TfmRezak::TfmRezak()
@@ -105,8 +111,8 @@ void TfmRezak::createControls()
         return picture;
     };
 
-    imWhite = framePicture("imWhite", QRect(16, 496, 33, 25), Qt::white);
-    imBlack = framePicture("imBlack", QRect(56, 492, 33, 25), Qt::black);
+    imWhite = framePicture("imWhite", QRect(16, 496, 33, 25), kFrameColours[1]);
+    imBlack = framePicture("imBlack", QRect(56, 492, 33, 25), kFrameColours[0]);
 
     Panel1 = c.create<Panel>(this, QStringLiteral("Panel1"), ComponentKind::Panel, QRect(8, 80, 400, 400));
     im1 = c.create<ImageControl>(Panel1, QStringLiteral("im1"), ComponentKind::Image, QRect(0, 0, 400, 400));
@@ -291,7 +297,7 @@ void TfmRezak::seLeftClick()
 void TfmRezak::rgColorClick()
 {
     m_model.setFrameColour(rgColor->itemIndex());
-    imSel->setPicture((rgColor->itemIndex() == 1 ? imWhite : imBlack)->picture());
+    showFramePicture();
 }
 
 // The picture is recomputed from the unadjusted one at its own resolution, which takes a
@@ -324,8 +330,19 @@ void TfmRezak::showPicture()
 
 void TfmRezak::showFrame()
 {
+    if (imSel->picture().size() != m_model.frame().size())
+        showFramePicture();
     imSel->setGeometry(m_model.frame());
     imSel->raise();
     btnPlus->setEnabled(m_model.plusEnabled());
     btnMinus->setEnabled(m_model.minusEnabled());
+}
+
+// The outline of imBlack or imWhite drawn at the frame's own size, rather than their 100 x 100
+// picture stretched to it: the dashes then keep one thickness along all four edges whatever
+// the frame's proportions.
+void TfmRezak::showFramePicture()
+{
+    const QColor &colour = kFrameColours[rgColor->itemIndex() == 1 ? 1 : 0];
+    imSel->setPicture(FramePicture::dashedOutline(colour, m_model.frame().size(), kFrameLine));
 }

@@ -87,6 +87,7 @@ private:
     // the buttons that depend on it.
     void showPicture();
     void showFrame();
+    void showFramePicture();
 
     ComponentRegistry m_components;
     CropDialogModel m_model;

@@ -142,16 +142,30 @@ TEST_F(TfmRezakTest, FramePicturesAreDashedOutlinesOnTheTransparentColour)
                 ASSERT_EQ(picture.pixel(x, y), key);
     }
 
+    // The frame shows the chosen outline drawn at its own size, the same dashes on every edge.
+    const auto shownInk = [this] {
+        const QImage &shown = dialog.imSel->picture();
+        EXPECT_EQ(shown.size(), dialog.imSel->size());
+        EXPECT_EQ(shown.pixel(0, shown.height() - 1), FramePicture::KeyColour);
+        EXPECT_EQ(shown.pixel(shown.width() / 2, shown.height() / 2), FramePicture::KeyColour);
+        for (const QPoint p : {QPoint(6, 0), QPoint(6, shown.height() - 1), QPoint(0, shown.height() - 7),
+                               QPoint(shown.width() - 1, shown.height() - 7)})
+            EXPECT_EQ(shown.pixel(p), shown.pixel(6, 0));
+        return shown.pixel(6, 0);
+    };
     open();
     EXPECT_TRUE(dialog.imSel->transparent());
-    EXPECT_EQ(dialog.imSel->picture(), dialog.imBlack->picture());
+    EXPECT_EQ(shownInk(), qRgb(0, 0, 0));
     dialog.rgColor->setItemIndex(1);
-    EXPECT_EQ(dialog.imSel->picture(), dialog.imWhite->picture());
+    EXPECT_EQ(shownInk(), qRgb(255, 255, 255));
     EXPECT_EQ(dialog.model().frameColour(), 1);
+    dialog.btnMinus->click();
+    EXPECT_EQ(dialog.imSel->size(), QSize(290, 290));
+    EXPECT_EQ(shownInk(), qRgb(255, 255, 255));
     // The colour stays for the next showing.
     dialog.hide();
     open();
-    EXPECT_EQ(dialog.imSel->picture(), dialog.imWhite->picture());
+    EXPECT_EQ(shownInk(), qRgb(255, 255, 255));
 }
 
 TEST_F(TfmRezakTest, ShowsThePictureAtItsDisplaySizeWithTheFrameOverIt)
