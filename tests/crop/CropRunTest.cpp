@@ -82,6 +82,20 @@ void expectQuadrants(const QImage &output, QSize size, int borderX, int borderY,
     EXPECT_GT(checked, size.width() * size.height() / 2);
 }
 
+// The titles the progress window showed each time it appeared.
+class AppearanceLog : public QObject {
+public:
+    QStringList titles;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            titles << static_cast<TfmGauge *>(watched)->lbCaption->text();
+        return false;
+    }
+};
+
 class CropRunTest : public Form1Fixture {
 protected:
     void start()
@@ -91,6 +105,7 @@ protected:
         m_rezak = std::make_unique<TfmRezak>();
         m_gauge = std::make_unique<TfmGauge>(&form, form.messages(), [this] { return ++m_now; });
         form.setConversionWindows(m_rezak.get(), m_gauge.get());
+        m_gauge->installEventFilter(&m_gaugeShown);
 
         QDir(m_folder.path()).mkdir(QStringLiteral("out"));
         control<FolderListBox>("dlb2")->setDirectory(path(QStringLiteral("out")));
@@ -147,7 +162,8 @@ protected:
 
     std::unique_ptr<TfmRezak> m_rezak;
     std::unique_ptr<TfmGauge> m_gauge;
-    qint64 m_now = 0;
+    qint64 m_now = 0; // the progress window's clock: a millisecond per reading
+    AppearanceLog m_gaugeShown;
     std::deque<std::function<void(TfmRezak &)>> m_script;
     int m_showings = 0;
 };
@@ -177,6 +193,8 @@ TEST_F(CropRunTest, AcceptedFrameTurnAndBrightnessShapeTheOutput)
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Внимание: Конвертирование завершено.")});
     expectQuadrants(output(QStringLiteral("quad.jpg")), {256, 256}, 128, 120,
                     {halved(Blue), halved(Red), halved(Yellow), halved(Green)});
+    // The turn of the 300 source rows outlasted the progress window's timer.
+    EXPECT_EQ(m_gaugeShown.titles, QStringList{QStringLiteral("Поворот")});
     EXPECT_TRUE(m_gauge->isHidden());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
