@@ -2,6 +2,7 @@
 // and the result panel with the counter and the preview of the last output.
 #pragma once
 
+#include "app/WindowConversionHost.h"
 #include "convert/ConversionSettings.h"
 #include "widgets/Panel.h"
 
@@ -28,6 +29,9 @@ public:
     QLabel *lbWarning = nullptr;
     ImageControl *imSample = nullptr;
 
+    // The crop dialog and the progress window, which exist only after the main window.
+    void setWindows(ConversionWindows windows) { m_windows = std::move(windows); }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -37,5 +41,6 @@ private:
 
     const MessageTable &m_messages;
     std::function<ConversionSettings()> m_settings;
+    ConversionWindows m_windows;
     bool m_running = false; // events are processed during a run, so btnGo can be pressed again
 };

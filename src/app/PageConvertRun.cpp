@@ -1,7 +1,6 @@
 // The conversion run started from page 4, over the window's work list.
 #include "app/PageConvert.h"
 
-#include "app/WindowConversionHost.h"
 #include "convert/ConversionRun.h"
 
 #include <QScopeGuard>
@@ -12,6 +11,6 @@ void PageConvert::btnGoClick()
         return;
     m_running = true;
     const auto done = qScopeGuard([this] { m_running = false; });
-    WindowConversionHost host(lb2, pb, lbWarning, imSample);
+    WindowConversionHost host(lb2, pb, lbWarning, imSample, m_windows);
     ConversionRun(host, m_messages, m_settings()).run();
 }

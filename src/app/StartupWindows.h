@@ -1,5 +1,5 @@
-// The windows created at start after the main window, hidden until their features show
-// them: the crop dialog, the video dialog and the progress window.
+// The window created at start after the main window that is still an empty shell, hidden
+// until its feature shows it: the video dialog.
 #pragma once
 
 #include <QDialog>
@@ -13,17 +13,7 @@ public:
     }
 };
 
-class TfmRezak : public StartupWindow {
-public:
-    TfmRezak() : StartupWindow(QStringLiteral("fmRezak"), QStringLiteral("Параметры обрезки")) {}
-};
-
 class TfmFilm : public StartupWindow {
 public:
     TfmFilm() : StartupWindow(QStringLiteral("fmFilm"), QStringLiteral("Видео")) {}
-};
-
-class TfmGauge : public StartupWindow {
-public:
-    TfmGauge() : StartupWindow(QStringLiteral("fmGauge"), QString()) {}
 };

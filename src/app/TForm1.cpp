@@ -316,6 +316,13 @@ void TForm1::imM_1Click(int tag)
     }
 }
 
+// The crop dialog speaks the current language each time it is shown.
+void TForm1::setConversionWindows(TfmRezak *fmRezak, TfmGauge *fmGauge)
+{
+    m_page4->setWindows(
+        {fmRezak, fmGauge, [this](ComponentRegistry &window) { ApplyLanguage(window, m_languageName, m_messages); }});
+}
+
 ConversionSettings TForm1::conversionSettings() const
 {
     ConversionSettings settings;

@@ -20,6 +20,8 @@ class PageFitting;
 class PageFormat;
 class QAction;
 class QMenu;
+class TfmGauge;
+class TfmRezak;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -37,6 +39,9 @@ public:
     // Cuts the window's outline from its background picture.
     void ShapeWindow();
     bool staysOnTop() const { return m_staysOnTop; }
+
+    // The crop dialog and the progress window of the conversion run, made after this window.
+    void setConversionWindows(TfmRezak *fmRezak, TfmGauge *fmGauge);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

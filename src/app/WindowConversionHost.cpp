@@ -1,5 +1,7 @@
 #include "app/WindowConversionHost.h"
 
+#include "convert/TfmGauge.h"
+#include "convert/TfmRezak.h"
 #include "widgets/Dialogs.h"
 #include "widgets/ImageControl.h"
 
@@ -9,8 +11,8 @@
 #include <QProgressBar>
 
 WindowConversionHost::WindowConversionHost(QListWidget *workList, QProgressBar *gauge, QLabel *counter,
-                                           ImageControl *preview)
-    : m_workList(workList), m_gauge(gauge), m_counter(counter), m_preview(preview)
+                                           ImageControl *preview, ConversionWindows windows)
+    : m_workList(workList), m_gauge(gauge), m_counter(counter), m_preview(preview), m_windows(std::move(windows))
 {
 }
 
@@ -45,9 +47,12 @@ void WindowConversionHost::entryStarted(int position, int, const QString &counte
     QCoreApplication::processEvents();
 }
 
+// However the run ends, an error included, neither gauge stays up.
 void WindowConversionHost::runEnded()
 {
     m_gauge->hide();
+    if (m_windows.fmGauge)
+        m_windows.fmGauge->hideProgress();
 }
 
 // The preview shows the output at its own size from its top-left corner, cut to its area.
@@ -60,4 +65,27 @@ void WindowConversionHost::outputWritten(const QString &, const QImage &picture)
 void WindowConversionHost::showMessage(const QString &text, const QString &caption)
 {
     Dialogs::current().message(text, caption);
+}
+
+CropOutcome WindowConversionHost::cropStep(const QImage &source, const ConversionSettings &settings)
+{
+    TfmRezak *dialog = m_windows.fmRezak;
+    if (!dialog)
+        return ConversionHost::cropStep(source, settings);
+    const CropOutcome outcome =
+        runCropStep(dialog->model(), source, settings.target, settings.alwaysShowCropDialog, [this, dialog] {
+            if (m_windows.applyLanguage)
+                m_windows.applyLanguage(dialog->components());
+            return dialog->execute();
+        });
+    dialog->releasePicture();
+    return outcome;
+}
+
+void WindowConversionHost::turnPicture(QImage &picture, int turns)
+{
+    if (m_windows.fmGauge)
+        m_windows.fmGauge->rotate(picture, turns);
+    else
+        ConversionHost::turnPicture(picture, turns);
 }

@@ -1,17 +1,33 @@
 // The main window's side of a conversion run: the work list is `lb2`, the gauge `pb`, the
-// counter `lbWarning`, the preview `imSample`, and the closing messages are modal boxes.
+// counter `lbWarning`, the preview `imSample`, and the closing messages are modal boxes. The
+// crop step shows the crop dialog and quarter turns show the progress window.
 #pragma once
 
 #include "convert/ConversionHost.h"
 
+#include <functional>
+
+class ComponentRegistry;
 class ImageControl;
+class TfmGauge;
+class TfmRezak;
 class QLabel;
 class QListWidget;
 class QProgressBar;
 
+// The windows a run shows besides the main one. Without the crop dialog the crop step keeps
+// the host's default, and without the progress window turns show no progress.
+struct ConversionWindows {
+    TfmRezak *fmRezak = nullptr;
+    TfmGauge *fmGauge = nullptr;
+    // The current language, applied to a dialog each time before it is shown.
+    std::function<void(ComponentRegistry &)> applyLanguage;
+};
+
 class WindowConversionHost : public ConversionHost {
 public:
-    WindowConversionHost(QListWidget *workList, QProgressBar *gauge, QLabel *counter, ImageControl *preview);
+    WindowConversionHost(QListWidget *workList, QProgressBar *gauge, QLabel *counter, ImageControl *preview,
+                         ConversionWindows windows = {});
 
     int entryCount() const override;
     QString firstEntry() const override;
@@ -21,10 +37,13 @@ public:
     void runEnded() override;
     void outputWritten(const QString &path, const QImage &picture) override;
     void showMessage(const QString &text, const QString &caption) override;
+    CropOutcome cropStep(const QImage &source, const ConversionSettings &settings) override;
+    void turnPicture(QImage &picture, int turns) override;
 
 private:
     QListWidget *m_workList;
     QProgressBar *m_gauge;
     QLabel *m_counter;
     ImageControl *m_preview;
+    ConversionWindows m_windows;
 };

@@ -5,6 +5,8 @@
 #include "app/TForm1.h"
 #include "app/TerminationSignal.h"
 #include "app/TfmAbout.h"
+#include "convert/TfmGauge.h"
+#include "convert/TfmRezak.h"
 #include "gif/GifPictureReader.h"
 
 #include <QApplication>
@@ -20,7 +22,8 @@ int main(int argc, char *argv[])
     TfmRezak fmRezak;
     TfmFilm fmFilm;
     TfmAbout fmAbout;
-    TfmGauge fmGauge;
+    TfmGauge fmGauge(&form1, form1.messages());
+    form1.setConversionWindows(&fmRezak, &fmGauge);
     installHintTimings();
     // A desktop session ending or `kill` closes the window as its close button does, so the
     // settings are written.

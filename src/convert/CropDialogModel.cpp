@@ -245,6 +245,12 @@ CropOutcome CropDialogModel::outcomeWithoutDialog() const
     return decided;
 }
 
+void CropDialogModel::releasePictures()
+{
+    m_picture = QImage();
+    m_basePicture = QImage();
+}
+
 CropOutcome runCropStep(CropDialogModel &dialog, const QImage &source, QSize target, bool alwaysShow,
                         const std::function<CropResult()> &showModal)
 {

@@ -68,6 +68,8 @@ public:
     // case that the dialog was not needed (accept, unchanged brightness, no turns).
     CropOutcome outcome(CropResult result) const;
     CropOutcome outcomeWithoutDialog() const;
+    // Once the outcome is read the pictures belong to a finished entry; the frame colour stays.
+    void releasePictures();
 
     const QImage &picture() const { return m_picture; }
     const QImage &basePicture() const { return m_basePicture; }
