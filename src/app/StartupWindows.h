@@ -2,6 +2,8 @@
 // them: the crop dialog, the video dialog, the About window and the progress window.
 #pragma once
 
+#include "widgets/ComponentRegistry.h"
+
 #include <QDialog>
 
 class StartupWindow : public QDialog {
@@ -11,6 +13,11 @@ public:
         setObjectName(name);
         setWindowTitle(caption);
     }
+
+    ComponentRegistry &components() { return m_components; }
+
+private:
+    ComponentRegistry m_components{this};
 };
 
 class TfmRezak : public StartupWindow {

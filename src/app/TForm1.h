@@ -5,6 +5,7 @@
 
 #include "base/IniFile.h"
 #include "convert/ConversionSettings.h"
+#include "lang/LanguageMenu.h"
 #include "lang/MessageTable.h"
 #include "widgets/ComponentRegistry.h"
 
@@ -47,6 +48,8 @@ private:
     void RemoveCaptionBar();
     void attachDragHandlers();
     void BuildLanguageMenu();
+    void LanguageItemClick(QAction *item);
+    void BitBtn2Click();
     void BuildSkinMenu();
     void readSettings();
     void MarkLanguageItem(const QString &name);
@@ -62,6 +65,7 @@ private:
 
     ComponentRegistry m_components;
     MessageTable m_messages;
+    LanguageMenu m_languageMenu;
     QString m_programFolder;
     std::unique_ptr<IniFile> m_modelIni;
     std::unique_ptr<IniFile> m_settingsIni;

@@ -1,8 +1,7 @@
 // The program: the main window and the windows after it, hints, and the event loop until
 // the main window closes.
+#include "app/AllWindows.h"
 #include "app/HintTimings.h"
-#include "app/StartupWindows.h"
-#include "app/TForm1.h"
 
 #include <QApplication>
 
@@ -12,13 +11,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Quorvex"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvex"));
 
-    TForm1 form1;
-    TfmRezak fmRezak;
-    TfmFilm fmFilm;
-    TfmAbout fmAbout;
-    TfmGauge fmGauge;
+    AllWindows windows;
     installHintTimings();
 
-    form1.show();
+    windows.form1.show();
     return application.exec();
 }
