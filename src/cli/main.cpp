@@ -1,13 +1,23 @@
 // quorvex-cli: the headless companion of Quorvex (see Commands.cpp for its commands).
 #include "cli/Commands.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // A command that builds the windows gets the widget toolkit on the offscreen platform,
+    // so it needs no display either.
+    const CliCommand *command = argc > 1 ? findCliCommand(QString::fromLocal8Bit(argv[1])) : nullptr;
+    std::unique_ptr<QCoreApplication> app;
+    if (command && command->buildsWindows) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("quorvex-cli"));
     QTextStream out(stdout);
     QTextStream err(stderr);

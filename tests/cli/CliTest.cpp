@@ -244,3 +244,54 @@ TEST_F(CliTest, AWrongCommandLineExitsWithTwo)
     }
     EXPECT_TRUE(QDir(o).entryList(QDir::Files).isEmpty());
 }
+
+// export-language builds every window without a display and writes their templates.
+TEST_F(CliTest, ExportLanguageWritesTheTemplateOfEveryWindow)
+{
+    const QString file = dir.filePath(QStringLiteral("Deutsch.ini"));
+    const CliResult result =
+        cli({QStringLiteral("export-language"), QStringLiteral("--name"), QStringLiteral("Deutsch"), file});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.out.contains(file)) << result.out.toStdString();
+    const QString text = QString::fromUtf8(readFile(file));
+    EXPECT_TRUE(text.startsWith(QLatin1String("[GENERAL]\nName=Deutsch\n\n[Form1]\nForm1=Quorvex v. 4.0\n")))
+        << text.toStdString();
+    qsizetype at = 0;
+    // Each window's template ends with the messages, so their section follows the first window.
+    for (const char *section : {"[Form1]", "[STRINGS]", "[fmAbout]", "[fmRezak]", "[fmFilm]", "[fmGauge]"}) {
+        const qsizetype next = text.indexOf(QLatin1String(section));
+        EXPECT_GT(next, at - 1) << section;
+        at = next;
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("\nrg1_2=Вписать, соблюдая пропорции\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nGoToFrame=Переходим на кадр\nFrame=Кадр\n\n[fmAbout]\n")));
+}
+
+// The shipped Russian.ini is what the command makes of the built-in texts today; after the
+// windows change, `quorvex-cli export-language data/Lang/Russian.ini` brings it up to date.
+TEST_F(CliTest, ShippedRussianIsTheCurrentTemplate)
+{
+    const QByteArray shipped = readFile(QStringLiteral(QUORVEX_DATA "/Lang/Russian.ini"));
+    ASSERT_FALSE(shipped.isEmpty());
+    const QString copy = dir.filePath(QStringLiteral("Russian.ini"));
+    ASSERT_TRUE(writeFile(copy, shipped));
+    ASSERT_EQ(cli({QStringLiteral("export-language"), copy}).exitCode, 0);
+    EXPECT_EQ(QString::fromUtf8(readFile(copy)), QString::fromUtf8(shipped))
+        << "run: quorvex-cli export-language data/Lang/Russian.ini";
+}
+
+TEST_F(CliTest, ExportLanguageErrors)
+{
+    ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("Lang")), "a file where a folder should be"));
+    const QString refused = dir.filePath(QStringLiteral("Lang/x.ini"));
+    const CliResult result = cli({QStringLiteral("export-language"), refused});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains(QStringLiteral("Unable to write to %1").arg(refused))) << result.err.toStdString();
+
+    for (const QStringList &args : {QStringList{}, QStringList{QStringLiteral("a.ini"), QStringLiteral("b.ini")},
+                                    QStringList{QStringLiteral("--nmae"), QStringLiteral("a.ini")}}) {
+        const CliResult wrong = cli(QStringList{QStringLiteral("export-language")} + args);
+        EXPECT_EQ(wrong.exitCode, 2);
+        EXPECT_TRUE(wrong.err.contains(QLatin1String("Usage: quorvex-cli export-language"))) << wrong.err.toStdString();
+    }
+}
