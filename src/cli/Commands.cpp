@@ -23,7 +23,9 @@ const CliCommand kCommands[] = {
      "starting point of a translation, read back from Lang/ beside the program. Keys already in FILE\n"
      "get their values replaced where they stand, other keys and sections stay. A new FILE is\n"
      "written in UTF-8; a FILE in code page 1251 stays in it. --name also sets the caption of the\n"
-     "language in the language menu (GENERAL/Name). Exits with 1 when FILE cannot be written.",
+     "language in the language menu (GENERAL/Name). Exits with 1 when FILE cannot be written.\n"
+     "In the program, Ctrl+Shift+L in the main window writes the same templates, with the texts the\n"
+     "windows show at that moment, into the current language's file (Lang/<Language>.ini).",
      runExportLanguage, true},
 };
 

@@ -267,17 +267,18 @@ TEST_F(CliTest, ExportLanguageWritesTheTemplateOfEveryWindow)
     EXPECT_TRUE(text.contains(QStringLiteral("\nGoToFrame=Переходим на кадр\nFrame=Кадр\n\n[fmAbout]\n")));
 }
 
-// The shipped Russian.ini is what the command makes of the built-in texts today; after the
-// windows change, `quorvex-cli export-language data/Lang/Russian.ini` brings it up to date.
+// The shipped Russian.ini is a fresh export of the built-in texts as they are today; after
+// the windows change, the command of the failure message brings it up to date.
 TEST_F(CliTest, ShippedRussianIsTheCurrentTemplate)
 {
     const QByteArray shipped = readFile(QStringLiteral(QUORVEX_DATA "/Lang/Russian.ini"));
     ASSERT_FALSE(shipped.isEmpty());
-    const QString copy = dir.filePath(QStringLiteral("Russian.ini"));
-    ASSERT_TRUE(writeFile(copy, shipped));
-    ASSERT_EQ(cli({QStringLiteral("export-language"), copy}).exitCode, 0);
-    EXPECT_EQ(QString::fromUtf8(readFile(copy)), QString::fromUtf8(shipped))
-        << "run: quorvex-cli export-language data/Lang/Russian.ini";
+    const QString fresh = dir.filePath(QStringLiteral("Russian.ini"));
+    ASSERT_EQ(
+        cli({QStringLiteral("export-language"), QStringLiteral("--name"), QStringLiteral("Русский"), fresh}).exitCode,
+        0);
+    EXPECT_EQ(QString::fromUtf8(readFile(fresh)), QString::fromUtf8(shipped))
+        << "run: rm -f data/Lang/Russian.ini && quorvex-cli export-language --name Русский data/Lang/Russian.ini";
 }
 
 TEST_F(CliTest, ExportLanguageErrors)
