@@ -10,28 +10,26 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <memory>
-
-namespace {
-
-const char *kUsage = "Usage: quorvex-cli export-language [--name TEXT] FILE\n";
-
-} // namespace
-
 int runExportLanguage(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     QString name;
     QStringList files;
+    QString wrong;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--name") && i + 1 < args.size())
             name = args[++i];
+        else if (args[i] == QLatin1String("--name"))
+            wrong = QStringLiteral("--name needs a value");
         else if (args[i].startsWith(QLatin1String("--")))
-            files << QString(); // an unknown option makes the line wrong
+            wrong = QStringLiteral("unknown option ") + args[i];
         else
             files << args[i];
     }
-    if (files.size() != 1 || files.first().isEmpty()) {
-        err << "quorvex-cli export-language: name one file\n" << kUsage;
+    if (wrong.isEmpty() && files.size() != 1)
+        wrong = QStringLiteral("name one file");
+    if (!wrong.isEmpty()) {
+        err << "quorvex-cli export-language: " << wrong << "\n"
+            << "Usage: quorvex-cli export-language [--name TEXT] FILE\n";
         return 2;
     }
     const QString path = QFileInfo(files.first()).absoluteFilePath();
@@ -40,14 +38,14 @@ int runExportLanguage(const QStringList &args, QTextStream &out, QTextStream &er
     // an installation touches them: they show their built-in texts, as on a first start.
     QTemporaryDir emptyFolder;
     ProgramFolder::setPathForTesting(emptyFolder.path());
-    auto windows = std::make_unique<AllWindows>();
+    const AllWindows windows;
     ProgramFolder::setPathForTesting(QString());
 
     IniFile languageFile(path, IniFile::Charset::Utf8OrCp1251);
     try {
         if (!name.isEmpty())
             languageFile.writeString(QStringLiteral("GENERAL"), QStringLiteral("Name"), name);
-        SaveLanguageTemplates(ProgramWindows::registries(), languageFile, windows->form1.messages());
+        SaveLanguageTemplates(ProgramWindows::registries(), languageFile, windows.form1.messages());
     } catch (const AppError &e) {
         err << "quorvex-cli export-language: " << e.message() << "\n";
         return 1;

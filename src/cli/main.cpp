@@ -14,6 +14,12 @@ int main(int argc, char *argv[])
     std::unique_ptr<QCoreApplication> app;
     if (command && command->buildsWindows) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The toolkit's own notes about a session without a desktop (no runtime folder, no
+        // fonts configured) say nothing about the command; its output stays its own.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", qPrintable(message));
+        });
         app = std::make_unique<QApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);

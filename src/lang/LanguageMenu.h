@@ -13,11 +13,10 @@ class QMenu;
 class LanguageMenu {
 public:
     // Fills the submenu with items Lang0, Lang1…, owned by it rather than by the window, so
-    // language files have no keys for them; the tag of an item is its index in names().
+    // language files have no keys for them; the tag of an item is its index in the list.
     void build(QMenu *menu, const std::function<void(QAction *item)> &onClick);
 
-    const QStringList &names() const { return m_names; }
-    const QList<QAction *> &items() const { return m_items; }
+    // The name of the language file behind an item.
     QString nameOf(const QAction *item) const;
 
     // Marks the first item whose name equals this one exactly, letter case counting, which

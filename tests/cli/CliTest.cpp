@@ -289,10 +289,21 @@ TEST_F(CliTest, ExportLanguageErrors)
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.err.contains(QStringLiteral("Unable to write to %1").arg(refused))) << result.err.toStdString();
 
-    for (const QStringList &args : {QStringList{}, QStringList{QStringLiteral("a.ini"), QStringLiteral("b.ini")},
-                                    QStringList{QStringLiteral("--nmae"), QStringLiteral("a.ini")}}) {
-        const CliResult wrong = cli(QStringList{QStringLiteral("export-language")} + args);
-        EXPECT_EQ(wrong.exitCode, 2);
+    const struct {
+        QStringList args;
+        const char *message;
+    } cases[] = {
+        {{}, "name one file"},
+        {{QStringLiteral("a.ini"), QStringLiteral("b.ini")}, "name one file"},
+        {{QStringLiteral("--nmae"), QStringLiteral("a.ini")}, "unknown option --nmae"},
+        {{QStringLiteral("a.ini"), QStringLiteral("--name")}, "--name needs a value"},
+    };
+    for (const auto &c : cases) {
+        const CliResult wrong = cli(QStringList{QStringLiteral("export-language")} + c.args);
+        EXPECT_EQ(wrong.exitCode, 2) << c.message;
+        EXPECT_TRUE(wrong.err.startsWith(QLatin1String("quorvex-cli export-language: ") + QLatin1String(c.message)))
+            << wrong.err.toStdString();
         EXPECT_TRUE(wrong.err.contains(QLatin1String("Usage: quorvex-cli export-language"))) << wrong.err.toStdString();
     }
+    EXPECT_FALSE(QFile::exists(QStringLiteral("a.ini")));
 }
