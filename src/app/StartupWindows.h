@@ -2,6 +2,8 @@
 // until its feature shows it: the video dialog.
 #pragma once
 
+#include "widgets/ComponentRegistry.h"
+
 #include <QDialog>
 
 class StartupWindow : public QDialog {
@@ -11,6 +13,11 @@ public:
         setObjectName(name);
         setWindowTitle(caption);
     }
+
+    ComponentRegistry &components() { return m_components; }
+
+private:
+    ComponentRegistry m_components{this};
 };
 
 class TfmFilm : public StartupWindow {

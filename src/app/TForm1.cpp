@@ -9,17 +9,21 @@
 #include "base/ProgramFolder.h"
 #include "catalogue/CatalogueControls.h"
 #include "lang/ApplyLanguage.h"
+#include "lang/LanguageFile.h"
+#include "lang/SaveLanguageTemplate.h"
 #include "widgets/ClickFilter.h"
 #include "widgets/FolderListBox.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/ImageControl.h"
 #include "widgets/Label.h"
+#include "widgets/ProgramWindows.h"
 #include "widgets/SpinEdit.h"
 
 #include <QCloseEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -95,6 +99,10 @@ TForm1::TForm1() : m_components(this)
     m_page3 = new PageFitting(this, m_components);
     auto *saveSkins =
         m_components.create<QPushButton>(this, QStringLiteral("BitBtn2"), ComponentKind::PushButton, QRect());
+    connect(saveSkins, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
+    // Translators reach the hidden button from the keyboard.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), this), &QShortcut::activated, saveSkins,
+            &QPushButton::click);
     saveSkins->setText(QStringLiteral("Save skins"));
     saveSkins->hide();
     m_page2 = new PageFormat(this, m_components, m_messages);
@@ -238,9 +246,26 @@ void TForm1::attachDragHandlers()
     }
 }
 
-// The language menu lists the files of Lang/ (the localisation's own feature).
 void TForm1::BuildLanguageMenu()
 {
+    m_languageMenu.build(m_components.get<QAction>(QStringLiteral("mLang"))->menu(),
+                         [this](QAction *item) { runHandler([this, item] { LanguageItemClick(item); }); });
+}
+
+// The other windows take the new language when they are next shown; the settings keep it
+// when the program closes.
+void TForm1::LanguageItemClick(QAction *item)
+{
+    m_languageName = m_languageMenu.nameOf(item);
+    MarkLanguageItem(m_languageName);
+    ApplyLanguage(m_components, m_languageName, m_messages);
+}
+
+// The language template of every window, into the current language's file.
+void TForm1::BitBtn2Click()
+{
+    IniFile languageFile = LanguageFile::open(m_languageName);
+    SaveLanguageTemplates(ProgramWindows::registries(), languageFile, m_messages);
 }
 
 // The skin menu lists the files of Skins/ (the skins' own feature).
@@ -258,8 +283,9 @@ void TForm1::readSettings()
 }
 
 // Marks the language menu's item of this name, letter case counting.
-void TForm1::MarkLanguageItem(const QString &)
+void TForm1::MarkLanguageItem(const QString &name)
 {
+    m_languageMenu.mark(name);
 }
 
 // Marks the skin menu's item of this name, letter case ignored.

@@ -6,6 +6,7 @@
 #include "base/IniFile.h"
 #include "catalogue/Catalogue.h"
 #include "convert/ConversionSettings.h"
+#include "lang/LanguageMenu.h"
 #include "lang/MessageTable.h"
 #include "widgets/ComponentRegistry.h"
 
@@ -59,6 +60,8 @@ private:
     void RemoveCaptionBar();
     void attachDragHandlers();
     void BuildLanguageMenu();
+    void LanguageItemClick(QAction *item);
+    void BitBtn2Click();
     void BuildSkinMenu();
     void readSettings();
     void MarkLanguageItem(const QString &name);
@@ -83,6 +86,7 @@ private:
 
     ComponentRegistry m_components;
     MessageTable m_messages;
+    LanguageMenu m_languageMenu;
     QString m_programFolder;
     std::unique_ptr<Catalogue> m_modelIni;
     std::unique_ptr<IniFile> m_settingsIni;

@@ -1,12 +1,8 @@
 // The program: the main window and the windows after it, hints, and the event loop until
 // the main window closes.
+#include "app/AllWindows.h"
 #include "app/HintTimings.h"
-#include "app/StartupWindows.h"
-#include "app/TForm1.h"
 #include "app/TerminationSignal.h"
-#include "app/TfmAbout.h"
-#include "convert/TfmGauge.h"
-#include "convert/TfmRezak.h"
 #include "gif/GifPictureReader.h"
 
 #include <QApplication>
@@ -18,17 +14,12 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvex"));
     registerGifPictureReader();
 
-    TForm1 form1;
-    TfmRezak fmRezak;
-    TfmFilm fmFilm;
-    TfmAbout fmAbout;
-    TfmGauge fmGauge(&form1, form1.messages());
-    form1.setConversionWindows(&fmRezak, &fmGauge);
+    AllWindows windows;
     installHintTimings();
     // A desktop session ending or `kill` closes the window as its close button does, so the
     // settings are written.
-    TerminationSignal closeOnTerminate([&form1] { form1.close(); });
+    TerminationSignal closeOnTerminate([&windows] { windows.form1.close(); });
 
-    form1.show();
+    windows.form1.show();
     return application.exec();
 }

@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "cli/ConvertCommand.h"
+#include "cli/ExportLanguageCommand.h"
 #include "cli/GifCommands.h"
 
 namespace {
@@ -16,20 +17,30 @@ const CliCommand kCommands[] = {
      "keeping --anchor). Defaults as the program starts: --fit crop --anchor centre --quality 80.\n"
      "Prints a line per entry and a summary; an error stops the run (the entries from the failing\n"
      "one on are not converted) and exits with 1.",
-     runConvert},
+     runConvert, false},
     {"gif-info", "FILE",
      "Describes a GIF file: its version, logical screen, colour table, loop count, and every frame\n"
      "with its place, size, colour table, extensions and delay.",
-     runGifInfo},
+     runGifInfo, false},
     {"gif-frames", "FILE DIR",
      "Draws each frame of a GIF alone on white at the logical screen's size and writes it as\n"
      "DIR/frame-000.png, DIR/frame-001.png, ...",
-     runGifFrames},
+     runGifFrames, false},
     {"make-gif", "[--delay N] OUT.gif PICTURES...",
      "Builds an endlessly looping animated GIF from pictures (JPEG, BMP, PNG, GIF), one frame each,\n"
      "reduced to 256 colours and dithered the way the program builds its GIFs. --delay: hundredths\n"
      "of a second per frame (default 20).",
-     runMakeGif},
+     runMakeGif, false},
+    {"export-language", "[--name TEXT] FILE",
+     "Writes the language template of every window (main window, About window, crop dialog, video\n"
+     "dialog, progress window) and the message table into FILE, in the built-in Russian texts: the\n"
+     "starting point of a translation, read back from Lang/ beside the program. Keys already in FILE\n"
+     "get their values replaced where they stand, other keys and sections stay. A new FILE is\n"
+     "written in UTF-8; a FILE in code page 1251 stays in it. --name also sets the caption of the\n"
+     "language in the language menu (GENERAL/Name). Exits with 1 when FILE cannot be written.\n"
+     "In the program, Ctrl+Shift+L in the main window writes the same templates, with the texts the\n"
+     "windows show at that moment, into the current language's file (Lang/<Language>.ini).",
+     runExportLanguage, true},
 };
 
 } // namespace
@@ -37,6 +48,15 @@ const CliCommand kCommands[] = {
 std::span<const CliCommand> cliCommands()
 {
     return kCommands;
+}
+
+const CliCommand *findCliCommand(const QString &name)
+{
+    for (const CliCommand &command : cliCommands()) {
+        if (name == QLatin1String(command.name))
+            return &command;
+    }
+    return nullptr;
 }
 
 void printHelp(QTextStream &out)
@@ -65,16 +85,14 @@ int runCli(const QStringList &args, QTextStream &out, QTextStream &err)
         printHelp(out);
         return 0;
     }
-    for (const CliCommand &command : cliCommands()) {
-        if (name != QLatin1String(command.name))
-            continue;
+    if (const CliCommand *command = findCliCommand(name)) {
         const QStringList rest = args.mid(1);
         if (rest.contains(QLatin1String("--help"))) {
-            out << "Usage: quorvex-cli " << command.name << ' ' << command.synopsis << "\n\n"
-                << command.description << "\n";
+            out << "Usage: quorvex-cli " << command->name << ' ' << command->synopsis << "\n\n"
+                << command->description << "\n";
             return 0;
         }
-        return command.run(rest, out, err);
+        return command->run(rest, out, err);
     }
     err << "quorvex-cli: unknown command \"" << name << "\"; see quorvex-cli --help\n";
     return 2;

@@ -12,9 +12,14 @@ struct CliCommand {
     const char *description; // what it does, for --help; may span lines
     // Arguments after the command's name; output on `out`, messages on `err`; the exit code.
     int (*run)(const QStringList &args, QTextStream &out, QTextStream &err);
+    // Whether the command builds the program's windows (on the offscreen platform, nothing
+    // shown); the others run on the core libraries alone.
+    bool buildsWindows = false;
 };
 
 std::span<const CliCommand> cliCommands();
+// The command of that name; nullptr for none.
+const CliCommand *findCliCommand(const QString &name);
 
 // The whole command line without the program name: `<command> args...`, `--help`, `help`.
 int runCli(const QStringList &args, QTextStream &out, QTextStream &err);

@@ -2,6 +2,8 @@
 
 #include "base/ProgramFolder.h"
 
+#include <QDir>
+
 namespace LanguageFile {
 
 QString path(const QString &languageName)
@@ -13,6 +15,25 @@ QString path(const QString &languageName)
 IniFile open(const QString &languageName)
 {
     return IniFile(path(languageName), IniFile::Charset::Utf8OrCp1251);
+}
+
+QStringList installedNames()
+{
+    // The listing order of the file system means nothing on this platform; sorting by name
+    // gives the menu a stable order. Hidden files count; folders are no language files.
+    const QDir folder(ProgramFolder::resolve(ProgramFolder::path(), QStringLiteral("Lang")));
+    const QStringList files = folder.entryList({QStringLiteral("*.ini")}, QDir::Files | QDir::Hidden | QDir::System,
+                                               QDir::Name | QDir::IgnoreCase);
+    QStringList names;
+    for (const QString &file : files)
+        names << file.chopped(4);
+    return names;
+}
+
+QString menuCaption(const QString &languageName)
+{
+    return open(languageName)
+        .readString(QStringLiteral("GENERAL"), QStringLiteral("Name"), QStringLiteral("Неизвестный"));
 }
 
 } // namespace LanguageFile

@@ -6,8 +6,15 @@
 #include "base/IniFile.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace LanguageFile {
 QString path(const QString &languageName);
 IniFile open(const QString &languageName);
+
+// The names of the files Lang/*.ini (the file name without ".ini"), sorted by name without
+// regard to letter case; empty without the folder.
+QStringList installedNames();
+// The caption a language has in the language menu: GENERAL/Name of its file.
+QString menuCaption(const QString &languageName);
 } // namespace LanguageFile

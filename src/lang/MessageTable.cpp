@@ -50,6 +50,21 @@ const QStringList &MessageTable::keys()
     return names;
 }
 
+const QStringList &MessageTable::templateKeys()
+{
+    static const QStringList names = {
+        QStringLiteral("pic1"),        QStringLiteral("pic2"),        QStringLiteral("Conv1"),
+        QStringLiteral("Warning"),     QStringLiteral("Conv2"),       QStringLiteral("EnterFirm1"),
+        QStringLiteral("EnterFirm2"),  QStringLiteral("DeleteFirm"),  QStringLiteral("EditFirm1"),
+        QStringLiteral("EditFirm2"),   QStringLiteral("EnterModel1"), QStringLiteral("EnterModel2"),
+        QStringLiteral("DeleteModel"), QStringLiteral("EditModel1_"), QStringLiteral("EditModel2_"),
+        QStringLiteral("SavePic_"),    QStringLiteral("ConvertGIF"),  QStringLiteral("SaveFrame"),
+        QStringLiteral("SaveGIF"),     QStringLiteral("Rotate"),      QStringLiteral("GoToFrame"),
+        QStringLiteral("Frame"),
+    };
+    return names;
+}
+
 QString MessageTable::russianDefault(const QString &key)
 {
     for (const auto &entry : table()) {
@@ -62,7 +77,7 @@ QString MessageTable::russianDefault(const QString &key)
 void MessageTable::load(const IniFile &languageFile)
 {
     for (const auto &[key, russian] : table())
-        m_texts.insert(key, languageFile.readString(QStringLiteral("STRINGS"), key, russian));
+        m_texts.insert(key, languageFile.readString(section(), key, russian));
 }
 
 void MessageTable::loadDefaults()

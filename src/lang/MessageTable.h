@@ -10,8 +10,13 @@ class IniFile;
 
 class MessageTable {
 public:
+    // The section of a language file that holds the table.
+    static QString section() { return QStringLiteral("STRINGS"); }
     // The keys in the order a language file is read.
     static const QStringList &keys();
+    // The keys in the order the language template writes them: the progress texts come as
+    // the GIF conversion shows them.
+    static const QStringList &templateKeys();
     static QString russianDefault(const QString &key);
 
     // Empty until the first load; after it, the file's value or the Russian default.

@@ -12,6 +12,7 @@
 namespace {
 
 const char *const kTagProperty = "Tag";
+const char *const kRegistryProperty = "componentRegistry";
 
 // A tab sheet is a page of a tab widget; its caption is the tab's text.
 QTabWidget *tabWidgetOf(QWidget *page, int *index)
@@ -115,6 +116,22 @@ void Component::setItem(int index, const QString &text) const
 {
     if (auto *group = qobject_cast<RadioGroup *>(m_object))
         group->setItem(index, text);
+}
+
+ComponentRegistry::ComponentRegistry(QWidget *window) : m_window(window)
+{
+    m_window->setProperty(kRegistryProperty, QVariant::fromValue(static_cast<void *>(this)));
+}
+
+ComponentRegistry::~ComponentRegistry()
+{
+    if (of(m_window) == this)
+        m_window->setProperty(kRegistryProperty, QVariant());
+}
+
+ComponentRegistry *ComponentRegistry::of(const QWidget *window)
+{
+    return window ? static_cast<ComponentRegistry *>(window->property(kRegistryProperty).value<void *>()) : nullptr;
 }
 
 const Component *ComponentRegistry::find(const QString &name) const

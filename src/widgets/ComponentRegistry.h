@@ -58,7 +58,15 @@ private:
 
 class ComponentRegistry {
 public:
-    explicit ComponentRegistry(QWidget *window) : m_window(window) {}
+    // The registry makes itself known to its window, so code that holds only the window (the
+    // template exports walking every window of the program) can reach its components.
+    explicit ComponentRegistry(QWidget *window);
+    ~ComponentRegistry();
+    ComponentRegistry(const ComponentRegistry &) = delete;
+    ComponentRegistry &operator=(const ComponentRegistry &) = delete;
+
+    // The registry of a window; nullptr for a window that keeps none.
+    static ComponentRegistry *of(const QWidget *window);
 
     QWidget *window() const { return m_window; }
     // The window's component name (section of language and skin files) and its caption.

@@ -244,3 +244,66 @@ TEST_F(CliTest, AWrongCommandLineExitsWithTwo)
     }
     EXPECT_TRUE(QDir(o).entryList(QDir::Files).isEmpty());
 }
+
+// export-language builds every window without a display and writes their templates.
+TEST_F(CliTest, ExportLanguageWritesTheTemplateOfEveryWindow)
+{
+    const QString file = dir.filePath(QStringLiteral("Deutsch.ini"));
+    const CliResult result =
+        cli({QStringLiteral("export-language"), QStringLiteral("--name"), QStringLiteral("Deutsch"), file});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.out.contains(file)) << result.out.toStdString();
+    const QString text = QString::fromUtf8(readFile(file));
+    EXPECT_TRUE(text.startsWith(QLatin1String("[GENERAL]\nName=Deutsch\n\n[Form1]\nForm1=Quorvex v. 4.0\n")))
+        << text.toStdString();
+    qsizetype at = 0;
+    // Each window's template ends with the messages, so their section follows the first window.
+    for (const char *section : {"[Form1]", "[STRINGS]", "[fmAbout]", "[fmRezak]", "[fmFilm]", "[fmGauge]"}) {
+        const qsizetype next = text.indexOf(QLatin1String(section));
+        EXPECT_GT(next, at - 1) << section;
+        at = next;
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("\nrg1_2=Вписать, соблюдая пропорции\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nGoToFrame=Переходим на кадр\nFrame=Кадр\n\n[fmAbout]\n")));
+}
+
+// The shipped Russian.ini is a fresh export of the built-in texts as they are today; after
+// the windows change, the command of the failure message brings it up to date.
+TEST_F(CliTest, ShippedRussianIsTheCurrentTemplate)
+{
+    const QByteArray shipped = readFile(QStringLiteral(QUORVEX_DATA "/Lang/Russian.ini"));
+    ASSERT_FALSE(shipped.isEmpty());
+    const QString fresh = dir.filePath(QStringLiteral("Russian.ini"));
+    ASSERT_EQ(
+        cli({QStringLiteral("export-language"), QStringLiteral("--name"), QStringLiteral("Русский"), fresh}).exitCode,
+        0);
+    EXPECT_EQ(QString::fromUtf8(readFile(fresh)), QString::fromUtf8(shipped))
+        << "run: rm -f data/Lang/Russian.ini && quorvex-cli export-language --name Русский data/Lang/Russian.ini";
+}
+
+TEST_F(CliTest, ExportLanguageErrors)
+{
+    ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("Lang")), "a file where a folder should be"));
+    const QString refused = dir.filePath(QStringLiteral("Lang/x.ini"));
+    const CliResult result = cli({QStringLiteral("export-language"), refused});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains(QStringLiteral("Unable to write to %1").arg(refused))) << result.err.toStdString();
+
+    const struct {
+        QStringList args;
+        const char *message;
+    } cases[] = {
+        {{}, "name one file"},
+        {{QStringLiteral("a.ini"), QStringLiteral("b.ini")}, "name one file"},
+        {{QStringLiteral("--nmae"), QStringLiteral("a.ini")}, "unknown option --nmae"},
+        {{QStringLiteral("a.ini"), QStringLiteral("--name")}, "--name needs a value"},
+    };
+    for (const auto &c : cases) {
+        const CliResult wrong = cli(QStringList{QStringLiteral("export-language")} + c.args);
+        EXPECT_EQ(wrong.exitCode, 2) << c.message;
+        EXPECT_TRUE(wrong.err.startsWith(QLatin1String("quorvex-cli export-language: ") + QLatin1String(c.message)))
+            << wrong.err.toStdString();
+        EXPECT_TRUE(wrong.err.contains(QLatin1String("Usage: quorvex-cli export-language"))) << wrong.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(QStringLiteral("a.ini")));
+}
