@@ -2,7 +2,9 @@
 // and the result panel with the counter and the preview of the last output.
 #pragma once
 
+#include "convert/AssembleGif.h"
 #include "convert/ConversionSettings.h"
+#include "convert/ProgressWindowModel.h"
 #include "widgets/Panel.h"
 
 #include <functional>
@@ -38,4 +40,8 @@ private:
     const MessageTable &m_messages;
     std::function<ConversionSettings()> m_settings;
     bool m_running = false; // events are processed during a run, so btnGo can be pressed again
+    // `GifFrames`, `GifDelays` and `GifResult` of the last GIF conversion, and the progress
+    // window's state while a GIF converts.
+    GifConversionState m_gifState;
+    ProgressWindowModel m_progressWindow;
 };

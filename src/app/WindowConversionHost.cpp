@@ -1,5 +1,9 @@
 #include "app/WindowConversionHost.h"
 
+#include "convert/GifConversion.h"
+#include "convert/GifProgress.h"
+#include "gif/GifImage.h"
+#include "widgets/BusyCursor.h"
 #include "widgets/Dialogs.h"
 #include "widgets/ImageControl.h"
 
@@ -8,10 +12,68 @@
 #include <QListWidget>
 #include <QProgressBar>
 
+#include <optional>
+
+namespace {
+
+// A GIF conversion in the window: the progress window, the busy cursor while it works, and
+// the written GIF in the preview.
+class WindowGifProgress : public GifWindowProgress {
+public:
+    WindowGifProgress(ProgressWindowModel &window, ImageControl *preview)
+        : GifWindowProgress(window,
+                            [&window] {
+                                QCoreApplication::processEvents();
+                                window.eventsProcessed();
+                            }),
+          m_preview(preview)
+    {
+    }
+
+    void conversionStarted(const ProgressContent &content) override
+    {
+        m_busy.emplace();
+        GifWindowProgress::conversionStarted(content);
+    }
+    void conversionEnded() override
+    {
+        GifWindowProgress::conversionEnded();
+        m_busy.reset();
+    }
+    void gifWritten(const QString &, const std::shared_ptr<const TGIFImage> &gif) override
+    {
+        m_preview->setStretch(false);
+        m_preview->setPicture(gif->bitmap());
+    }
+
+private:
+    ImageControl *m_preview;
+    std::optional<BusyCursor> m_busy;
+};
+
+} // namespace
+
 WindowConversionHost::WindowConversionHost(QListWidget *workList, QProgressBar *gauge, QLabel *counter,
                                            ImageControl *preview)
     : m_workList(workList), m_gauge(gauge), m_counter(counter), m_preview(preview)
 {
+}
+
+WindowConversionHost::~WindowConversionHost() = default;
+
+void WindowConversionHost::setGifConversion(GifConversionState &state, const MessageTable &messages,
+                                            ProgressWindowModel &progressWindow)
+{
+    m_gifState = &state;
+    m_messages = &messages;
+    m_gifProgress = std::make_unique<WindowGifProgress>(progressWindow, m_preview);
+}
+
+std::unique_ptr<GifEntry> WindowConversionHost::loadGif(const QString &path)
+{
+    if (!m_gifState)
+        return nullptr;
+    return std::make_unique<GifFileEntry>(path, *m_gifState, *m_messages, *m_gifProgress);
 }
 
 int WindowConversionHost::entryCount() const

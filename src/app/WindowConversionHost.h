@@ -4,6 +4,11 @@
 
 #include "convert/ConversionHost.h"
 
+struct GifConversionState;
+class GifProgress;
+class MessageTable;
+class ProgressWindowModel;
+
 class ImageControl;
 class QLabel;
 class QListWidget;
@@ -12,6 +17,12 @@ class QProgressBar;
 class WindowConversionHost : public ConversionHost {
 public:
     WindowConversionHost(QListWidget *workList, QProgressBar *gauge, QLabel *counter, ImageControl *preview);
+    ~WindowConversionHost() override;
+
+    // GIF entries are converted into the window's `state` (GifFrames, GifDelays, GifResult),
+    // their progress shown in `progressWindow`; without this call they are left out.
+    void setGifConversion(GifConversionState &state, const MessageTable &messages, ProgressWindowModel &progressWindow);
+    std::unique_ptr<GifEntry> loadGif(const QString &path) override;
 
     int entryCount() const override;
     QString firstEntry() const override;
@@ -27,4 +38,7 @@ private:
     QProgressBar *m_gauge;
     QLabel *m_counter;
     ImageControl *m_preview;
+    GifConversionState *m_gifState = nullptr;
+    const MessageTable *m_messages = nullptr;
+    std::unique_ptr<GifProgress> m_gifProgress;
 };
