@@ -43,7 +43,7 @@ public:
     void gifWritten(const QString &, const std::shared_ptr<const TGIFImage> &gif) override
     {
         m_preview->setStretch(false);
-        m_preview->setPicture(gif->bitmap());
+        m_preview->setAnimation(gif);
     }
 
 private:

@@ -196,6 +196,37 @@ TEST_F(GifConversionTest, TurnsEveryFrameTheSameWay)
         EXPECT_EQ(colours(out, frame), (std::vector<Rgb>{kRed, kRed, kRed, kRed, kBlue, kBlue, kBlue, kBlue}));
 }
 
+// The frame turns share the progress window with the conversion: the window, once shown,
+// keeps the conversion's title and two gauges through every turn and closes at the end.
+TEST_F(GifConversionTest, TurnsKeepTheConversionsProgressWindowUp)
+{
+    qint64 now = 0;
+    ProgressWindowModel window([&now] { return now; });
+    QStringList seen;
+    GifWindowProgress shown(window, [&] {
+        now += 7;
+        window.eventsProcessed();
+        if (window.isVisible())
+            seen << QStringLiteral("%1 %2 %3")
+                        .arg(window.content.caption)
+                        .arg(window.content.twoBarLayout)
+                        .arg(window.height());
+    });
+    ASSERT_TRUE(
+        writeFile(path(QStringLiteral("in.gif")),
+                  sourceGif(2, 3, {{QRect(0, 0, 2, 3), filled(6, 1), 1}, {QRect(0, 0, 2, 3), filled(6, 2), 1}})));
+    GifFileEntry entry(path(QStringLiteral("in.gif")), state, messages, shown);
+    entry.convert(stretchTo(3, 2), 1, path(QStringLiteral("out.gif")));
+
+    // Two frames of four steps and three turned lines each, then the saving step: the window
+    // shows from the fourth call on (the timer's 20 ms) and never changes layout.
+    EXPECT_EQ(seen.size(), 2 * (4 + 3) + 1 - 2);
+    seen.removeDuplicates();
+    EXPECT_EQ(seen, QStringList{QStringLiteral("Конвертирование GIF 1 147")});
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.isTimerOn());
+}
+
 // Through the run: the fitting modes, the crop step on the first frame, the output name.
 class GifRunTest : public GifConversionTest {
 protected:
