@@ -15,7 +15,7 @@ struct GifConversionState {
     GifConversionState();
     ~GifConversionState();
 
-    QList<QImage> GifFrames; // target-size pictures, one per source frame, in source order
+    QList<QImage> GifFrames; // 24-bit target-size pictures, one per source frame, in source order
     QList<int> GifDelays;    // hundredths of a second, 0..65535
     std::shared_ptr<TGIFImage> GifResult;
 };

@@ -67,7 +67,9 @@ void GifFileEntry::convert(const OutputGeometry &geometry, int turns, const QStr
         QImage converted = Raster::newPicture(geometry.target.width(), geometry.target.height());
         Raster::stretchDraw(converted, drawRect, frame);
         frame = QImage();
-        m_state.GifFrames.append(converted);
+        // Held until the assembly as 24-bit pictures: all frames wait in memory at once, and
+        // the fourth byte of each 32-bit pixel would only make them a third larger.
+        m_state.GifFrames.append(converted.convertToFormat(QImage::Format_RGB888));
 
         content.caption2 = text("SaveFrame");
         content.gauge1.progress = 2;
