@@ -1,5 +1,7 @@
 #include "widgets/GifPlayback.h"
 
+#include <climits>
+
 GifPlayback::GifPlayback(std::shared_ptr<const TGIFImage> gif, const QImage &underlay, QRgb windowColour,
                          std::function<void(const QImage &)> show)
     : m_painter(std::move(gif), underlay, windowColour, [this] { return m_clock.elapsed(); }), m_show(std::move(show))

@@ -16,9 +16,6 @@ public:
     GifPlayback(std::shared_ptr<const TGIFImage> gif, const QImage &underlay, QRgb windowColour,
                 std::function<void(const QImage &)> show);
 
-    // A frame is waiting for its turn.
-    bool waiting() const { return m_timer.isActive(); }
-
 private:
     void follow(TGIFPainter::Step step);
     void timeout();
