@@ -5,6 +5,7 @@
 #include "widgets/ImageControl.h"
 #include "widgets/Label.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QProgressBar>
@@ -12,7 +13,12 @@
 
 PageConvert::PageConvert(QWidget *form, ComponentRegistry &components, const MessageTable &messages,
                          std::function<ConversionSettings()> settings)
-    : Panel(form), m_messages(messages), m_settings(std::move(settings))
+    : Panel(form), m_messages(messages), m_settings(std::move(settings)),
+      m_progressWindow([clock = std::make_shared<QElapsedTimer>()] {
+          if (!clock->isValid())
+              clock->start();
+          return clock->elapsed();
+      })
 {
     setObjectName(QStringLiteral("pa_4"));
     PageGeometry::setUpPage(this);

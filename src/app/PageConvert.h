@@ -3,7 +3,9 @@
 #pragma once
 
 #include "app/WindowConversionHost.h"
+#include "convert/AssembleGif.h"
 #include "convert/ConversionSettings.h"
+#include "convert/ProgressWindowModel.h"
 #include "widgets/Panel.h"
 
 #include <functional>
@@ -43,4 +45,8 @@ private:
     std::function<ConversionSettings()> m_settings;
     ConversionWindows m_windows;
     bool m_running = false; // events are processed during a run, so btnGo can be pressed again
+    // `GifFrames`, `GifDelays` and `GifResult` of the last GIF conversion, and the progress
+    // window's state while a GIF converts.
+    GifConversionState m_gifState;
+    ProgressWindowModel m_progressWindow;
 };

@@ -12,5 +12,6 @@ void PageConvert::btnGoClick()
     m_running = true;
     const auto done = qScopeGuard([this] { m_running = false; });
     WindowConversionHost host(lb2, pb, lbWarning, imSample, m_windows);
+    host.setGifConversion(m_gifState, m_messages, m_progressWindow);
     ConversionRun(host, m_messages, m_settings()).run();
 }

@@ -1,9 +1,8 @@
 #include "app/PageFiles.h"
 
-#include "picture/PictureLoader.h"
-
 #include "app/PageGeometry.h"
 #include "base/Error.h"
+#include "gif/GifImage.h"
 #include "picture/PictureLoader.h"
 #include "selection/DroppedFiles.h"
 #include "selection/FileKind.h"
@@ -235,7 +234,9 @@ void PageFiles::preview(const QString &path)
 
 void PageFiles::showAnimatedPreview(const QString &path)
 {
-    im1->setPicture(PictureLoader::load(path));
+    auto gif = std::make_shared<TGIFImage>();
+    gif->loadFromFile(path);
+    im1->setAnimation(std::move(gif));
 }
 
 void PageFiles::lbMouseMove(const QPoint &position)

@@ -57,7 +57,7 @@ private:
     void Button5Click();
     void lbMouseMove(const QPoint &position);
     void preview(const QString &path);
-    // Shows a GIF in the preview; for now its first frame, until GIFs are played there.
+    // Shows a GIF in the preview, playing it when it is animated.
     void showAnimatedPreview(const QString &path);
 
     std::function<bool()> m_previewOn;

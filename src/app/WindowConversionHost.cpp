@@ -1,7 +1,11 @@
 #include "app/WindowConversionHost.h"
 
+#include "convert/GifConversion.h"
+#include "convert/GifProgress.h"
 #include "convert/TfmGauge.h"
 #include "convert/TfmRezak.h"
+#include "gif/GifImage.h"
+#include "widgets/BusyCursor.h"
 #include "widgets/Dialogs.h"
 #include "widgets/ImageControl.h"
 
@@ -10,10 +14,79 @@
 #include <QListWidget>
 #include <QProgressBar>
 
+#include <optional>
+
+namespace {
+
+// A GIF conversion in the window: the progress window, the busy cursor while it works, and
+// the written GIF in the preview. With the real progress window its controls follow the
+// model at every step; without one (a window under test) only the model keeps the state.
+class WindowGifProgress : public GifWindowProgress {
+public:
+    WindowGifProgress(ProgressWindowModel &window, TfmGauge *fmGauge, ImageControl *preview)
+        : GifWindowProgress(window,
+                            [&window, fmGauge] {
+                                if (fmGauge) {
+                                    fmGauge->processEvents();
+                                } else {
+                                    QCoreApplication::processEvents();
+                                    window.eventsProcessed();
+                                }
+                            }),
+          m_fmGauge(fmGauge), m_preview(preview)
+    {
+    }
+
+    void conversionStarted(const ProgressContent &content) override
+    {
+        m_busy.emplace();
+        GifWindowProgress::conversionStarted(content);
+        if (m_fmGauge)
+            m_fmGauge->showProgress();
+    }
+    void conversionEnded() override
+    {
+        GifWindowProgress::conversionEnded();
+        if (m_fmGauge)
+            m_fmGauge->hideProgress();
+        m_busy.reset();
+    }
+    void gifWritten(const QString &, const std::shared_ptr<const TGIFImage> &gif) override
+    {
+        m_preview->setStretch(false);
+        m_preview->setAnimation(gif);
+    }
+
+private:
+    TfmGauge *m_fmGauge;
+    ImageControl *m_preview;
+    std::optional<BusyCursor> m_busy;
+};
+
+} // namespace
+
 WindowConversionHost::WindowConversionHost(QListWidget *workList, QProgressBar *gauge, QLabel *counter,
                                            ImageControl *preview, ConversionWindows windows)
     : m_workList(workList), m_gauge(gauge), m_counter(counter), m_preview(preview), m_windows(std::move(windows))
 {
+}
+
+WindowConversionHost::~WindowConversionHost() = default;
+
+void WindowConversionHost::setGifConversion(GifConversionState &state, const MessageTable &messages,
+                                            ProgressWindowModel &progressWindow)
+{
+    m_gifState = &state;
+    m_messages = &messages;
+    ProgressWindowModel &window = m_windows.fmGauge ? m_windows.fmGauge->model() : progressWindow;
+    m_gifProgress = std::make_unique<WindowGifProgress>(window, m_windows.fmGauge, m_preview);
+}
+
+std::unique_ptr<GifEntry> WindowConversionHost::loadGif(const QString &path)
+{
+    if (!m_gifState)
+        return nullptr;
+    return std::make_unique<GifFileEntry>(path, *m_gifState, *m_messages, *m_gifProgress);
 }
 
 int WindowConversionHost::entryCount() const

@@ -7,7 +7,11 @@
 
 #include <functional>
 
+struct GifConversionState;
 class ComponentRegistry;
+class GifProgress;
+class MessageTable;
+class ProgressWindowModel;
 class ImageControl;
 class TfmGauge;
 class TfmRezak;
@@ -28,6 +32,13 @@ class WindowConversionHost : public ConversionHost {
 public:
     WindowConversionHost(QListWidget *workList, QProgressBar *gauge, QLabel *counter, ImageControl *preview,
                          ConversionWindows windows = {});
+    ~WindowConversionHost() override;
+
+    // GIF entries are converted into the window's `state` (GifFrames, GifDelays, GifResult),
+    // their progress shown in the progress window (or, without one, kept in `progressWindow`);
+    // without this call they are left out.
+    void setGifConversion(GifConversionState &state, const MessageTable &messages, ProgressWindowModel &progressWindow);
+    std::unique_ptr<GifEntry> loadGif(const QString &path) override;
 
     int entryCount() const override;
     QString firstEntry() const override;
@@ -46,4 +57,7 @@ private:
     QLabel *m_counter;
     ImageControl *m_preview;
     ConversionWindows m_windows;
+    GifConversionState *m_gifState = nullptr;
+    const MessageTable *m_messages = nullptr;
+    std::unique_ptr<GifProgress> m_gifProgress;
 };

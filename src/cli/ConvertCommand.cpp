@@ -5,6 +5,9 @@
 #include "base/ProgramFolder.h"
 #include "convert/ConversionHost.h"
 #include "convert/ConversionRun.h"
+#include "convert/GifConversion.h"
+#include "convert/GifProgress.h"
+#include "gif/GifImage.h"
 #include "lang/MessageTable.h"
 
 #include <QDir>
@@ -15,10 +18,14 @@
 
 namespace {
 
-// The work list is the files of the command line; progress goes to standard output.
-class CliHost : public ConversionHost {
+// The work list is the files of the command line; progress goes to standard output. GIF
+// entries go through the window's engine, without a progress window.
+class CliHost : public ConversionHost, private GifProgress {
 public:
-    CliHost(QStringList entries, QTextStream &out) : m_entries(std::move(entries)), m_out(out) {}
+    CliHost(QStringList entries, QTextStream &out, const MessageTable &messages)
+        : m_entries(std::move(entries)), m_out(out), m_messages(messages)
+    {
+    }
 
     int entryCount() const override { return int(m_entries.size()); }
     QString firstEntry() const override { return m_entries.first(); }
@@ -40,14 +47,29 @@ public:
     }
     void showMessage(const QString &text, const QString &) override { m_message = text; }
 
+    std::unique_ptr<GifEntry> loadGif(const QString &path) override
+    {
+        return std::make_unique<GifFileEntry>(path, m_gifState, m_messages, static_cast<GifProgress &>(*this));
+    }
+
     const QStringList &remaining() const { return m_entries; }
     int started() const { return m_started; }
     int written() const { return m_written; }
     const QString &message() const { return m_message; }
 
 private:
+    void gifWritten(const QString &path, const std::shared_ptr<const TGIFImage> &gif) override
+    {
+        m_out << "  -> " << path << " (" << gif->width() << "x" << gif->height() << ", " << gif->count()
+              << " frames)\n";
+        m_out.flush();
+        ++m_written;
+    }
+
     QStringList m_entries;
     QTextStream &m_out;
+    const MessageTable &m_messages;
+    GifConversionState m_gifState;
     int m_started = 0;
     int m_written = 0;
     QString m_message;
@@ -191,7 +213,7 @@ int runConvert(const QStringList &args, QTextStream &out, QTextStream &err)
         entries << QFileInfo(file).absoluteFilePath();
 
     const MessageTable messages = currentMessages();
-    CliHost host(entries, out);
+    CliHost host(entries, out, messages);
     try {
         ConversionRun(host, messages, options->settings).run();
     } catch (const AppError &e) {

@@ -1,12 +1,37 @@
 #include "widgets/ImageControl.h"
 
+#include "gif/GifImage.h"
+#include "widgets/GifPlayback.h"
+
 #include <QPainter>
 
 ImageControl::ImageControl(QWidget *parent) : QWidget(parent)
 {
 }
 
+ImageControl::~ImageControl() = default;
+
 void ImageControl::setPicture(const QImage &picture)
+{
+    m_playback.reset();
+    showFrame(picture);
+}
+
+void ImageControl::setAnimation(std::shared_ptr<const TGIFImage> gif)
+{
+    m_playback.reset();
+    if (gif->count() < 2 || !gif->drawOptions().testFlag(TGIFDrawOption::PlayFrames)) {
+        showFrame(gif->bitmap());
+        return;
+    }
+    const QRgb background = palette().color(backgroundRole()).rgb();
+    QImage underlay(gif->width(), gif->height(), QImage::Format_RGB32);
+    underlay.fill(background);
+    m_playback = std::make_unique<GifPlayback>(std::move(gif), underlay, background,
+                                               [this](const QImage &frame) { showFrame(frame); });
+}
+
+void ImageControl::showFrame(const QImage &picture)
 {
     m_picture = picture;
     rebuild();

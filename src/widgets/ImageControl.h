@@ -7,13 +7,25 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <memory>
+
+class GifPlayback;
+class TGIFImage;
+
 class ImageControl : public QWidget {
     Q_OBJECT
 public:
     explicit ImageControl(QWidget *parent = nullptr);
+    ~ImageControl() override;
 
     const QImage &picture() const { return m_picture; }
+    // Shows a still picture; a GIF playing in the control stops at once.
     void setPicture(const QImage &picture);
+    // Plays a GIF of several frames with PlayFrames set, composed on what the control shows
+    // under it (its background colour); any other GIF shows its first frame. Another picture
+    // or GIF, or the control's end, stops it at once.
+    void setAnimation(std::shared_ptr<const TGIFImage> gif);
+    bool isPlaying() const { return m_playback != nullptr; }
 
     bool stretch() const { return m_stretch; }
     void setStretch(bool stretch);
@@ -27,10 +39,12 @@ protected:
 
 private:
     void rebuild();
+    void showFrame(const QImage &picture);
 
     QImage m_picture;
     QPixmap m_shown; // the picture as drawn: with its key colour cut out when transparent
     bool m_stretch = false;
     bool m_transparent = false;
     bool m_autoSize = false;
+    std::unique_ptr<GifPlayback> m_playback;
 };

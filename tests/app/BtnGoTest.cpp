@@ -3,6 +3,7 @@
 #include "widgets/FolderListBox.h"
 #include "widgets/ImageControl.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -60,6 +61,31 @@ TEST_F(BtnGoTest, ConvertsTheWorkListAndRefusesASecondRunMeanwhile)
     EXPECT_EQ(control<QLabel>("lbWarning")->text(), QStringLiteral("Картинка 1 из 1"));
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("out/a.b.jpg"))));
     EXPECT_EQ(control<ImageControl>("imSample")->picture().size(), QSize(128, 96));
+}
+
+// A GIF entry is converted frame by frame; the preview plays the result, and the next still
+// picture written stops it.
+TEST_F(BtnGoTest, AGifEntryBecomesAnAnimatedGifThatThePreviewPlays)
+{
+    const QString gifPath = writeRedBlueGif(QStringLiteral("Anim.GIF"), QSize(40, 30));
+    auto *lb2 = control<QListWidget>("lb2");
+    lb2->addItems({gifPath});
+    control<QPushButton>("btnGo")->click();
+
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Внимание: Конвертирование завершено.")});
+    TGIFImage written;
+    written.loadFromFile(path(QStringLiteral("out/Anim.gif")));
+    ASSERT_EQ(written.count(), 2);
+    EXPECT_EQ(QSize(written.width(), written.height()), QSize(128, 96));
+    auto *imSample = control<ImageControl>("imSample");
+    EXPECT_TRUE(imSample->isPlaying());
+    EXPECT_EQ(imSample->picture().size(), QSize(128, 96));
+    EXPECT_EQ(imSample->picture().pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    lb2->addItems({writePicture(QStringLiteral("still.bmp"))});
+    control<QPushButton>("btnGo")->click();
+    EXPECT_FALSE(imSample->isPlaying());
 }
 
 TEST_F(BtnGoTest, AnErrorStopsTheRunWithTheFailingEntryFirst)

@@ -3,6 +3,7 @@
 
 #include "app/TForm1.h"
 #include "base/ProgramFolder.h"
+#include "gif/GifAnimation.h"
 #include "widgets/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -36,6 +37,20 @@ protected:
         QFile file(path(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
+    }
+
+    // A looping GIF of `size` whose first frame is red and second blue; returns its path.
+    QString writeRedBlueGif(const QString &name, QSize size) const
+    {
+        TGIFImage gif;
+        prepareAnimation(gif);
+        for (QColor colour : {QColor(Qt::red), QColor(Qt::blue)}) {
+            QImage frame(size, QImage::Format_RGB32);
+            frame.fill(colour);
+            addAnimationFrame(gif, frame, 7);
+        }
+        gif.saveToFile(path(name));
+        return path(name);
     }
 
     QByteArray readFile(const QString &name) const

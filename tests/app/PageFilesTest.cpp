@@ -163,6 +163,19 @@ TEST_F(PageFilesTest, PreviewShowsPicturesButNotVideosAndOnlyWhileSwitchedOn)
     EXPECT_EQ(page->im1->picture().size(), QSize(40, 30));
 }
 
+TEST_F(PageFilesTest, AnAnimatedGifPlaysInThePreviewUntilAnotherPictureIsShown)
+{
+    dropFiles({writeRedBlueGif(QStringLiteral("anim.gif"), QSize(8, 4))});
+    QTest::mouseClick(page->lb->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      page->lb->visualItemRect(page->lb->item(0)).center());
+    EXPECT_TRUE(page->im1->isPlaying());
+    EXPECT_EQ(page->im1->picture().pixel(0, 0), qRgb(255, 0, 0));
+
+    select(page->flb, {"a.JPG"});
+    EXPECT_FALSE(page->im1->isPlaying());
+    EXPECT_EQ(page->im1->picture().size(), QSize(40, 30));
+}
+
 TEST_F(PageFilesTest, ACutOffEntryShowsItsPathOverItselfAndAShortOneNone)
 {
     const QString longName = QStringLiteral("a-very-long-file-name-that-the-list-cannot-show-whole.jpg");

@@ -1,5 +1,6 @@
 // quorvex-cli end to end: the built program run without a display, its help, the convert
 // command's outputs against the reference tools, its progress lines, error path and exit codes.
+#include "gif/GifAnimation.h"
 #include "picture/JpegCodec.h"
 #include "support/TestTools.h"
 
@@ -136,6 +137,29 @@ TEST_F(CliTest, ConvertsWithTheProgramsDefaultsAndReportsEachEntry)
                         {QStringLiteral("-sample"), QStringLiteral("240x482!"), QStringLiteral("-crop"),
                          QStringLiteral("240x320+0+81")},
                         80));
+}
+
+TEST_F(CliTest, ConvertsAGifIntoAnAnimatedGifOfTheFittedSize)
+{
+    TGIFImage source;
+    prepareAnimation(source);
+    for (int delay : {4, 9}) {
+        QImage frame(40, 30, QImage::Format_RGB32);
+        frame.fill(delay == 4 ? Qt::red : Qt::blue);
+        addAnimationFrame(source, frame, delay);
+    }
+    const QString gif = in(QStringLiteral("Clip.GIF"));
+    source.saveToFile(gif);
+    const CliResult result = cli({QStringLiteral("convert"), QStringLiteral("--size"), QStringLiteral("20x20"),
+                                  QStringLiteral("--fit"), QStringLiteral("fit"), QStringLiteral("--out"), out(), gif});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.out.contains(QStringLiteral("  -> %1 (20x15, 2 frames)\n").arg(out(QStringLiteral("Clip.gif")))))
+        << result.out.toStdString();
+    TGIFImage written;
+    written.loadFromFile(out(QStringLiteral("Clip.gif")));
+    ASSERT_EQ(written.count(), 2);
+    EXPECT_EQ(written.frame(1)->graphicControlExtension()->delay(), 9);
+    EXPECT_EQ(written.frame(1)->boundsRect(), QRect(0, 0, 20, 15));
 }
 
 TEST_F(CliTest, FitStretchAnchorAndQualityOptions)

@@ -5,6 +5,8 @@
 
 #include "convert/TfmGauge.h"
 #include "convert/TfmRezak.h"
+#include "gif/GifAnimation.h"
+#include "gif/GifImage.h"
 #include "picture/PictureLoader.h"
 #include "widgets/FolderListBox.h"
 #include "widgets/ImageControl.h"
@@ -280,3 +282,33 @@ TEST_F(CropRunTest, AnErrorEndsTheRunWithoutLeavingTheProgressWindowUp)
 }
 
 } // namespace
+
+// A GIF entry shares the progress window with its frame turns: the window shows the GIF's
+// heading while it converts and is gone, with the busy cursor, when the run ends.
+TEST_F(CropRunTest, AGifConversionShowsItsProgressInTheProgressWindow)
+{
+    start();
+    QTest::mouseClick(control<QWidget>("Image1"), Qt::LeftButton); // stretch: no crop dialog
+    // Twelve frames: long enough on the window's clock (a millisecond per reading) to show it.
+    TGIFImage gif;
+    prepareAnimation(gif);
+    for (int i = 0; i < 12; ++i) {
+        QImage frame(40, 30, QImage::Format_RGB32);
+        frame.fill(QColor::fromHsv(i * 30, 200, 200));
+        addAnimationFrame(gif, frame, 5);
+    }
+    gif.saveToFile(path(QStringLiteral("anim.gif")));
+    control<QListWidget>("lb2")->addItem(path(QStringLiteral("anim.gif")));
+    control<QPushButton>("btnGo")->click();
+
+    EXPECT_EQ(m_showings, 0);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Внимание: Конвертирование завершено.")});
+    ASSERT_FALSE(m_gaugeShown.titles.isEmpty());
+    EXPECT_EQ(m_gaugeShown.titles.front(), QStringLiteral("Конвертирование GIF"));
+    EXPECT_TRUE(m_gauge->isHidden());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    TGIFImage written;
+    written.loadFromFile(path(QStringLiteral("out/anim.gif")));
+    EXPECT_EQ(written.count(), 12);
+    EXPECT_EQ(QSize(written.width(), written.height()), QSize(256, 256));
+}

@@ -1,0 +1,93 @@
+#include "convert/GifConversion.h"
+
+#include "convert/GifProgress.h"
+#include "gif/GifImage.h"
+#include "lang/MessageTable.h"
+#include "picture/Raster.h"
+
+#include <QScopeGuard>
+
+GifFileEntry::GifFileEntry(const QString &path, GifConversionState &state, const MessageTable &messages,
+                           GifProgress &progress)
+    : m_gif(std::make_unique<TGIFImage>()), m_state(state), m_messages(messages), m_progress(progress)
+{
+    m_gif->loadFromFile(path);
+}
+
+GifFileEntry::~GifFileEntry() = default;
+
+QImage GifFileEntry::firstFrame() const
+{
+    return m_gif ? m_gif->bitmap() : QImage();
+}
+
+void GifFileEntry::convert(const OutputGeometry &geometry, int turns, const QString &outputPath)
+{
+    const auto text = [this](const char *key) { return m_messages.text(QString::fromLatin1(key)); };
+    const int count = m_gif->count();
+    const int screenWidth = m_gif->width();
+    const int screenHeight = m_gif->height();
+    const QRect drawRect(geometry.drawRect.left, geometry.drawRect.top, geometry.drawRect.width(),
+                         geometry.drawRect.height());
+
+    ProgressContent content;
+    content.caption = text("ConvertGIF");
+    content.caption1 = text("Frame");
+    content.twoBarLayout = true;
+    content.gauge1 = {3, 0};
+    content.gauge2 = {count + 1, 0};
+    m_progress.conversionStarted(content);
+    const auto ended = qScopeGuard([this] { m_progress.conversionEnded(); });
+
+    // Frames are drawn one at a time, not played.
+    m_gif->setDrawOptions(m_gif->drawOptions() & ~TGIFDrawOptions(TGIFDrawOption::PlayFrames));
+    m_state.GifFrames.clear();
+    m_state.GifDelays.clear();
+    m_state.GifFrames.reserve(count);
+    m_state.GifDelays.reserve(count);
+
+    for (int i = 0; i < count; ++i) {
+        content.caption1 = text("Frame") + QLatin1Char(' ') + QString::number(i + 1) + QLatin1Char(' ') + text("pic2") +
+                           QLatin1Char(' ') + QString::number(count);
+        content.caption2 = text("GoToFrame") + QLatin1Char(' ') + QString::number(i + 1);
+        content.gauge1.progress = 0;
+        m_progress.stepShown(content);
+
+        // Frame i alone at its place on the logical screen; its transparent pixels and
+        // everything around it stay white, earlier frames are not composed in.
+        QImage frame = Raster::newPicture(screenWidth, screenHeight);
+        m_gif->drawFrame(frame, frame.rect(), i, true);
+
+        content.caption2 = text("Rotate");
+        content.gauge1.progress = 1;
+        m_progress.stepShown(content);
+        if (turns >= 1 && turns <= 3)
+            m_progress.turnFrame(frame, turns);
+
+        QImage converted = Raster::newPicture(geometry.target.width(), geometry.target.height());
+        Raster::stretchDraw(converted, drawRect, frame);
+        frame = QImage();
+        // Held until the assembly as 24-bit pictures: all frames wait in memory at once, and
+        // the fourth byte of each 32-bit pixel would only make them a third larger.
+        m_state.GifFrames.append(converted.convertToFormat(QImage::Format_RGB888));
+
+        content.caption2 = text("SaveFrame");
+        content.gauge1.progress = 2;
+        m_progress.stepShown(content);
+
+        const TGIFGraphicControlExtension *control = m_gif->frame(i)->graphicControlExtension();
+        m_state.GifDelays.append(control ? control->delay() : 0);
+        ++content.gauge2.progress;
+        m_progress.stepShown(content);
+    }
+
+    content.caption2 = text("SaveGIF");
+    ++content.gauge2.progress;
+    content.gauge1.progress = 0;
+    m_progress.stepShown(content);
+
+    m_gif.reset();
+    AssembleGif(m_state);
+    m_state.GifResult->saveToFile(outputPath);
+    m_progress.gifWritten(outputPath, m_state.GifResult);
+}

@@ -1,0 +1,29 @@
+// A GIF entry of the work list: the file read by the GIF codec, its first frame for the
+// geometry and the crop step, and its frame-by-frame conversion into a looping animated GIF.
+#pragma once
+
+#include "convert/AssembleGif.h"
+#include "convert/ConversionHost.h"
+
+class GifProgress;
+class MessageTable;
+
+class GifFileEntry : public GifEntry {
+public:
+    // Reads the file; the codec's errors reach the caller. The converted frames and the
+    // assembled GIF go into `state`, the progress texts come from `messages`.
+    GifFileEntry(const QString &path, GifConversionState &state, const MessageTable &messages, GifProgress &progress);
+    ~GifFileEntry() override;
+
+    QImage firstFrame() const override;
+    // Each frame alone on white at the logical screen size, turned, stretched into the draw
+    // rectangle of a white target picture; then assembled and written atomically. The source
+    // frames are released before the assembly, which needs only the converted ones.
+    void convert(const OutputGeometry &geometry, int turns, const QString &outputPath) override;
+
+private:
+    std::unique_ptr<TGIFImage> m_gif;
+    GifConversionState &m_state;
+    const MessageTable &m_messages;
+    GifProgress &m_progress;
+};

@@ -1,0 +1,291 @@
+// Converting GIF entries: frames drawn alone on white, turned and fitted the same way, the
+// delays kept, the result looping for ever; outputs read back through giflib and our reader.
+#include "convert/GifConversion.h"
+
+#include "GifTestSupport.h"
+#include "ScriptedHost.h"
+#include "convert/ConversionRun.h"
+#include "convert/GifProgress.h"
+#include "gif/GifImage.h"
+#include "lang/MessageTable.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const Rgb kWhite{255, 255, 255};
+const Rgb kRed{255, 0, 0};
+const Rgb kBlue{0, 0, 255};
+const Rgb kBlack{0, 0, 0};
+// Global table of the sources: indices 0 white, 1 red, 2 blue, 3 black.
+const std::vector<Rgb> kTable{kWhite, kRed, kBlue, kBlack};
+
+struct SourceFrame {
+    QRect rect;
+    std::vector<int> pixels; // indices into kTable, row by row
+    int delay = -1;          // -1: no graphic control extension
+    int transparentIndex = -1;
+};
+
+QByteArray sourceGif(int width, int height, const std::vector<SourceFrame> &frames)
+{
+    GifBuilder gif;
+    gif.header().screen(width, height, kTable);
+    for (const SourceFrame &frame : frames) {
+        if (frame.delay >= 0)
+            gif.graphicControl(frame.transparentIndex >= 0 ? 1 : 0, frame.delay, std::max(frame.transparentIndex, 0));
+        gif.image(frame.rect.x(), frame.rect.y(), frame.rect.width(), frame.rect.height(), {},
+                  literalLzw(2, frame.pixels));
+    }
+    return gif.trailer().bytes();
+}
+
+std::vector<int> filled(int count, int index)
+{
+    return std::vector<int>(size_t(count), index);
+}
+
+// The colour of every pixel of a frame giflib read, row by row.
+std::vector<Rgb> colours(const GiflibImage &gif, const GiflibFrame &frame)
+{
+    const std::vector<Rgb> &table = frame.localTable.empty() ? gif.globalTable : frame.localTable;
+    std::vector<Rgb> result;
+    for (std::uint8_t index : frame.pixels)
+        result.push_back(table.at(index));
+    return result;
+}
+
+// Records what the conversion showed: one line per progress step.
+class RecordingProgress : public GifProgress {
+public:
+    void conversionStarted(const ProgressContent &c) override { lines << QStringLiteral("start ") + describe(c); }
+    void stepShown(const ProgressContent &c) override { lines << describe(c); }
+    void conversionEnded() override { lines << QStringLiteral("end"); }
+    void gifWritten(const QString &path, const std::shared_ptr<const TGIFImage> &gif) override
+    {
+        lines << QStringLiteral("written %1 %2 frames").arg(QFileInfo(path).fileName()).arg(gif->count());
+    }
+
+    static QString describe(const ProgressContent &c)
+    {
+        return QStringLiteral("%1|%2|%3|%4/%5|%6/%7")
+            .arg(c.caption, c.caption1, c.caption2)
+            .arg(c.gauge1.progress)
+            .arg(c.gauge1.maxValue)
+            .arg(c.gauge2.progress)
+            .arg(c.gauge2.maxValue);
+    }
+    QStringList lines;
+};
+
+class GifConversionTest : public ::testing::Test {
+protected:
+    void SetUp() override { messages.loadDefaults(); }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    // Converts `bytes` written as in.gif with `geometry` and `turns`; returns what giflib reads.
+    GiflibImage convert(const QByteArray &bytes, const OutputGeometry &geometry, int turns = 0)
+    {
+        EXPECT_TRUE(writeFile(path(QStringLiteral("in.gif")), bytes));
+        GifFileEntry entry(path(QStringLiteral("in.gif")), state, messages, progress);
+        entry.convert(geometry, turns, path(QStringLiteral("out.gif")));
+        return giflibRead(readFile(path(QStringLiteral("out.gif"))));
+    }
+
+    // The looping extensions of the written file, per frame, through our reader.
+    std::vector<int> loopCounts()
+    {
+        TGIFImage gif;
+        gif.loadFromFile(path(QStringLiteral("out.gif")));
+        std::vector<int> result;
+        for (const auto &frame : gif.images())
+            for (const auto &extension : frame->extensions())
+                if (auto *loop = dynamic_cast<const TGIFAppExtNSLoop *>(extension.get()))
+                    result.push_back(gif.images().indexOf(frame.get()) * 1000 + loop->loops());
+        return result;
+    }
+
+    QTemporaryDir dir;
+    MessageTable messages;
+    GifConversionState state;
+    RecordingProgress progress;
+};
+
+OutputGeometry stretchTo(int width, int height)
+{
+    return {QSize(width, height), DrawRect{0, 0, width, height}};
+}
+
+TEST_F(GifConversionTest, KeepsEveryDelayAndLoopsForEverShowingEachStep)
+{
+    const QByteArray source = sourceGif(2, 2,
+                                        {{QRect(0, 0, 2, 2), filled(4, 1), 10},
+                                         {QRect(0, 0, 2, 2), filled(4, 2), 20},
+                                         {QRect(0, 0, 2, 2), filled(4, 3), -1}});
+    const GiflibImage out = convert(source, stretchTo(4, 3));
+    ASSERT_TRUE(out.ok) << out.error;
+    EXPECT_EQ(out.width, 4);
+    EXPECT_EQ(out.height, 3);
+    ASSERT_EQ(out.frames.size(), 3u);
+    const int delays[] = {10, 20, 0};
+    const Rgb colour[] = {kRed, kBlue, kBlack};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const GiflibFrame &frame = out.frames[i];
+        EXPECT_EQ(QRect(frame.left, frame.top, frame.width, frame.height), QRect(0, 0, 4, 3));
+        EXPECT_EQ(frame.delay, delays[i]);
+        EXPECT_EQ(frame.transparentIndex, -1);
+        EXPECT_EQ(colours(out, frame), std::vector<Rgb>(12, colour[i]));
+    }
+    EXPECT_EQ(loopCounts(), std::vector<int>{0}); // frame 0, loop count 0
+    EXPECT_EQ(state.GifFrames.size(), 3);
+    EXPECT_EQ(state.GifDelays, (QList<int>{10, 20, 0}));
+
+    // The progress window: title, frame counter, three steps per frame on the first gauge,
+    // a frame at a time on the second, then the saving step.
+    const QString title = QStringLiteral("Конвертирование GIF");
+    QStringList expected{QStringLiteral("start %1|Кадр||0/3|0/4").arg(title)};
+    for (int i = 1; i <= 3; ++i) {
+        const QString counter = QStringLiteral("%1|Кадр %2 из 3|").arg(title).arg(i);
+        expected << counter + QStringLiteral("Переходим на кадр %1|0/3|%2/4").arg(i).arg(i - 1)
+                 << counter + QStringLiteral("Поворот|1/3|%1/4").arg(i - 1)
+                 << counter + QStringLiteral("Сохранение кадра|2/3|%1/4").arg(i - 1)
+                 << counter + QStringLiteral("Сохранение кадра|2/3|%1/4").arg(i);
+    }
+    expected << QStringLiteral("%1|Кадр 3 из 3|Сохранение GIF|0/3|4/4").arg(title)
+             << QStringLiteral("written out.gif 3 frames") << QStringLiteral("end");
+    EXPECT_EQ(progress.lines, expected);
+}
+
+TEST_F(GifConversionTest, SingleFrameStillGetsBothExtensions)
+{
+    const GiflibImage out = convert(sourceGif(2, 2, {{QRect(0, 0, 2, 2), filled(4, 1), -1}}), stretchTo(2, 2));
+    ASSERT_EQ(out.frames.size(), 1u);
+    EXPECT_EQ(out.frames[0].delay, 0); // a graphic control extension with delay 0
+    EXPECT_EQ(loopCounts(), std::vector<int>{0});
+}
+
+TEST_F(GifConversionTest, LaterFramesShowOnlyTheirPartOnWhiteAndTransparencyBecomesWhite)
+{
+    // Screen 2x2. Frame 1 fills it red; frame 2 covers only the bottom-right pixel (blue);
+    // frame 3 fills it with blue whose left column is the transparent index 3.
+    const QByteArray source = sourceGif(2, 2,
+                                        {{QRect(0, 0, 2, 2), filled(4, 1), 5},
+                                         {QRect(1, 1, 1, 1), filled(1, 2), 5},
+                                         {QRect(0, 0, 2, 2), {3, 2, 3, 2}, 5, 3}});
+    const GiflibImage out = convert(source, stretchTo(4, 4));
+    ASSERT_EQ(out.frames.size(), 3u);
+    const Rgb W = kWhite, B = kBlue;
+    EXPECT_EQ(colours(out, out.frames[1]), (std::vector<Rgb>{W, W, W, W, W, W, W, W, W, W, B, B, W, W, B, B}));
+    EXPECT_EQ(colours(out, out.frames[2]), (std::vector<Rgb>{W, W, B, B, W, W, B, B, W, W, B, B, W, W, B, B}));
+    for (const GiflibFrame &frame : out.frames)
+        EXPECT_EQ(frame.transparentIndex, -1);
+}
+
+TEST_F(GifConversionTest, TurnsEveryFrameTheSameWay)
+{
+    // Screen 2x1: red left, blue right; one clockwise turn makes it 1x2, red on top.
+    const QByteArray source = sourceGif(2, 1, {{QRect(0, 0, 2, 1), {1, 2}, 1}, {QRect(0, 0, 2, 1), {1, 2}, 1}});
+    const GiflibImage out = convert(source, stretchTo(2, 4), 1);
+    ASSERT_EQ(out.frames.size(), 2u);
+    for (const GiflibFrame &frame : out.frames)
+        EXPECT_EQ(colours(out, frame), (std::vector<Rgb>{kRed, kRed, kRed, kRed, kBlue, kBlue, kBlue, kBlue}));
+}
+
+// The frame turns share the progress window with the conversion: the window, once shown,
+// keeps the conversion's title and two gauges through every turn and closes at the end.
+TEST_F(GifConversionTest, TurnsKeepTheConversionsProgressWindowUp)
+{
+    qint64 now = 0;
+    ProgressWindowModel window([&now] { return now; });
+    QStringList seen;
+    GifWindowProgress shown(window, [&] {
+        now += 7;
+        window.eventsProcessed();
+        if (window.isVisible())
+            seen << QStringLiteral("%1 %2 %3")
+                        .arg(window.content.caption)
+                        .arg(window.content.twoBarLayout)
+                        .arg(window.height());
+    });
+    ASSERT_TRUE(
+        writeFile(path(QStringLiteral("in.gif")),
+                  sourceGif(2, 3, {{QRect(0, 0, 2, 3), filled(6, 1), 1}, {QRect(0, 0, 2, 3), filled(6, 2), 1}})));
+    GifFileEntry entry(path(QStringLiteral("in.gif")), state, messages, shown);
+    entry.convert(stretchTo(3, 2), 1, path(QStringLiteral("out.gif")));
+
+    // Two frames of four steps and three turned lines each, then the saving step: the window
+    // shows from the fourth call on (the timer's 20 ms) and never changes layout.
+    EXPECT_EQ(seen.size(), 2 * (4 + 3) + 1 - 2);
+    seen.removeDuplicates();
+    EXPECT_EQ(seen, QStringList{QStringLiteral("Конвертирование GIF 1 147")});
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.isTimerOn());
+}
+
+// Through the run: the fitting modes, the crop step on the first frame, the output name.
+class GifRunTest : public GifConversionTest {
+protected:
+    ScriptedHost host(const QStringList &entries)
+    {
+        ScriptedHost h(entries);
+        h.gifLoader = [this](const QString &p) { return std::make_unique<GifFileEntry>(p, state, messages, progress); };
+        return h;
+    }
+};
+
+TEST_F(GifRunTest, FitGivesEveryFrameTheFittedSize)
+{
+    ASSERT_TRUE(
+        writeFile(path(QStringLiteral("wide.gif")),
+                  sourceGif(8, 4, {{QRect(0, 0, 8, 4), filled(32, 1), 1}, {QRect(0, 0, 4, 4), filled(16, 2), 2}})));
+    ConversionSettings settings;
+    settings.target = QSize(6, 6);
+    settings.fitMode = FitMode::Fit;
+    settings.outputFolder = path(QStringLiteral("."));
+    ScriptedHost h = host({path(QStringLiteral("wide.gif"))});
+    ConversionRun(h, messages, settings).run();
+    const GiflibImage out = giflibRead(readFile(path(QStringLiteral("wide.gif"))));
+    ASSERT_EQ(out.frames.size(), 2u);
+    EXPECT_EQ(QSize(out.width, out.height), QSize(6, 3));
+    for (const GiflibFrame &frame : out.frames)
+        EXPECT_EQ(QSize(frame.width, frame.height), QSize(6, 3));
+}
+
+TEST_F(GifRunTest, HandPickedCropSeesTheFirstFrameAndItsTurnAndCutApplyToEveryFrame)
+{
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("out"))));
+    // Screen 2x1: red left, blue right, in both frames; frame 2 lacks the left pixel.
+    ASSERT_TRUE(writeFile(path(QStringLiteral("ANIM.GIF")),
+                          sourceGif(2, 1, {{QRect(0, 0, 2, 1), {1, 2}, 3}, {QRect(1, 0, 1, 1), {2}, 3}})));
+    ConversionSettings settings;
+    settings.target = QSize(1, 1);
+    settings.anchor = CropAnchor::HandPicked;
+    settings.outputFolder = path(QStringLiteral("out"));
+    ScriptedHost h = host({path(QStringLiteral("ANIM.GIF"))});
+    // Turned clockwise the screen is 1x2 (red above blue); the crop keeps its bottom half.
+    h.cropAnswers.push_back({1, 10, 1, DrawRect{0, -1, 1, 1}});
+    ConversionRun(h, messages, settings).run();
+    EXPECT_TRUE(h.events.contains(QStringLiteral("crop 2x1")));
+    const GiflibImage out = giflibRead(readFile(path(QStringLiteral("out/ANIM.gif"))));
+    ASSERT_EQ(out.frames.size(), 2u);
+    EXPECT_EQ(colours(out, out.frames[0]), std::vector<Rgb>{kBlue});
+    EXPECT_EQ(colours(out, out.frames[1]), std::vector<Rgb>{kBlue});
+    EXPECT_TRUE(h.entries.isEmpty());
+}
+
+TEST_F(GifRunTest, DamagedGifEndsTheRunWithTheReadersMessage)
+{
+    ASSERT_TRUE(writeFile(path(QStringLiteral("bad.gif")), QByteArray("GIF89a\x02")));
+    ConversionSettings settings;
+    settings.outputFolder = path(QStringLiteral("."));
+    ScriptedHost h = host({path(QStringLiteral("bad.gif"))});
+    EXPECT_THROW(ConversionRun(h, messages, settings).run(), AppError);
+    EXPECT_EQ(h.entries.size(), 1);
+}
+
+} // namespace
