@@ -47,6 +47,14 @@ QString valueOf(const QString &line)
 
 const QByteArray kBom("\xEF\xBB\xBF");
 
+// Replaces the file only once all of it is written.
+void writeWhole(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw AppError(QStringLiteral("Unable to write to %1").arg(path));
+}
+
 } // namespace
 
 // The file as its raw lines. A line is decoded only to be matched, and a write splices new
@@ -114,6 +122,13 @@ public:
         return std::nullopt;
     }
 
+    // The line of `key` in the first section named `section`.
+    std::optional<std::size_t> findKey(const QString &section, const QString &key) const
+    {
+        const auto span = findSection(section);
+        return span ? findKey(*span, key) : std::nullopt;
+    }
+
     void replace(std::size_t i, const QString &text)
     {
         m_text[i] = text;
@@ -154,9 +169,7 @@ public:
         QByteArray bytes = m_bom;
         for (std::size_t i = 0; i < size(); ++i)
             bytes += m_raw[i] + m_endings[i];
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            throw AppError(QStringLiteral("Unable to write to %1").arg(path));
+        writeWhole(path, bytes);
     }
 
 private:
@@ -175,10 +188,7 @@ bool IniFile::exists() const { return QFileInfo(m_path).isFile(); }
 QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
 {
     const Document doc(m_path, m_charset);
-    const auto span = doc.findSection(section);
-    if (!span)
-        return defaultValue;
-    const auto line = doc.findKey(*span, key);
+    const auto line = doc.findKey(section, key);
     return line ? valueOf(doc.text(*line)) : defaultValue;
 }
 
@@ -269,9 +279,7 @@ bool IniFile::sectionExists(const QString &section) const
 
 bool IniFile::keyExists(const QString &section, const QString &key) const
 {
-    const Document doc(m_path, m_charset);
-    const auto span = doc.findSection(section);
-    return span && doc.findKey(*span, key).has_value();
+    return Document(m_path, m_charset).findKey(section, key).has_value();
 }
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
@@ -311,10 +319,7 @@ void IniFile::writeBool(const QString &section, const QString &key, bool value)
 void IniFile::deleteKey(const QString &section, const QString &key)
 {
     Document doc(m_path, m_charset);
-    const auto span = doc.findSection(section);
-    if (!span)
-        return;
-    const auto line = doc.findKey(*span, key);
+    const auto line = doc.findKey(section, key);
     if (!line)
         return;
     doc.erase(*line, *line + 1);
@@ -344,10 +349,7 @@ void IniFile::renameSection(const QString &section, const QString &newName)
 void IniFile::renameKey(const QString &section, const QString &key, const QString &newKey)
 {
     Document doc(m_path, m_charset);
-    const auto span = doc.findSection(section);
-    if (!span)
-        return;
-    const auto line = doc.findKey(*span, key);
+    const auto line = doc.findKey(section, key);
     if (!line)
         return;
     const QString &old = doc.text(*line);
@@ -360,8 +362,5 @@ void IniFile::appendRaw(const QByteArray &bytes)
     QFile file(m_path);
     if (!QFileInfo(m_path).isFile() || !file.open(QIODevice::ReadOnly))
         throw AppError(QStringLiteral("File not found"));
-    const QByteArray whole = file.readAll() + bytes;
-    QSaveFile out(m_path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(whole) != whole.size() || !out.commit())
-        throw AppError(QStringLiteral("Unable to write to %1").arg(m_path));
+    writeWhole(m_path, file.readAll() + bytes);
 }
