@@ -165,7 +165,7 @@ QImage runDecoder(Decoder &d)
         raise(d.err);
     const qint64 width = d.cinfo.output_width;
     const qint64 height = d.cinfo.output_height;
-    if (width * height * 4 > JpegCodec::kMaxDecodedBytes)
+    if (width * height * 4 > Raster::kMaxPictureBytes)
         throw AppError(QStringLiteral("Picture too large (%1 x %2)").arg(width).arg(height));
     QImage picture = Raster::uninitialisedPicture(int(width), int(height));
     std::vector<unsigned char> cmykRow(d.cmyk ? std::size_t(width) * 4 : 0);

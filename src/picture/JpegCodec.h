@@ -24,8 +24,4 @@ QByteArray encode(const QImage &picture, int quality);
 // "Cannot create file <path>" when the file cannot be written.
 void writeFile(const QImage &picture, int quality, const QString &path);
 
-// The largest decoded picture accepted, in bytes of RGB32; larger headers raise an error
-// instead of an allocation of many gigabytes.
-constexpr qint64 kMaxDecodedBytes = qint64(1) << 30;
-
 } // namespace JpegCodec

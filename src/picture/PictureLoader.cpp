@@ -1,9 +1,11 @@
 #include "picture/PictureLoader.h"
 
 #include "base/Error.h"
+#include "picture/BitmapChannels.h"
 #include "picture/JpegCodec.h"
 #include "picture/Raster.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
@@ -18,6 +20,9 @@ QImage readWithQt(const QString &path, const char *format, const QString &damage
         throw AppError(QStringLiteral("Cannot open file %1").arg(path));
     QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false); // the extension decides, as it does for every format
+    // Qt refuses pictures over 128 MB by default, a 6000 x 6000 bitmap among them; allow what
+    // the JPEG decoder allows.
+    reader.setAllocationLimit(int(Raster::kMaxPictureBytes >> 20));
     QImage picture = reader.read();
     if (picture.isNull()) {
         if (reader.error() == QImageReader::FileNotFoundError)
@@ -29,7 +34,11 @@ QImage readWithQt(const QString &path, const char *format, const QString &damage
 
 QImage readBitmap(const QString &path)
 {
-    return readWithQt(path, "bmp", QStringLiteral("Bitmap image is not valid"));
+    QImage picture = readWithQt(path, "bmp", QStringLiteral("Bitmap image is not valid"));
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        BitmapChannels::widenToFullRange(picture, file.read(BitmapChannels::kHeaderBytes));
+    return picture;
 }
 QImage readPng(const QString &path)
 {

@@ -7,6 +7,10 @@
 
 namespace Raster {
 
+// The largest picture a decoder accepts, in bytes of RGB32 (a quarter of a gigapixel); larger
+// headers raise an error instead of an allocation of many gigabytes.
+constexpr qint64 kMaxPictureBytes = qint64(1) << 30;
+
 // A white picture of the given size; raises "Out of memory" when it cannot be allocated.
 QImage newPicture(int width, int height);
 

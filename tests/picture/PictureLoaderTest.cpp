@@ -14,6 +14,43 @@
 using namespace TestTools;
 
 namespace {
+void appendLittleEndian(QByteArray &bytes, quint32 value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.append(char(value >> (8 * i)));
+}
+
+// A bitmap of 16 bits per pixel, every pixel `pixel`: 5-5-5 without masks, or the given
+// red, green and blue masks with a 40-byte info header.
+QByteArray sixteenBitBitmap(int width, int height, quint16 pixel, const QList<quint32> &masks = {})
+{
+    const int rowBytes = (width * 2 + 3) / 4 * 4;
+    const int headerBytes = 14 + 40 + int(masks.size()) * 4;
+    QByteArray bytes("BM");
+    appendLittleEndian(bytes, quint32(headerBytes + rowBytes * height), 4);
+    appendLittleEndian(bytes, 0, 4);
+    appendLittleEndian(bytes, quint32(headerBytes), 4);
+    appendLittleEndian(bytes, 40, 4);
+    appendLittleEndian(bytes, quint32(width), 4);
+    appendLittleEndian(bytes, quint32(height), 4);
+    appendLittleEndian(bytes, 1, 2);
+    appendLittleEndian(bytes, 16, 2);
+    appendLittleEndian(bytes, masks.isEmpty() ? 0 : 3, 4);
+    appendLittleEndian(bytes, quint32(rowBytes * height), 4);
+    for (int i = 0; i < 4; ++i)
+        appendLittleEndian(bytes, 0, 4);
+    for (quint32 mask : masks)
+        appendLittleEndian(bytes, mask, 4);
+    QByteArray row;
+    for (int x = 0; x < width; ++x)
+        appendLittleEndian(row, pixel, 2);
+    row.resize(rowBytes, '\0');
+    bytes.reserve(bytes.size() + qsizetype(rowBytes) * height);
+    for (int y = 0; y < height; ++y)
+        bytes.append(row);
+    return bytes;
+}
+
 QString errorOf(const QString &path)
 {
     try {
@@ -53,6 +90,40 @@ TEST(PictureLoader, BitmapsFromImageMagickKeepTheirPixels)
                   .exitCode,
               0);
     EXPECT_EQ(PictureLoader::load(palette).format(), QImage::Format_RGB32);
+}
+
+TEST(PictureLoader, SixteenBitBitmapsSpanTheWholeColourRange)
+{
+    const QList<quint32> rgb565 = {0xf800, 0x07e0, 0x001f};
+    const struct {
+        const char *name;
+        quint16 pixel;
+        QList<quint32> masks;
+        QRgb expected;
+    } cases[] = {
+        {"5-5-5 white", 0x7fff, {}, qRgb(255, 255, 255)},       {"5-5-5 black", 0x0000, {}, qRgb(0, 0, 0)},
+        {"5-5-5 red 16 of 31", 16 << 10, {}, qRgb(132, 0, 0)},  {"5-6-5 white", 0xffff, rgb565, qRgb(255, 255, 255)},
+        {"5-6-5 green 1 of 63", 1 << 5, rgb565, qRgb(0, 4, 0)}, {"5-6-5 blue 30 of 31", 30, rgb565, qRgb(0, 0, 247)},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(QStringLiteral("sixteen.bmp"));
+        ASSERT_TRUE(writeFile(path, sixteenBitBitmap(3, 2, c.pixel, c.masks)));
+        const QImage loaded = PictureLoader::load(path);
+        ASSERT_EQ(loaded.size(), QSize(3, 2)) << c.name;
+        EXPECT_EQ(loaded.pixel(2, 1), c.expected) << c.name << " got " << std::hex << loaded.pixel(2, 1);
+    }
+}
+
+TEST(PictureLoader, BitmapOfThirtySixMegapixelsLoads)
+{
+    // 144 MB in RGB32: more than Qt's reader allows by default.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.bmp"));
+    ASSERT_TRUE(writeFile(path, sixteenBitBitmap(6000, 6000, 0x7fff)));
+    const QImage loaded = PictureLoader::load(path);
+    ASSERT_EQ(loaded.size(), QSize(6000, 6000));
+    EXPECT_EQ(loaded.pixel(5999, 5999), qRgb(255, 255, 255));
 }
 
 TEST(PictureLoader, DamagedBitmapRaisesBitmapImageIsNotValid)
