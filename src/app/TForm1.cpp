@@ -122,11 +122,13 @@ TForm1::TForm1() : m_components(this)
     m_modelIni = std::make_unique<Catalogue>(m_programFolder + QStringLiteral("model.ini"));
     m_page2->catalogue->setModelIni(m_modelIni.get());
     m_settingsIni = std::make_unique<IniFile>(m_programFolder + QStringLiteral("qvx.ini"));
-    readSettings();
+    // A settings or language file that cannot be read is reported, and the start goes on with
+    // the defaults; the settings file is not overwritten at closing, as every write reads it first.
+    runHandler([this] { readSettings(); });
     MarkLanguageItem(m_languageName);
     MarkSkinItem(m_skinName);
     restoreFolders();
-    ApplyLanguage(m_components, m_languageName, m_messages);
+    runHandler([this] { ApplyLanguage(m_components, m_languageName, m_messages); });
     LoadFirmList();
     ApplySkin(m_components);
     restoreFirmAndModel();
@@ -220,6 +222,7 @@ void TForm1::createMenus()
     menuItem(pmSettings->addMenu(QStringLiteral("Шкурка (skin)"))->menuAction(), QStringLiteral("mSkin"));
     N3 = menuItem(pmSettings->addAction(QStringLiteral("Предпросмотр картинок")), QStringLiteral("N3"));
     N3->setCheckable(true);
+    N3->setChecked(true); // previews are on unless the settings say otherwise
     N3->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     addAction(N3);
     menuItem(pmHelp->addAction(QStringLiteral("Вызов справки")), QStringLiteral("MenuItem1"));
@@ -273,13 +276,17 @@ void TForm1::BuildSkinMenu()
 {
 }
 
+// Each setting keeps its default (the member's first value) where the file has none.
 void TForm1::readSettings()
 {
-    m_languageName = m_settingsIni->readString(kGeneral, QStringLiteral("Language"), QStringLiteral("default"));
-    m_skinName = m_settingsIni->readString(kGeneral, QStringLiteral("Skin"), QStringLiteral("default"));
-    m_firma = m_settingsIni->readString(kGeneral, QStringLiteral("Firma"), QString());
-    m_model = m_settingsIni->readString(kGeneral, QStringLiteral("Model"), QString());
-    N3->setChecked(m_settingsIni->readBool(kGeneral, QStringLiteral("Preview"), true));
+    const IniFile &ini = *m_settingsIni;
+    m_languageName = ini.readString(kGeneral, QStringLiteral("Language"), m_languageName);
+    m_skinName = ini.readString(kGeneral, QStringLiteral("Skin"), m_skinName);
+    m_firma = ini.readString(kGeneral, QStringLiteral("Firma"), m_firma);
+    m_model = ini.readString(kGeneral, QStringLiteral("Model"), m_model);
+    N3->setChecked(ini.readBool(kGeneral, QStringLiteral("Preview"), N3->isChecked()));
+    m_path1 = ini.readString(kGeneral, QStringLiteral("Path1"), m_path1);
+    m_path2 = ini.readString(kGeneral, QStringLiteral("Path2"), m_path2);
 }
 
 // Marks the language menu's item of this name, letter case counting.
@@ -296,12 +303,10 @@ void TForm1::MarkSkinItem(const QString &)
 // A stored folder that no longer exists leaves the list at its own starting folder.
 void TForm1::restoreFolders()
 {
-    const QString path1 = m_settingsIni->readString(kGeneral, QStringLiteral("Path1"), QString());
-    if (!path1.isEmpty())
-        m_page1->dlb->setDirectory(path1);
-    const QString path2 = m_settingsIni->readString(kGeneral, QStringLiteral("Path2"), QString());
-    if (!path2.isEmpty())
-        m_page2->dlb2->setDirectory(path2);
+    if (!m_path1.isEmpty())
+        m_page1->dlb->setDirectory(m_path1);
+    if (!m_path2.isEmpty())
+        m_page2->dlb2->setDirectory(m_path2);
 }
 
 // A size in the catalogue that is no number is reported, and the start goes on.

@@ -90,11 +90,15 @@ private:
     QString m_programFolder;
     std::unique_ptr<Catalogue> m_modelIni;
     std::unique_ptr<IniFile> m_settingsIni;
-    QString m_languageName;
-    QString m_skinName;
+    // The settings of qvx.ini, holding their defaults until it is read.
+    QString m_languageName = QStringLiteral("default");
+    QString m_skinName = QStringLiteral("default");
     // The manufacturer and model as stored; the catalogue page chooses them at start.
     QString m_firma;
     QString m_model;
+    // The stored folders of page 1 and of the output, restored when they still exist.
+    QString m_path1;
+    QString m_path2;
     QPoint m_dragPoint;
     bool m_staysOnTop = false;
 

@@ -1,17 +1,22 @@
 #include "base/IniFile.h"
 
+#include "base/EightBitText.h"
 #include "base/Error.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QLockFile>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <ctime>
 #include <optional>
 #include <vector>
 
 namespace {
-
-bool sameName(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 std::optional<QString> sectionHeader(const QString &line)
 {
@@ -47,30 +52,134 @@ QString valueOf(const QString &line)
 
 const QByteArray kBom("\xEF\xBB\xBF");
 
+// How long a write waits for another running copy to finish its own.
+constexpr int kLockWaitMs = 10000;
+
+AppError readError(const QString &path)
+{
+    return AppError(QStringLiteral("Unable to read %1").arg(path));
+}
+AppError writeError(const QString &path)
+{
+    return AppError(QStringLiteral("Unable to write to %1").arg(path));
+}
+
+// Tells one state of a file from another without reading it: a write in place changes its size
+// or modification time (kept to the nanosecond), a replacement also its inode.
+struct FileStamp {
+    bool present = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedSeconds = 0;
+    qint64 modifiedNanoseconds = 0;
+
+    bool operator==(const FileStamp &) const = default;
+};
+
+FileStamp stampOf(const struct stat &info)
+{
+    return {true,
+            quint64(info.st_dev),
+            quint64(info.st_ino),
+            qint64(info.st_size),
+            qint64(info.st_mtim.tv_sec),
+            qint64(info.st_mtim.tv_nsec)};
+}
+
+// The stamp of the file at `path`; a missing file, or a folder in its place (which no write
+// replaces either), is absent. Nothing when the file system cannot tell.
+std::optional<FileStamp> stampAt(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? std::optional(FileStamp{}) : std::nullopt;
+    return S_ISREG(info.st_mode) ? stampOf(info) : FileStamp{};
+}
+
+// File systems keep modification times only to their clock's tick (some to two seconds), so a
+// file changed again within that time may keep its stamp. A file that had changed that
+// recently when it was read is read again next time instead of being trusted to be the same.
+constexpr std::time_t kStampTickSeconds = 2;
+
+struct FileContents {
+    QByteArray bytes;
+    std::optional<FileStamp> stamp; // of the bytes read; nothing when it could miss a later change
+};
+
+// Nothing when there is no file; a file that is there but cannot be read is an error, so that
+// it is never taken for an empty one and replaced.
+std::optional<FileContents> readFile(const QString &path)
+{
+    const std::time_t readStart = std::time(nullptr);
+    const auto stamp = stampAt(path);
+    if (!stamp)
+        throw readError(path);
+    if (!stamp->present)
+        return std::nullopt;
+    QFile file(path);
+    struct stat info {};
+    if (!file.open(QIODevice::ReadOnly) || ::fstat(file.handle(), &info) != 0)
+        throw readError(path);
+    FileContents contents{file.readAll(), std::nullopt};
+    if (file.error() != QFileDevice::NoError)
+        throw readError(path);
+    if (info.st_mtim.tv_sec < readStart - kStampTickSeconds)
+        contents.stamp = stampOf(info);
+    return contents;
+}
+
 // Replaces the file only once all of it is written.
 void writeWhole(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw AppError(QStringLiteral("Unable to write to %1").arg(path));
+        throw writeError(path);
 }
+
+// Held over one read-modify-write of a file, against the other running copies of the program.
+class WriteLock {
+public:
+    explicit WriteLock(const QString &path) : m_lock(path + QStringLiteral(".lock"))
+    {
+        if (!m_lock.tryLock(kLockWaitMs))
+            throw writeError(path);
+    }
+
+private:
+    QLockFile m_lock;
+};
 
 } // namespace
 
 // The file as its raw lines. A line is decoded only to be matched, and a write splices new
-// bytes among the old ones, so whatever a write does not touch stays byte for byte.
+// bytes among the old ones, so whatever a write does not touch stays byte for byte. An index
+// of sections and keys, rebuilt after every change, makes each lookup a hash look-up.
 class IniFile::Document {
 public:
-    Document(const QString &path, Charset charset)
+    struct Section {
+        QString name;                         // as its header spells it
+        std::size_t header;                   // the header line
+        std::size_t end;                      // one past the section's last line
+        QHash<QString, std::size_t> keyLines; // case-folded key name → the line where it first stands
+        QStringList keyNames;                 // as first spelled, in file order
+    };
+
+    // The file at `path` as it is now; empty when there is none.
+    static std::shared_ptr<Document> load(const QString &path)
     {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        QByteArray bytes = file.readAll();
+        const auto contents = readFile(path);
+        return contents ? std::make_shared<Document>(contents->bytes, contents->stamp) : std::make_shared<Document>();
+    }
+
+    Document() : m_stamp(FileStamp{}) {}
+
+    Document(QByteArray bytes, const std::optional<FileStamp> &stamp) : m_stamp(stamp)
+    {
         if (bytes.startsWith(kBom)) {
             m_bom = kBom;
             bytes.remove(0, 3);
-        } else if (charset == Charset::Utf8OrCp1251) {
+        } else {
             m_encoding = EightBitText::detect(bytes);
         }
         if (bytes.contains("\r\n"))
@@ -88,51 +197,41 @@ public:
             m_text.push_back(EightBitText::decode(m_raw.back(), m_encoding));
             start = next;
         }
+        reindex();
     }
+
+    // The state of the file this document shows; nothing when a later change could keep it.
+    const std::optional<FileStamp> &stamp() const { return m_stamp; }
 
     std::size_t size() const { return m_text.size(); }
     const QString &text(std::size_t i) const { return m_text[i]; }
+    const std::vector<Section> &sections() const { return m_sections; }
 
-    struct Span {
-        std::size_t header; // the header line
-        std::size_t end;    // one past the section's last line
-    };
-
-    std::optional<Span> findSection(const QString &section) const
+    // The first section of that name.
+    const Section *findSection(const QString &section) const
     {
-        for (std::size_t i = 0; i < size(); ++i) {
-            const auto name = sectionHeader(m_text[i]);
-            if (!name || !sameName(*name, section))
-                continue;
-            std::size_t end = i + 1;
-            while (end < size() && !sectionHeader(m_text[end]))
-                ++end;
-            return Span{i, end};
-        }
-        return std::nullopt;
+        const auto found = m_sectionIndex.constFind(section.toCaseFolded());
+        return found == m_sectionIndex.cend() ? nullptr : &m_sections[*found];
     }
 
-    std::optional<std::size_t> findKey(const Span &span, const QString &key) const
+    static std::optional<std::size_t> findKey(const Section &section, const QString &key)
     {
-        for (std::size_t i = span.header + 1; i < span.end; ++i) {
-            const auto name = keyOf(m_text[i]);
-            if (name && sameName(*name, key))
-                return i;
-        }
-        return std::nullopt;
+        const auto found = section.keyLines.constFind(key.toCaseFolded());
+        return found == section.keyLines.cend() ? std::nullopt : std::optional(*found);
     }
 
     // The line of `key` in the first section named `section`.
     std::optional<std::size_t> findKey(const QString &section, const QString &key) const
     {
-        const auto span = findSection(section);
-        return span ? findKey(*span, key) : std::nullopt;
+        const Section *found = findSection(section);
+        return found ? findKey(*found, key) : std::nullopt;
     }
 
     void replace(std::size_t i, const QString &text)
     {
         m_text[i] = text;
         m_raw[i] = EightBitText::encode(text, m_encoding);
+        reindex();
     }
 
     void insert(std::size_t i, const QString &text)
@@ -143,6 +242,7 @@ public:
         m_text.insert(m_text.begin() + i, text);
         m_raw.insert(m_raw.begin() + i, EightBitText::encode(text, m_encoding));
         m_endings.insert(m_endings.begin() + i, m_newline);
+        reindex();
     }
 
     void erase(std::size_t first, std::size_t last)
@@ -150,6 +250,7 @@ public:
         m_text.erase(m_text.begin() + first, m_text.begin() + last);
         m_raw.erase(m_raw.begin() + first, m_raw.begin() + last);
         m_endings.erase(m_endings.begin() + first, m_endings.begin() + last);
+        reindex();
     }
 
     void save(const QString &path)
@@ -173,21 +274,73 @@ public:
     }
 
 private:
+    void reindex()
+    {
+        m_sections.clear();
+        m_sectionIndex.clear();
+        Section *open = nullptr; // the section being read, unless its name came before
+        for (std::size_t i = 0; i < size(); ++i) {
+            if (const auto name = sectionHeader(m_text[i])) {
+                if (open)
+                    open->end = i;
+                open = nullptr;
+                const QString folded = name->toCaseFolded();
+                if (!m_sectionIndex.contains(folded)) {
+                    m_sectionIndex.insert(folded, m_sections.size());
+                    open = &m_sections.emplace_back(Section{*name, i, size(), {}, {}});
+                }
+            } else if (open) {
+                if (const auto key = keyOf(m_text[i])) {
+                    const QString folded = key->toCaseFolded();
+                    if (!open->keyLines.contains(folded)) {
+                        open->keyLines.insert(folded, i);
+                        open->keyNames << *key;
+                    }
+                }
+            }
+        }
+        if (open)
+            open->end = size();
+    }
+
     std::vector<QByteArray> m_raw;
     std::vector<QByteArray> m_endings;
     std::vector<QString> m_text;
     TextEncoding m_encoding = TextEncoding::Utf8;
     QByteArray m_bom;
     QByteArray m_newline = "\n";
+    std::optional<FileStamp> m_stamp;
+    std::vector<Section> m_sections;            // the first section of each name, in file order
+    QHash<QString, std::size_t> m_sectionIndex; // case-folded name → its entry in m_sections
 };
 
-IniFile::IniFile(QString path, Charset charset) : m_path(std::move(path)), m_charset(charset) {}
+IniFile::IniFile(QString path) : m_path(std::move(path))
+{
+}
 
-bool IniFile::exists() const { return QFileInfo(m_path).isFile(); }
+bool IniFile::exists() const
+{
+    return QFileInfo(m_path).isFile();
+}
+
+const IniFile::Document &IniFile::current() const
+{
+    if (!m_document || !m_document->stamp() || m_document->stamp() != stampAt(m_path))
+        m_document = Document::load(m_path);
+    return *m_document;
+}
+
+void IniFile::modify(const std::function<bool(Document &)> &edit)
+{
+    const WriteLock lock(m_path);
+    const std::shared_ptr<Document> doc = Document::load(m_path);
+    if (edit(*doc))
+        doc->save(m_path);
+}
 
 QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
 {
-    const Document doc(m_path, m_charset);
+    const Document &doc = current();
     const auto line = doc.findKey(section, key);
     return line ? valueOf(doc.text(*line)) : defaultValue;
 }
@@ -248,62 +401,51 @@ bool IniFile::readBool(const QString &section, const QString &key, bool defaultV
 
 QStringList IniFile::sectionNames() const
 {
-    const Document doc(m_path, m_charset);
     QStringList names;
-    for (std::size_t i = 0; i < doc.size(); ++i) {
-        const auto name = sectionHeader(doc.text(i));
-        if (name && !names.contains(*name, Qt::CaseInsensitive))
-            names << *name;
-    }
+    for (const Document::Section &section : current().sections())
+        names << section.name;
     return names;
 }
 
 QStringList IniFile::keyNames(const QString &section) const
 {
-    const Document doc(m_path, m_charset);
-    QStringList names;
-    if (const auto span = doc.findSection(section)) {
-        for (std::size_t i = span->header + 1; i < span->end; ++i) {
-            const auto name = keyOf(doc.text(i));
-            if (name && !names.contains(*name, Qt::CaseInsensitive))
-                names << *name;
-        }
-    }
-    return names;
+    const Document::Section *found = current().findSection(section);
+    return found ? found->keyNames : QStringList();
 }
 
 bool IniFile::sectionExists(const QString &section) const
 {
-    return Document(m_path, m_charset).findSection(section).has_value();
+    return current().findSection(section) != nullptr;
 }
 
 bool IniFile::keyExists(const QString &section, const QString &key) const
 {
-    return Document(m_path, m_charset).findKey(section, key).has_value();
+    return current().findKey(section, key).has_value();
 }
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    Document doc(m_path, m_charset);
-    const QString line = key + QLatin1Char('=') + value;
-    const auto span = doc.findSection(section);
-    if (!span) {
-        std::size_t at = doc.size();
-        if (at > 0 && !doc.text(at - 1).trimmed().isEmpty())
-            doc.insert(at++, QString()); // a blank line between sections
-        doc.insert(at, QLatin1Char('[') + section + QLatin1Char(']'));
-        doc.insert(at + 1, line);
-    } else if (const auto existing = doc.findKey(*span, key)) {
-        const QString &old = doc.text(*existing);
-        doc.replace(*existing, old.left(old.indexOf(QLatin1Char('=')) + 1) + value);
-    } else {
-        // After the section's last non-blank line, so blank lines keep separating sections.
-        std::size_t at = span->end;
-        while (at > span->header + 1 && doc.text(at - 1).trimmed().isEmpty())
-            --at;
-        doc.insert(at, line);
-    }
-    doc.save(m_path);
+    modify([&](Document &doc) {
+        const QString line = key + QLatin1Char('=') + value;
+        const Document::Section *found = doc.findSection(section);
+        if (!found) {
+            std::size_t at = doc.size();
+            if (at > 0 && !doc.text(at - 1).trimmed().isEmpty())
+                doc.insert(at++, QString()); // a blank line between sections
+            doc.insert(at, QLatin1Char('[') + section + QLatin1Char(']'));
+            doc.insert(at + 1, line);
+        } else if (const auto existing = Document::findKey(*found, key)) {
+            const QString &old = doc.text(*existing);
+            doc.replace(*existing, old.left(old.indexOf(QLatin1Char('=')) + 1) + value);
+        } else {
+            // After the section's last non-blank line, so blank lines keep separating sections.
+            std::size_t at = found->end;
+            while (at > found->header + 1 && doc.text(at - 1).trimmed().isEmpty())
+                --at;
+            doc.insert(at, line);
+        }
+        return true;
+    });
 }
 
 void IniFile::writeInteger(const QString &section, const QString &key, int value)
@@ -318,49 +460,51 @@ void IniFile::writeBool(const QString &section, const QString &key, bool value)
 
 void IniFile::deleteKey(const QString &section, const QString &key)
 {
-    Document doc(m_path, m_charset);
-    const auto line = doc.findKey(section, key);
-    if (!line)
-        return;
-    doc.erase(*line, *line + 1);
-    doc.save(m_path);
+    modify([&](Document &doc) {
+        const auto line = doc.findKey(section, key);
+        if (line)
+            doc.erase(*line, *line + 1);
+        return line.has_value();
+    });
 }
 
 void IniFile::eraseSection(const QString &section)
 {
-    Document doc(m_path, m_charset);
-    const auto span = doc.findSection(section);
-    if (!span)
-        return;
-    doc.erase(span->header, span->end);
-    doc.save(m_path);
+    modify([&](Document &doc) {
+        const Document::Section *found = doc.findSection(section);
+        if (found)
+            doc.erase(found->header, found->end);
+        return found != nullptr;
+    });
 }
 
 void IniFile::renameSection(const QString &section, const QString &newName)
 {
-    Document doc(m_path, m_charset);
-    const auto span = doc.findSection(section);
-    if (!span)
-        return;
-    doc.replace(span->header, QLatin1Char('[') + newName + QLatin1Char(']'));
-    doc.save(m_path);
+    modify([&](Document &doc) {
+        const Document::Section *found = doc.findSection(section);
+        if (found)
+            doc.replace(found->header, QLatin1Char('[') + newName + QLatin1Char(']'));
+        return found != nullptr;
+    });
 }
 
 void IniFile::renameKey(const QString &section, const QString &key, const QString &newKey)
 {
-    Document doc(m_path, m_charset);
-    const auto line = doc.findKey(section, key);
-    if (!line)
-        return;
-    const QString &old = doc.text(*line);
-    doc.replace(*line, newKey + old.mid(old.indexOf(QLatin1Char('='))));
-    doc.save(m_path);
+    modify([&](Document &doc) {
+        const auto line = doc.findKey(section, key);
+        if (line) {
+            const QString &old = doc.text(*line);
+            doc.replace(*line, newKey + old.mid(old.indexOf(QLatin1Char('='))));
+        }
+        return line.has_value();
+    });
 }
 
 void IniFile::appendRaw(const QByteArray &bytes)
 {
-    QFile file(m_path);
-    if (!QFileInfo(m_path).isFile() || !file.open(QIODevice::ReadOnly))
+    const WriteLock lock(m_path);
+    const auto contents = readFile(m_path);
+    if (!contents)
         throw AppError(QStringLiteral("File not found"));
-    writeWhole(m_path, file.readAll() + bytes);
+    writeWhole(m_path, contents->bytes + bytes);
 }

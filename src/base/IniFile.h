@@ -1,25 +1,33 @@
 // Settings-file access with the classic profile-file rules, for qvx.ini, model.ini and the
 // language and skin files: case-insensitive names, defaults for anything missing, and every
 // write on disk when the call returns, replacing the file atomically.
+//
+// A file is read as UTF-8 when its bytes are valid UTF-8 (or start with a byte-order mark) and
+// as code page 1251 otherwise, and written back in the encoding it was read in; a new file is
+// UTF-8. The file is parsed once and the parse is reused for as long as the file on disk stays
+// the same (its inode, size and modification time), so reading many keys costs one pass over
+// the file, and a read still sees what another program wrote in the meantime. A write locks the file against the other
+// running copies of the program (a lock file "<file>.lock" beside it) and reads the file afresh under the lock, so no
+// copy's write is lost. An object is used by one thread at a time.
 #pragma once
-
-#include "base/EightBitText.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 class IniFile {
 public:
-    // Settings and catalogue files are UTF-8; language and skin files may also be in code page 1251.
-    enum class Charset { Utf8, Utf8OrCp1251 };
-
     static constexpr int kMaxValueLength = 2047;
 
-    explicit IniFile(QString path, Charset charset = Charset::Utf8);
+    explicit IniFile(QString path);
 
     const QString &fileName() const { return m_path; }
     bool exists() const;
 
+    // Reads raise "Unable to read <path>" when the file exists but cannot be read; a file that
+    // does not exist reads as empty.
     QString readString(const QString &section, const QString &key, const QString &defaultValue) const;
     // Decimal, or hexadecimal after "0x" or "$"; anything else yields the default.
     int readInteger(const QString &section, const QString &key, int defaultValue) const;
@@ -31,7 +39,8 @@ public:
     bool sectionExists(const QString &section) const;
     bool keyExists(const QString &section, const QString &key) const;
 
-    // Each raises "Unable to write to <path>" when the file cannot be written.
+    // Each raises "Unable to write to <path>" when the file cannot be written, and "Unable to
+    // read <path>" (leaving the file alone) when it exists but cannot be read.
     void writeString(const QString &section, const QString &key, const QString &value);
     void writeInteger(const QString &section, const QString &key, int value);
     void writeBool(const QString &section, const QString &key, bool value);
@@ -50,6 +59,12 @@ public:
 private:
     class Document;
 
+    // The parse of the file as it is on disk now.
+    const Document &current() const;
+    // One locked read-modify-write: `edit` changes a fresh parse and returns whether it changed
+    // anything; a change is written at once.
+    void modify(const std::function<bool(Document &)> &edit);
+
     QString m_path;
-    Charset m_charset;
+    mutable std::shared_ptr<const Document> m_document;
 };

@@ -190,8 +190,7 @@ MessageTable currentMessages()
     const QString language =
         settings.readString(QStringLiteral("GENERAL"), QStringLiteral("Language"), QStringLiteral("default"));
     MessageTable messages;
-    messages.load(IniFile(ProgramFolder::resolve(folder, QStringLiteral("Lang/") + language + QStringLiteral(".ini")),
-                          IniFile::Charset::Utf8OrCp1251));
+    messages.load(IniFile(ProgramFolder::resolve(folder, QStringLiteral("Lang/") + language + QStringLiteral(".ini"))));
     return messages;
 }
 

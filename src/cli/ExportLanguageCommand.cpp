@@ -41,7 +41,7 @@ int runExportLanguage(const QStringList &args, QTextStream &out, QTextStream &er
     const AllWindows windows;
     ProgramFolder::setPathForTesting(QString());
 
-    IniFile languageFile(path, IniFile::Charset::Utf8OrCp1251);
+    IniFile languageFile(path);
     try {
         if (!name.isEmpty())
             languageFile.writeString(QStringLiteral("GENERAL"), QStringLiteral("Name"), name);

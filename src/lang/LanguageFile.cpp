@@ -1,5 +1,6 @@
 #include "lang/LanguageFile.h"
 
+#include "base/Error.h"
 #include "base/ProgramFolder.h"
 
 #include <QDir>
@@ -14,7 +15,7 @@ QString path(const QString &languageName)
 
 IniFile open(const QString &languageName)
 {
-    return IniFile(path(languageName), IniFile::Charset::Utf8OrCp1251);
+    return IniFile(path(languageName));
 }
 
 QStringList installedNames()
@@ -30,10 +31,15 @@ QStringList installedNames()
     return names;
 }
 
+// A file that cannot be read is listed under the default caption; choosing it reports why.
 QString menuCaption(const QString &languageName)
 {
-    return open(languageName)
-        .readString(QStringLiteral("GENERAL"), QStringLiteral("Name"), QStringLiteral("Неизвестный"));
+    const QString unknown = QStringLiteral("Неизвестный");
+    try {
+        return open(languageName).readString(QStringLiteral("GENERAL"), QStringLiteral("Name"), unknown);
+    } catch (const AppError &) {
+        return unknown;
+    }
 }
 
 } // namespace LanguageFile

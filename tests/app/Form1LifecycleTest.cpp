@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 
@@ -86,6 +87,26 @@ TEST_F(Form1LifecycleTest, ClosingStillClosesWhenTheSettingsCannotBeWritten)
     ASSERT_EQ(m_dialogs.calls().size(), 1u);
     EXPECT_EQ(m_dialogs.calls()[0].kind, ScriptedDialogs::Kind::Error);
     EXPECT_EQ(m_dialogs.calls()[0].text, QStringLiteral("Unable to write to %1").arg(path(QStringLiteral("qvx.ini"))));
+}
+
+// A settings file that cannot be read (here a link to itself, which not even root can read)
+// is reported at start, the defaults are used, and closing leaves it as it was.
+TEST_F(Form1LifecycleTest, AnUnreadableSettingsFileIsReportedAndKept)
+{
+    const QString settings = path(QStringLiteral("qvx.ini"));
+    ASSERT_TRUE(QFile::link(settings, settings));
+    TForm1 &form = createForm();
+    EXPECT_EQ(form.languageName(), QStringLiteral("default"));
+    EXPECT_TRUE(control<QAction>("N3")->isChecked());
+    const QString unreadable = QStringLiteral("Unable to read %1").arg(settings);
+    ASSERT_EQ(m_dialogs.calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.calls()[0].text, unreadable);
+
+    EXPECT_TRUE(form.close());
+    ASSERT_EQ(m_dialogs.calls().size(), 2u);
+    EXPECT_EQ(m_dialogs.calls()[1].kind, ScriptedDialogs::Kind::Error);
+    EXPECT_EQ(m_dialogs.calls()[1].text, unreadable);
+    EXPECT_EQ(QFileInfo(settings).symLinkTarget(), settings);
 }
 
 } // namespace

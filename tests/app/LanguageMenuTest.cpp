@@ -132,7 +132,7 @@ TEST_F(LanguageMenuTest, ShortcutWritesTheTemplateOfEveryWindow)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.form1));
     QTest::keyClick(&windows.form1, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
 
-    const IniFile file(path(QStringLiteral("Lang/Mine.ini")), IniFile::Charset::Utf8OrCp1251);
+    const IniFile file(path(QStringLiteral("Lang/Mine.ini")));
     // Each window's template ends with the messages, so their section follows the first window.
     EXPECT_EQ(file.sectionNames(),
               (QStringList{"GENERAL", "Form1", "STRINGS", "fmAbout", "fmRezak", "fmFilm", "fmGauge"}));

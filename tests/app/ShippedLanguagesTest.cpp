@@ -77,7 +77,7 @@ protected:
 TEST_F(ShippedLanguagesTest, EnglishLeavesNoRussianTextInAnyWindow)
 {
     AllWindows windows;
-    const IniFile english(m_folder.filePath(QStringLiteral("Lang/English.ini")), IniFile::Charset::Utf8OrCp1251);
+    const IniFile english(m_folder.filePath(QStringLiteral("Lang/English.ini")));
     EXPECT_EQ(english.readString(QStringLiteral("GENERAL"), QStringLiteral("Name"), {}), QStringLiteral("English"));
     MessageTable messages;
     const std::vector<ComponentRegistry *> all = ProgramWindows::registries();

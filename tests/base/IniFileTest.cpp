@@ -1,12 +1,17 @@
-#include "base/Error.h"
 #include "base/IniFile.h"
+#include "base/EightBitText.h"
+#include "base/Error.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -48,11 +53,16 @@ TEST_F(IniFileTest, ReadsValuesByTheProfileRules)
     const struct {
         const char *section, *key, *expected;
     } cases[] = {
-        {"general", "NAME", "spaced value"},  {"GENERAL", "quoted", "  inside quotes "},
-        {"General", "Single", "x"},           {"General", "Unbalanced", "\"x"},
-        {"General", "Empty", ""},             {"General", "Twice", "first"},
-        {"Other", "name", "other section"},   {"General", "Missing", "<default>"},
-        {"Missing", "Name", "<default>"},     {"General", "Late", "<default>"},
+        {"general", "NAME", "spaced value"},
+        {"GENERAL", "quoted", "  inside quotes "},
+        {"General", "Single", "x"},
+        {"General", "Unbalanced", "\"x"},
+        {"General", "Empty", ""},
+        {"General", "Twice", "first"},
+        {"Other", "name", "other section"},
+        {"General", "Missing", "<default>"},
+        {"Missing", "Name", "<default>"},
+        {"General", "Late", "<default>"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ini.readString(c.section, c.key, QStringLiteral("<default>")), QString::fromUtf8(c.expected))
@@ -80,9 +90,10 @@ TEST_F(IniFileTest, IntegersAndBooleans)
     const struct {
         const char *text;
         int expected;
-    } cases[] = {{"42", 42},   {"-17", -17}, {"0x1F", 31}, {"0X1f", 31},     {"$FF", 255},     {"$", -1},
-                 {"12abc", -1}, {"", -1},    {" 5 ", 5},   {"1e3", -1},      {"99999999999", -1}, {"0xFFFFFFFF", -1},
-                 {"+8", 8},    {"0x", -1},   {"abc", -1},  {"2147483647", 2147483647}};
+    } cases[] = {{"42", 42},   {"-17", -17}, {"0x1F", 31},        {"0X1f", 31},
+                 {"$FF", 255}, {"$", -1},    {"12abc", -1},       {"", -1},
+                 {" 5 ", 5},   {"1e3", -1},  {"99999999999", -1}, {"0xFFFFFFFF", -1},
+                 {"+8", 8},    {"0x", -1},   {"abc", -1},         {"2147483647", 2147483647}};
     for (const auto &c : cases) {
         writeBytes(QByteArray("[s]\nk=") + c.text + "\n");
         EXPECT_EQ(IniFile(path()).readInteger("s", "k", -1), c.expected) << c.text;
@@ -100,10 +111,10 @@ TEST_F(IniFileTest, WritesReplaceInPlaceAppendKeysAndSections)
 {
     writeBytes("; a comment stays\r\n[A]\r\nx=1\r\ny=2\r\n\r\n[B]\r\nz=3");
     IniFile ini(path());
-    ini.writeString("a", "X", "10");     // replaced in place, the stored key's spelling kept
-    ini.writeString("A", "new", "n");    // appended after the section's last key
-    ini.writeString("b", "w", "4");      // section B ended without a line ending
-    ini.writeInteger("C", "num", -5);    // a new section at the end
+    ini.writeString("a", "X", "10");  // replaced in place, the stored key's spelling kept
+    ini.writeString("A", "new", "n"); // appended after the section's last key
+    ini.writeString("b", "w", "4");   // section B ended without a line ending
+    ini.writeInteger("C", "num", -5); // a new section at the end
     ini.writeBool("C", "flag", true);
     EXPECT_EQ(bytes(), QByteArray("; a comment stays\r\n[A]\r\nx=10\r\ny=2\r\nnew=n\r\n\r\n[B]\r\nz=3\r\nw=4\r\n"
                                   "\r\n[C]\r\nnum=-5\r\nflag=1\r\n"));
@@ -138,7 +149,7 @@ TEST_F(IniFileTest, CodePageFilesReadAndWriteInTheirOwnEncoding)
     // "Картинка" in code page 1251.
     const QByteArray cp1251Picture("\xCA\xE0\xF0\xF2\xE8\xED\xEA\xE0");
     writeBytes("[STRINGS]\npic1=" + cp1251Picture + "\n");
-    IniFile lang(path(), IniFile::Charset::Utf8OrCp1251);
+    IniFile lang(path());
     EXPECT_EQ(lang.readString("STRINGS", "pic1", ""), QStringLiteral("Картинка"));
     lang.writeString("STRINGS", "pic2", QStringLiteral("из"));
     EXPECT_EQ(bytes(), "[STRINGS]\npic1=" + cp1251Picture + "\npic2=\xE8\xE7\n");
@@ -149,24 +160,149 @@ TEST_F(IniFileTest, CodePageFilesReadAndWriteInTheirOwnEncoding)
     EXPECT_EQ(bytes(), QStringLiteral("[STRINGS]\npic1=Картинка\npic2=из\npic3=日本\n").toUtf8());
 
     writeBytes(QStringLiteral("\xFEFF[S]\nk=Ёлка\n").toUtf8());
-    EXPECT_EQ(IniFile(path(), IniFile::Charset::Utf8OrCp1251).readString("s", "k", ""), QStringLiteral("Ёлка"));
+    EXPECT_EQ(IniFile(path()).readString("s", "k", ""), QStringLiteral("Ёлка"));
 }
 
-TEST_F(IniFileTest, RefusedWriteRaisesAndLeavesTheFileAlone)
+// Settings and catalogues of older installations are in code page 1251: a write keeps them
+// there, with every untouched line byte for byte and the Cyrillic of the rewritten one intact.
+TEST_F(IniFileTest, SettingsAndCatalogueKeepTheirCodePage)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
-    writeBytes("[s]\nk=old\n");
-    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    IniFile ini(path());
-    try {
-        ini.writeString("s", "k", "new");
-        ADD_FAILURE() << "no error";
-    } catch (const AppError &error) {
-        EXPECT_EQ(error.message(), "Unable to write to " + path());
+    const auto cp1251 = [](const QString &text) { return EightBitText::encode(text, TextEncoding::Cp1251); };
+    const struct {
+        const char *name;
+        QString before, section, key, value, after;
+    } cases[] = {
+        {"model.ini, a size stored",
+         QStringLiteral("[Нокиа]\r\nМодель 1=84-48\r\nМодель 2=128-128\r\n[ЛДЖИ]\r\nx=1-1\r\n"),
+         QStringLiteral("НОКИА"), QStringLiteral("модель 1"), QStringLiteral("96-65"),
+         QStringLiteral("[Нокиа]\r\nМодель 1=96-65\r\nМодель 2=128-128\r\n[ЛДЖИ]\r\nx=1-1\r\n")},
+        {"model.ini, a model added", QStringLiteral("[Нокиа]\r\nМодель 1=84-48\r\n"), QStringLiteral("Нокиа"),
+         QStringLiteral("Новая"), QStringLiteral("120-160"),
+         QStringLiteral("[Нокиа]\r\nМодель 1=84-48\r\nНовая=120-160\r\n")},
+        {"qvx.ini, the chosen model", QStringLiteral("[GENERAL]\nFirma=Нокиа\nModel=Старая\n"),
+         QStringLiteral("GENERAL"), QStringLiteral("Model"), QStringLiteral("Новая"),
+         QStringLiteral("[GENERAL]\nFirma=Нокиа\nModel=Новая\n")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(cp1251(c.before));
+        IniFile ini(path());
+        ini.writeString(c.section, c.key, c.value);
+        EXPECT_EQ(bytes(), cp1251(c.after));
+        EXPECT_EQ(ini.readString(c.section, c.key, ""), c.value);
+        EXPECT_EQ(ini.sectionNames().front(), c.after.mid(1, c.after.indexOf(QLatin1Char(']')) - 1));
     }
-    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(bytes(), QByteArray("[s]\nk=old\n"));
+}
+
+// ini_tool run as a user who owns nothing here: "nobody" when the tests run as root (root
+// reads and writes everything), the tests' own user otherwise.
+struct ToolRun {
+    int exitCode;
+    QString output;
+};
+
+ToolRun runUnprivileged(const QStringList &arguments)
+{
+    QProcess process;
+    if (geteuid() == 0)
+        process.start(QStringLiteral("setpriv"),
+                      QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", QUORVEX_INI_TOOL} + arguments);
+    else
+        process.start(QStringLiteral(QUORVEX_INI_TOOL), arguments);
+    if (!process.waitForFinished(60000))
+        return {-1, process.errorString()};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()).trimmed()};
+}
+
+// What another user may not read or write is reported, and the file stays as it was: a file
+// that cannot be read is never taken for an empty one, even where it could be replaced.
+TEST_F(IniFileTest, FilesTheUserMayNotReadOrWriteAreLeftAlone)
+{
+    const QFile::Permissions all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                   QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                                   QFile::ExeOther;
+    const QFile::Permissions readOnly =
+        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    const struct {
+        const char *name;
+        QFile::Permissions folder, file;
+        const char *readOutput, *writeOutput;
+    } cases[] = {
+        {"read-only folder", readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther, "old",
+         "Unable to write to %1"},
+        {"unreadable file in a writable folder", all, {}, "Unable to read %1", "Unable to read %1"},
+    };
+    const QByteArray original("[s]\nk=old\n");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("qvx.ini"));
+        {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(original);
+        }
+        QFile::setPermissions(file, c.file);
+        QFile::setPermissions(dir.path(), c.folder);
+
+        const ToolRun read = runUnprivileged({"read", file, "s", "k"});
+        EXPECT_EQ(read.output, QString::fromUtf8(c.readOutput).arg(file));
+        const ToolRun write = runUnprivileged({"write", file, "s", "k", "1"});
+        EXPECT_EQ(write.exitCode, 1);
+        EXPECT_EQ(write.output, QString::fromUtf8(c.writeOutput).arg(file));
+
+        QFile::setPermissions(dir.path(), all);
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        QFile in(file);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        EXPECT_EQ(in.readAll(), original);
+    }
+}
+
+// Two running copies writing the same file at once: every key of both is there at the end.
+TEST_F(IniFileTest, RunningCopiesLoseNoWrite)
+{
+    constexpr int kKeysEach = 150;
+    QProcess first;
+    QProcess second;
+    first.start(QStringLiteral(QUORVEX_INI_TOOL), {"write", path(), "s", "first", QString::number(kKeysEach)});
+    second.start(QStringLiteral(QUORVEX_INI_TOOL), {"write", path(), "s", "second", QString::number(kKeysEach)});
+    ASSERT_TRUE(first.waitForFinished(120000) && second.waitForFinished(120000));
+    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardOutput().constData();
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardOutput().constData();
+
+    const IniFile ini(path());
+    EXPECT_EQ(ini.keyNames("s").size(), 2 * kKeysEach);
+    for (int i = 0; i < kKeysEach; ++i) {
+        EXPECT_EQ(ini.readInteger("s", QStringLiteral("first%1").arg(i), -1), i);
+        EXPECT_EQ(ini.readInteger("s", QStringLiteral("second%1").arg(i), -1), i);
+    }
+    EXPECT_FALSE(QFileInfo::exists(path() + QStringLiteral(".lock")));
+}
+
+// A read after any change on disk sees it, however the change was made and however soon.
+TEST_F(IniFileTest, ReadsSeeEveryChangeOnDisk)
+{
+    writeBytes("[s]\nk=1\n");
+    const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-600);
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    }
+    const IniFile ini(path());
+    EXPECT_EQ(ini.readString("s", "k", ""), "1");
+    writeBytes("[s]\nk=2\n"); // the same size, written in place
+    EXPECT_EQ(ini.readString("s", "k", ""), "2");
+    writeBytes("[s]\nk=3\n"); // again within the same moment
+    EXPECT_EQ(ini.readString("s", "k", ""), "3");
+    IniFile(path()).writeString("s", "k", "4");
+    EXPECT_EQ(ini.readString("s", "k", ""), "4");
+    EXPECT_EQ(ini.keyNames("s"), QStringList{"k"});
+    IniFile(path()).writeString("t", "new", "5");
+    EXPECT_EQ(ini.sectionNames(), QStringList({"s", "t"}));
+    ASSERT_TRUE(QFile::remove(path()));
+    EXPECT_EQ(ini.readString("s", "k", "gone"), "gone");
+    EXPECT_TRUE(ini.sectionNames().isEmpty());
 }
 
 TEST_F(IniFileTest, WritesThatCannotReachTheDiskRaise)

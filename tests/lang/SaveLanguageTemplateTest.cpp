@@ -117,7 +117,7 @@ const char *const kStrings = "[STRINGS]\n"
 // the messages in the template's own order. A new file is UTF-8.
 TEST_F(SaveLanguageTemplateTest, WritesEveryTranslatableTextInOwnedOrder)
 {
-    IniFile file(path(QStringLiteral("new.ini")), IniFile::Charset::Utf8OrCp1251);
+    IniFile file(path(QStringLiteral("new.ini")));
     SaveLanguageTemplate(m_components, file, m_messages);
     const QByteArray expected = QByteArray("[fmRezak]\n"
                                            "fmRezak=Параметры обрезания\n"
@@ -152,7 +152,7 @@ TEST_F(SaveLanguageTemplateTest, ReplacesInPlaceAndLeavesOtherKeys)
                    "[fmRezak]\nButton1=Cancel\nButton1_Hint=Stop the run\nrgColor_5=Sixth\n\n"
                    "[Form1]\nLabel9=Help\n\n"
                    "[STRINGS]\npic1=Picture\nCustom=kept\n");
-    IniFile file(name, IniFile::Charset::Utf8OrCp1251);
+    IniFile file(name);
     SaveLanguageTemplate(m_components, file, m_messages);
 
     EXPECT_EQ(file.readString(QStringLiteral("GENERAL"), QStringLiteral("Name"), {}), QStringLiteral("English"));
@@ -184,7 +184,7 @@ TEST_F(SaveLanguageTemplateTest, TextsComeBackExactlyInEitherEncoding)
              "[GENERAL]\nName=" + EightBitText::encode(QStringLiteral("Русский"), TextEncoding::Cp1251) + "\n");
     for (const QString &name : {utf8Name, cp1251Name}) {
         SCOPED_TRACE(name.toStdString());
-        IniFile file(name, IniFile::Charset::Utf8OrCp1251);
+        IniFile file(name);
         SaveLanguageTemplate(m_components, file, m_messages);
 
         QWidget other;
@@ -218,7 +218,7 @@ TEST_F(SaveLanguageTemplateTest, RefusedWriteRaisesUnableToWrite)
 {
     writeAll(path(QStringLiteral("Lang")), "not a folder");
     const QString name = path(QStringLiteral("Lang/default.ini"));
-    IniFile file(name, IniFile::Charset::Utf8OrCp1251);
+    IniFile file(name);
     try {
         SaveLanguageTemplates({&m_components, &m_components}, file, m_messages);
         FAIL() << "no error";
