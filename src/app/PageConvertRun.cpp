@@ -11,7 +11,7 @@ void PageConvert::btnGoClick()
         return;
     m_running = true;
     const auto done = qScopeGuard([this] { m_running = false; });
-    WindowConversionHost host(lb2, pb, lbWarning, imSample, m_windows);
+    WindowConversionHost host(lb2, pb, lbWarning, imSample, m_settings, m_windows);
     host.setGifConversion(m_gifState, m_messages, m_progressWindow);
-    ConversionRun(host, m_messages, m_settings()).run();
+    ConversionRun(host, m_messages).run();
 }

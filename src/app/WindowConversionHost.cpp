@@ -66,8 +66,10 @@ private:
 } // namespace
 
 WindowConversionHost::WindowConversionHost(QListWidget *workList, QProgressBar *gauge, QLabel *counter,
-                                           ImageControl *preview, ConversionWindows windows)
-    : m_workList(workList), m_gauge(gauge), m_counter(counter), m_preview(preview), m_windows(std::move(windows))
+                                           ImageControl *preview, std::function<ConversionSettings()> settings,
+                                           ConversionWindows windows)
+    : m_workList(workList), m_gauge(gauge), m_counter(counter), m_preview(preview), m_settings(std::move(settings)),
+      m_windows(std::move(windows))
 {
 }
 
@@ -87,6 +89,14 @@ std::unique_ptr<GifEntry> WindowConversionHost::loadGif(const QString &path)
     if (!m_gifState)
         return nullptr;
     return std::make_unique<GifFileEntry>(path, *m_gifState, *m_messages, *m_gifProgress);
+}
+
+QStringList WindowConversionHost::workList() const
+{
+    QStringList entries;
+    for (int i = 0; i < m_workList->count(); ++i)
+        entries << m_workList->item(i)->text();
+    return entries;
 }
 
 int WindowConversionHost::entryCount() const
@@ -126,6 +136,11 @@ void WindowConversionHost::runEnded()
     m_gauge->hide();
     if (m_windows.fmGauge)
         m_windows.fmGauge->hideProgress();
+}
+
+ConversionSettings WindowConversionHost::currentSettings() const
+{
+    return m_settings();
 }
 
 // The preview shows the output at its own size from its top-left corner, cut to its area.

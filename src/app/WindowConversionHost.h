@@ -1,6 +1,7 @@
 // The main window's side of a conversion run: the work list is `lb2`, the gauge `pb`, the
-// counter `lbWarning`, the preview `imSample`, and the closing messages are modal boxes. The
-// crop step shows the crop dialog and quarter turns show the progress window.
+// counter `lbWarning`, the preview `imSample`, the settings those the pages show at each
+// entry's start, and the closing messages are modal boxes. The crop step shows the crop
+// dialog and quarter turns show the progress window.
 #pragma once
 
 #include "convert/ConversionHost.h"
@@ -31,7 +32,7 @@ struct ConversionWindows {
 class WindowConversionHost : public ConversionHost {
 public:
     WindowConversionHost(QListWidget *workList, QProgressBar *gauge, QLabel *counter, ImageControl *preview,
-                         ConversionWindows windows = {});
+                         std::function<ConversionSettings()> settings, ConversionWindows windows = {});
     ~WindowConversionHost() override;
 
     // GIF entries are converted into the window's `state` (GifFrames, GifDelays, GifResult),
@@ -40,12 +41,14 @@ public:
     void setGifConversion(GifConversionState &state, const MessageTable &messages, ProgressWindowModel &progressWindow);
     std::unique_ptr<GifEntry> loadGif(const QString &path) override;
 
+    QStringList workList() const override;
     int entryCount() const override;
     QString firstEntry() const override;
     void removeFirstEntry() override;
     void runStarted(int total) override;
     void entryStarted(int position, int total, const QString &counterText) override;
     void runEnded() override;
+    ConversionSettings currentSettings() const override;
     void outputWritten(const QString &path, const QImage &picture) override;
     void showMessage(const QString &text, const QString &caption) override;
     CropOutcome cropStep(const QImage &source, const ConversionSettings &settings) override;
@@ -56,6 +59,7 @@ private:
     QProgressBar *m_gauge;
     QLabel *m_counter;
     ImageControl *m_preview;
+    std::function<ConversionSettings()> m_settings;
     ConversionWindows m_windows;
     GifConversionState *m_gifState = nullptr;
     const MessageTable *m_messages = nullptr;

@@ -17,8 +17,10 @@ const CliCommand kCommands[] = {
      "(proportions not kept), fit (proportions\n"
      "kept, the output takes the scaled size) or crop (scaled to cover the size, the rest cut away,\n"
      "keeping --anchor). Defaults as the program starts: --fit crop --anchor centre --quality 80.\n"
-     "Prints a line per entry and a summary; an error stops the run (the entries from the failing\n"
-     "one on are not converted) and exits with 1.",
+     "DIR and its parents are made when missing. No output replaces one of the FILEs or a file written\n"
+     "earlier in the run: it takes the first free name instead, \"name (2).jpg\", \"name (3).jpg\"...\n"
+     "Prints a line per entry and a summary, which counts such outputs; an error stops the run (the\n"
+     "entries from the failing one on are not converted) and exits with 1.",
      runConvert, false},
     {"gif-info", "FILE",
      "Describes a GIF file: its version, logical screen, colour table, loop count, and every frame\n"

@@ -10,23 +10,27 @@
 #include "gif/GifImage.h"
 #include "lang/MessageTable.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 namespace {
 
-// The work list is the files of the command line; progress goes to standard output. GIF
-// entries go through the window's engine, without a progress window.
+// The work list is the files of the command line, the settings those of its options;
+// progress goes to standard output. GIF entries go through the window's engine, without a
+// progress window.
 class CliHost : public ConversionHost, private GifProgress {
 public:
-    CliHost(QStringList entries, QTextStream &out, const MessageTable &messages)
-        : m_entries(std::move(entries)), m_out(out), m_messages(messages)
+    CliHost(QStringList entries, const ConversionSettings &settings, QTextStream &out, const MessageTable &messages)
+        : m_entries(std::move(entries)), m_settings(settings), m_out(out), m_messages(messages)
     {
     }
 
+    QStringList workList() const override { return m_entries; }
     int entryCount() const override { return int(m_entries.size()); }
     QString firstEntry() const override { return m_entries.first(); }
     void removeFirstEntry() override { m_entries.removeFirst(); }
@@ -39,6 +43,7 @@ public:
         ++m_started;
     }
     void runEnded() override {}
+    ConversionSettings currentSettings() const override { return m_settings; }
     void outputWritten(const QString &path, const QImage &picture) override
     {
         m_out << "  -> " << path << " (" << picture.width() << "x" << picture.height() << ")\n";
@@ -67,6 +72,7 @@ private:
     }
 
     QStringList m_entries;
+    const ConversionSettings m_settings;
     QTextStream &m_out;
     const MessageTable &m_messages;
     GifConversionState m_gifState;
@@ -211,10 +217,19 @@ int runConvert(const QStringList &args, QTextStream &out, QTextStream &err)
     for (const QString &file : options->files)
         entries << QFileInfo(file).absoluteFilePath();
 
+    // Like other batch tools, the output folder and its parents are made when missing.
+    std::error_code folderError;
+    std::filesystem::create_directories(QFile::encodeName(options->settings.outputFolder).toStdString(), folderError);
+    if (folderError) {
+        err << "quorvex-cli convert: Cannot create folder " << options->settings.outputFolder << ": "
+            << QString::fromLocal8Bit(folderError.message()) << "\n";
+        return 1;
+    }
+
     const MessageTable messages = currentMessages();
-    CliHost host(entries, out, messages);
+    CliHost host(entries, options->settings, out, messages);
     try {
-        ConversionRun(host, messages, options->settings).run();
+        ConversionRun(host, messages).run();
     } catch (const AppError &e) {
         out.flush();
         err << "quorvex-cli convert: " << e.message() << "\n"
@@ -222,7 +237,8 @@ int runConvert(const QStringList &args, QTextStream &out, QTextStream &err)
             << " entries not converted, " << host.written() << " files written.\n";
         return 1;
     }
-    out << host.message() << " " << entries.size() << " entries, " << host.written() << " files written, "
-        << (entries.size() - host.written()) << " left out.\n";
+    // The closing message is one line here, with the renamed outputs when there are any.
+    out << QString(host.message()).replace(QLatin1Char('\n'), QLatin1Char(' ')) << " " << entries.size() << " entries, "
+        << host.written() << " files written, " << (entries.size() - host.written()) << " left out.\n";
     return 0;
 }

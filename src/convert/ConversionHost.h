@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -35,6 +36,7 @@ public:
     virtual ~ConversionHost() = default;
 
     // The work list, consumed from the top.
+    virtual QStringList workList() const = 0;
     virtual int entryCount() const = 0;
     virtual QString firstEntry() const = 0;
     virtual void removeFirstEntry() = 0;
@@ -45,6 +47,11 @@ public:
     virtual void runStarted(int total) = 0;
     virtual void entryStarted(int position, int total, const QString &counterText) = 0;
     virtual void runEnded() = 0;
+
+    // Size, fitting mode, anchor, quality and output folder as they stand now; the run asks
+    // at the start of every entry, after entryStarted, so a change made during a run applies
+    // from the next entry on.
+    virtual ConversionSettings currentSettings() const = 0;
 
     // A finished output file, for the preview.
     virtual void outputWritten(const QString &path, const QImage &picture) = 0;

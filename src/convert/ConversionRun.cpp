@@ -27,8 +27,7 @@ QRect toRect(const DrawRect &r)
 }
 } // namespace
 
-ConversionRun::ConversionRun(ConversionHost &host, const MessageTable &messages, const ConversionSettings &settings)
-    : m_host(host), m_messages(messages), m_settings(settings)
+ConversionRun::ConversionRun(ConversionHost &host, const MessageTable &messages) : m_host(host), m_messages(messages)
 {
 }
 
@@ -42,6 +41,7 @@ void ConversionRun::run()
     if (g_running)
         return;
     RunningFlag running;
+    m_names = OutputNames(m_host.workList());
 
     const int maximum = m_host.entryCount();
     m_host.runStarted(maximum);
@@ -57,7 +57,9 @@ void ConversionRun::run()
             // emptied the list (the Delete key on the work list); then there is nothing left.
             if (m_host.entryCount() == 0)
                 break;
-            const Outcome outcome = convertEntry(m_host.firstEntry());
+            const QString entry = m_host.firstEntry();
+            m_names.addSource(entry); // the list may have been refilled meanwhile
+            const Outcome outcome = convertEntry(entry, m_host.currentSettings());
             if (m_host.entryCount() > 0)
                 m_host.removeFirstEntry();
             if (outcome == Outcome::Cancelled) {
@@ -75,10 +77,21 @@ void ConversionRun::run()
         throw;
     }
     m_host.runEnded();
-    m_host.showMessage(m_messages.text(QStringLiteral("Conv2")), m_messages.text(QStringLiteral("Warning")));
+    m_host.showMessage(finishedMessage(), m_messages.text(QStringLiteral("Warning")));
 }
 
-ConversionRun::Outcome ConversionRun::convertEntry(const QString &entry)
+QString ConversionRun::finishedMessage() const
+{
+    const QString finished = m_messages.text(QStringLiteral("Conv2"));
+    if (m_names.renamed() == 0)
+        return finished;
+    const QString renamed = m_messages.text(QStringLiteral("Conv3"));
+    const QString count = QString::number(m_names.renamed());
+    return finished + QLatin1Char('\n') +
+           (renamed.contains(QLatin1String("%1")) ? renamed.arg(count) : renamed + QLatin1Char(' ') + count);
+}
+
+ConversionRun::Outcome ConversionRun::convertEntry(const QString &entry, const ConversionSettings &settings)
 {
     int result = 1;
     EntryKind kind = entryKindOf(entry);
@@ -107,10 +120,10 @@ ConversionRun::Outcome ConversionRun::convertEntry(const QString &entry)
     OutputGeometry geometry;
     CropOutcome crop;
     if (picture) {
-        geometry = computeGeometry(source.size(), m_settings.target, m_settings.fitMode, m_settings.anchor);
+        geometry = computeGeometry(source.size(), settings.target, settings.fitMode, settings.anchor);
         crop.drawRect = geometry.drawRect;
-        if (m_settings.fitMode == FitMode::Crop && m_settings.anchor == CropAnchor::HandPicked) {
-            crop = m_host.cropStep(source, m_settings);
+        if (settings.fitMode == FitMode::Crop && settings.anchor == CropAnchor::HandPicked) {
+            crop = m_host.cropStep(source, settings);
             geometry.drawRect = crop.drawRect;
         }
         result = crop.result;
@@ -120,14 +133,16 @@ ConversionRun::Outcome ConversionRun::convertEntry(const QString &entry)
         switch (kind) {
         case EntryKind::Jpeg:
         case EntryKind::Bitmap:
-            writeStill(entry, source, geometry, crop);
+            writeStill(m_names.claim(outputPath(settings.outputFolder, entry, QStringLiteral("jpg"))), source, geometry,
+                       crop, settings.quality);
             break;
         case EntryKind::Gif:
             source = QImage();
-            gif->convert(geometry, crop.turns, outputPath(m_settings.outputFolder, entry, QStringLiteral("gif")));
+            gif->convert(geometry, crop.turns,
+                         m_names.claim(outputPath(settings.outputFolder, entry, QStringLiteral("gif"))));
             break;
         case EntryKind::Video:
-            result = m_host.videoEntry(entry, m_settings);
+            result = m_host.videoEntry(entry, settings);
             break;
         case EntryKind::None:
             break;
@@ -139,8 +154,8 @@ ConversionRun::Outcome ConversionRun::convertEntry(const QString &entry)
 // The source is ours alone from here, so it is turned and stretched in place: a 1:1 work
 // copy would hold the same pixels, and skipping it keeps one full-size picture less
 // in memory.
-void ConversionRun::writeStill(const QString &entry, QImage &source, const OutputGeometry &geometry,
-                               const CropOutcome &outcome)
+void ConversionRun::writeStill(const QString &path, QImage &source, const OutputGeometry &geometry,
+                               const CropOutcome &outcome, int quality)
 {
     QImage target = Raster::newPicture(geometry.target.width(), geometry.target.height());
     if (outcome.turns != 0)
@@ -149,7 +164,6 @@ void ConversionRun::writeStill(const QString &entry, QImage &source, const Outpu
     source = QImage();
     if (outcome.brightness != 10)
         ApplyBrightness(target, outcome.brightness);
-    const QString path = outputPath(m_settings.outputFolder, entry, QStringLiteral("jpg"));
-    JpegCodec::writeFile(target, m_settings.quality, path);
+    JpegCodec::writeFile(target, quality, path);
     m_host.outputWritten(path, target);
 }

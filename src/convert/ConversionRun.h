@@ -1,17 +1,21 @@
-// The conversion run: works through the host's work list from the
-// top, one entry at a time, writing a JPEG file per still picture into the output folder.
+// The conversion run: works through the host's work list from the top, one entry at a time,
+// writing a JPEG file per still picture into the output folder, with the settings the host
+// holds at the start of each entry. No output replaces a source picture of the run or a file
+// the run wrote before (OutputNames).
 #pragma once
 
 #include "convert/ConversionHost.h"
 #include "convert/ConversionSettings.h"
+#include "convert/OutputNames.h"
 
 class MessageTable;
 
 class ConversionRun {
 public:
-    ConversionRun(ConversionHost &host, const MessageTable &messages, const ConversionSettings &settings);
+    ConversionRun(ConversionHost &host, const MessageTable &messages);
 
-    // Ends after the closing message: Conv2 when the list is done, Conv1 when a dialog
+    // Ends after the closing message: Conv2 when the list is done (followed by Conv3 with the
+    // number of outputs written under another name, when there are any), Conv1 when a dialog
     // cancelled. On an error it hides the gauge (runEnded) and rethrows the AppError, with the
     // failing entry and those after it still in the list; files written before stay.
     // While one run is in progress (events are processed during it) another does nothing.
@@ -19,12 +23,18 @@ public:
 
     static bool inProgress();
 
+    // Outputs this run wrote under another name so as not to replace a source or an earlier
+    // output.
+    int renamedOutputs() const { return m_names.renamed(); }
+
 private:
     enum class Outcome { Continue, Cancelled };
-    Outcome convertEntry(const QString &entry);
-    void writeStill(const QString &entry, QImage &source, const OutputGeometry &geometry, const CropOutcome &outcome);
+    Outcome convertEntry(const QString &entry, const ConversionSettings &settings);
+    void writeStill(const QString &path, QImage &source, const OutputGeometry &geometry, const CropOutcome &outcome,
+                    int quality);
+    QString finishedMessage() const;
 
     ConversionHost &m_host;
     const MessageTable &m_messages;
-    ConversionSettings m_settings;
+    OutputNames m_names;
 };

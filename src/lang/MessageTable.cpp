@@ -33,6 +33,9 @@ const std::vector<std::pair<QString, QString>> &table()
         {QStringLiteral("SaveFrame"), QStringLiteral("Сохранение кадра")},
         {QStringLiteral("SaveGIF"), QStringLiteral("Сохранение GIF")},
         {QStringLiteral("Frame"), QStringLiteral("Кадр")},
+        // Follows Conv2 when outputs of the run took another name; %1 is their number.
+        {QStringLiteral("Conv3"),
+         QStringLiteral("Файлов, записанных под другим именем, чтобы не заменить исходные картинки: %1.")},
     };
     return entries;
 }
@@ -60,7 +63,7 @@ const QStringList &MessageTable::templateKeys()
         QStringLiteral("DeleteModel"), QStringLiteral("EditModel1_"), QStringLiteral("EditModel2_"),
         QStringLiteral("SavePic_"),    QStringLiteral("ConvertGIF"),  QStringLiteral("SaveFrame"),
         QStringLiteral("SaveGIF"),     QStringLiteral("Rotate"),      QStringLiteral("GoToFrame"),
-        QStringLiteral("Frame"),
+        QStringLiteral("Frame"),       QStringLiteral("Conv3"),
     };
     return names;
 }

@@ -258,7 +258,7 @@ void writeFile(const QImage &picture, int quality, const QString &path)
     const QByteArray bytes = encode(picture, quality);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw AppError(QStringLiteral("Cannot create file %1").arg(path));
+        throw AppError(QStringLiteral("Cannot create file %1: %2").arg(path, file.errorString()));
 }
 
 } // namespace JpegCodec

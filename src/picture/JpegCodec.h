@@ -21,7 +21,7 @@ QByteArray encode(const QImage &picture, int quality);
 
 // Encodes into a temporary file beside `path` and renames it over `path` only when complete,
 // so a failure neither leaves a truncated file nor destroys the one there before. Raises
-// "Cannot create file <path>" when the file cannot be written.
+// "Cannot create file <path>: <the system's reason>" when the file cannot be written.
 void writeFile(const QImage &picture, int quality, const QString &path);
 
 } // namespace JpegCodec

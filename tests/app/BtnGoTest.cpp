@@ -1,7 +1,9 @@
 #include "Form1Fixture.h"
 
+#include "picture/JpegCodec.h"
 #include "widgets/FolderListBox.h"
 #include "widgets/ImageControl.h"
+#include "widgets/SpinEdit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -61,6 +64,49 @@ TEST_F(BtnGoTest, ConvertsTheWorkListAndRefusesASecondRunMeanwhile)
     EXPECT_EQ(control<QLabel>("lbWarning")->text(), QStringLiteral("Картинка 1 из 1"));
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("out/a.b.jpg"))));
     EXPECT_EQ(control<ImageControl>("imSample")->picture().size(), QSize(128, 96));
+}
+
+// With the output folder equal to the pictures' folder the picture is kept, its output takes
+// the next free name, and the closing message counts it.
+TEST_F(BtnGoTest, AnOutputNeverReplacesItsSourcePicture)
+{
+    control<FolderListBox>("dlb2")->setDirectory(m_folder.path());
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    writeFile(QStringLiteral("IMG.jpg"), JpegCodec::encode(picture, 90));
+    const QByteArray original = readFile(QStringLiteral("IMG.jpg"));
+    control<QListWidget>("lb2")->addItem(path(QStringLiteral("IMG.jpg")));
+    control<QPushButton>("btnGo")->click();
+
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Внимание: Конвертирование завершено.\nФайлов, записанных под "
+                                                     "другим именем, чтобы не заменить исходные картинки: 1.")});
+    EXPECT_EQ(readFile(QStringLiteral("IMG.jpg")), original);
+    EXPECT_EQ(JpegCodec::decodeFile(path(QStringLiteral("IMG (2).jpg"))).size(), QSize(128, 96));
+}
+
+// The window stays usable during a run: a size typed on page 2 while the first entry
+// converts applies from the next entry on.
+TEST_F(BtnGoTest, ASizeTypedDuringARunAppliesFromTheNextEntry)
+{
+    auto *lb2 = control<QListWidget>("lb2");
+    lb2->addItems({writePicture(QStringLiteral("first.bmp")), writePicture(QStringLiteral("second.bmp"))});
+    const auto type = [](SpinEdit *edit, const QString &value) {
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, value);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    auto *pb = control<QProgressBar>("pb");
+    QObject::connect(pb, &QProgressBar::valueChanged, pb, [&](int position) {
+        if (position == 2) {
+            type(control<SpinEdit>("seWidth"), QStringLiteral("64"));
+            type(control<SpinEdit>("seHeight"), QStringLiteral("64"));
+        }
+    });
+    control<QPushButton>("btnGo")->click();
+
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Внимание: Конвертирование завершено.")});
+    EXPECT_EQ(JpegCodec::decodeFile(path(QStringLiteral("out/first.jpg"))).size(), QSize(128, 96));
+    EXPECT_EQ(JpegCodec::decodeFile(path(QStringLiteral("out/second.jpg"))).size(), QSize(64, 64));
 }
 
 // A GIF entry is converted frame by frame; the preview plays the result, and the next still

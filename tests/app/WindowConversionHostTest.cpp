@@ -19,7 +19,8 @@ TEST_F(WindowConversionHostTest, ShowsTheRunOnPageFour)
     auto *lb2 = control<QListWidget>("lb2");
     auto *pb = control<QProgressBar>("pb");
     auto *imSample = control<ImageControl>("imSample");
-    WindowConversionHost host(lb2, pb, control<QLabel>("lbWarning"), imSample);
+    ConversionSettings pages;
+    WindowConversionHost host(lb2, pb, control<QLabel>("lbWarning"), imSample, [&pages] { return pages; });
     EXPECT_EQ(control<QLabel>("lbWarning")->text(), QStringLiteral("Картинка 0 из 0"));
     EXPECT_TRUE(pb->isHidden());
 
@@ -29,6 +30,9 @@ TEST_F(WindowConversionHostTest, ShowsTheRunOnPageFour)
     EXPECT_EQ(pb->maximum(), 2);
     EXPECT_EQ(host.entryCount(), 2);
     EXPECT_EQ(host.firstEntry(), QStringLiteral("/p/one.jpg"));
+    EXPECT_EQ(host.workList(), (QStringList{"/p/one.jpg", "/p/two.bmp"}));
+    pages.quality = 33; // the settings as the pages show them when asked
+    EXPECT_EQ(host.currentSettings().quality, 33);
     host.entryStarted(1, 2, QStringLiteral("Картинка 1 из 2"));
     EXPECT_EQ(pb->value(), 1);
     EXPECT_EQ(control<QLabel>("lbWarning")->text(), QStringLiteral("Картинка 1 из 2"));

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using namespace TestTools;
 
 namespace {
@@ -23,8 +25,20 @@ struct CliResult {
     QString err;
 };
 
-CliResult cli(const QStringList &args, const QString &workingDirectory = {})
+enum class As { Caller, Unprivileged };
+
+// Unprivileged: as the user nobody when the tests run as root (as in CI), so that file
+// permissions refuse writes; a caller without root refuses them already.
+CliResult cli(const QStringList &args, const QString &workingDirectory = {}, As as = As::Caller)
 {
+    QString program = QStringLiteral(QUORVEX_CLI);
+    QStringList arguments = args;
+    if (as == As::Unprivileged && ::geteuid() == 0) {
+        arguments = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                QStringLiteral("--clear-groups"), program} +
+                    args;
+        program = QStringLiteral("setpriv");
+    }
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -32,7 +46,7 @@ CliResult cli(const QStringList &args, const QString &workingDirectory = {})
     process.setProcessEnvironment(environment);
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
-    process.start(QStringLiteral(QUORVEX_CLI), args);
+    process.start(program, arguments);
     process.waitForFinished(120000);
     CliResult result;
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -221,15 +235,67 @@ TEST_F(CliTest, AnErrorStopsTheRunPrintsTheMessageAndExitsWithOne)
     EXPECT_EQ(QDir(out()).entryList(QDir::Files), QStringList{QStringLiteral("a.jpg")});
 }
 
-TEST_F(CliTest, AMissingOutputFolderCannotBeWritten)
+TEST_F(CliTest, AMissingOutputFolderIsMadeWithItsParents)
 {
     const QString a = jpeg(QStringLiteral("a.jpg"), 40, 30);
-    const QString gone = dir.filePath(QStringLiteral("gone"));
+    const QString made = dir.filePath(QStringLiteral("new/deeper"));
     const CliResult result = cli({QStringLiteral("convert"), QStringLiteral("--size"), QStringLiteral("32x24"),
-                                  QStringLiteral("--out"), gone, a});
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_TRUE(result.err.startsWith(QStringLiteral("quorvex-cli convert: Cannot create file %1/a.jpg\n").arg(gone)))
-        << result.err.toStdString();
+                                  QStringLiteral("--out"), made, a});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(JpegCodec::decodeFile(made + QStringLiteral("/a.jpg")).size(), QSize(32, 24));
+}
+
+// Files and folders the user may not write: the message names the file and the system's
+// reason, the run stops, and a file there before stays as it was.
+TEST_F(CliTest, AnOutputThatCannotBeCreatedNamesTheReason)
+{
+    const QString a = jpeg(QStringLiteral("a.jpg"), 40, 30);
+    const QString b = jpeg(QStringLiteral("b.jpg"), 40, 30);
+    ASSERT_TRUE(writeFile(out(QStringLiteral("a.jpg")), "the old picture"));
+    const QFileDevice::Permissions readable = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                              QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    for (const QString &folder : {dir.path(), in()})
+        ASSERT_TRUE(QFile::setPermissions(folder, readable | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(out(), readable));
+    const struct {
+        QString file;
+        QString outputFolder;
+        QString message;
+    } cases[] = {
+        {b, out(), QStringLiteral("Cannot create file %1: Permission denied").arg(out(QStringLiteral("b.jpg")))},
+        {a, out(),
+         QStringLiteral("Cannot create file %1: Existing file %1 is not writable").arg(out(QStringLiteral("a.jpg")))},
+        {a, out(QStringLiteral("sub")),
+         QStringLiteral("Cannot create folder %1: Permission denied").arg(out(QStringLiteral("sub")))},
+    };
+    for (const auto &c : cases) {
+        const CliResult refused = cli({QStringLiteral("convert"), QStringLiteral("--size"), QStringLiteral("32x24"),
+                                       QStringLiteral("--out"), c.outputFolder, c.file},
+                                      {}, As::Unprivileged);
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_TRUE(refused.err.startsWith(QStringLiteral("quorvex-cli convert: ") + c.message + QLatin1Char('\n')))
+            << refused.err.toStdString();
+    }
+    ASSERT_TRUE(QFile::setPermissions(out(), readable | QFileDevice::WriteOwner));
+    EXPECT_EQ(readFile(out(QStringLiteral("a.jpg"))), QByteArray("the old picture"));
+    EXPECT_EQ(QDir(out()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("a.jpg")});
+}
+
+// With the output folder equal to the pictures' folder the picture is kept and its output
+// takes the next free name; the summary counts it.
+TEST_F(CliTest, AnOutputNeverReplacesItsSourceAndTheSummaryCountsIt)
+{
+    const QString a = jpeg(QStringLiteral("a.jpg"), 40, 30);
+    const QByteArray original = readFile(a);
+    const CliResult result = cli({QStringLiteral("convert"), QStringLiteral("--size"), QStringLiteral("32x24"),
+                                  QStringLiteral("--out"), in(), a});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(readFile(a), original);
+    EXPECT_TRUE(result.out.contains(QStringLiteral("  -> %1 (32x24)\n").arg(in(QStringLiteral("a (2).jpg")))))
+        << result.out.toStdString();
+    EXPECT_TRUE(result.out.endsWith(QStringLiteral(": 1. 1 entries, 1 files written, 0 left out.\n")))
+        << result.out.toStdString();
 }
 
 TEST_F(CliTest, AWrongCommandLineExitsWithTwo)
@@ -288,7 +354,8 @@ TEST_F(CliTest, ExportLanguageWritesTheTemplateOfEveryWindow)
         at = next;
     }
     EXPECT_TRUE(text.contains(QStringLiteral("\nrg1_2=Вписать, соблюдая пропорции\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("\nGoToFrame=Переходим на кадр\nFrame=Кадр\n\n[fmAbout]\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nGoToFrame=Переходим на кадр\nFrame=Кадр\nConv3=")));
+    EXPECT_TRUE(text.contains(QStringLiteral("исходные картинки: %1.\n\n[fmAbout]\n")));
 }
 
 // The shipped Russian.ini is a fresh export of the built-in texts as they are today; after

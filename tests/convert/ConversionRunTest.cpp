@@ -14,13 +14,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <algorithm>
+#include <ostream>
 
 using namespace TestTools;
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -58,8 +66,9 @@ protected:
     // Runs and returns the AppError's message, empty when the run ended normally.
     QString run(ScriptedHost &host)
     {
+        host.settings = settings;
         try {
-            ConversionRun(host, messages, settings).run();
+            ConversionRun(host, messages).run();
         } catch (const AppError &e) {
             return e.message();
         }
@@ -198,26 +207,102 @@ TEST_F(ConversionRunTest, BitmapsBecomeJpegsNamedAfterTheEntry)
     EXPECT_EQ(readFile(out(QStringLiteral("a.b.jpg"))), JpegCodec::encode(expected, 80));
 }
 
-TEST_F(ConversionRunTest, TheLaterOfTwoEntriesWithOneOutputNameWins)
+// No output replaces a source picture of the run (its own entry or a later one) or a file
+// written earlier in the run, however the folder is spelt; any other file of the name is
+// replaced. Each case runs in a folder of its own: the entries, the output folder, files
+// there before, and the paths written in the order of the entries.
+TEST_F(ConversionRunTest, NoOutputReplacesASourceOrAnEarlierOutput)
 {
-    const QString bmp = bitmap(QStringLiteral("x.bmp"), 64, 48, 1);
-    const QString jpg = jpeg(QStringLiteral("x.jpg"), 64, 48, 2);
-    ScriptedHost host({bmp, jpg});
-    EXPECT_EQ(run(host), QString());
-    EXPECT_EQ(outputFiles(), QStringList{QStringLiteral("x.jpg")});
-    QImage expected = Raster::newPicture(128, 96);
-    Raster::stretchDraw(expected, QRect(0, 0, 128, 96), JpegCodec::decodeFile(jpg));
-    EXPECT_EQ(readFile(out(QStringLiteral("x.jpg"))), JpegCodec::encode(expected, 80));
+    const struct {
+        const char *what;
+        QStringList entries;  // relative to the case's folder; made as pictures unless "link"
+        QString outputFolder; // relative to the case's folder
+        QStringList before;   // other files in place before the run
+        QStringList written;
+    } cases[] = {
+        {"the output folder is the pictures' folder", {"in/IMG.jpg"}, "in", {}, {"in/IMG (2).jpg"}},
+        {"x.bmp and x.jpg into another folder", {"in/x.bmp", "in/x.jpg"}, "out", {}, {"out/x.jpg", "out/x (2).jpg"}},
+        {"x.bmp and x.jpg into their own folder", {"in/x.bmp", "in/x.jpg"}, "in", {}, {"in/x (2).jpg", "in/x (3).jpg"}},
+        {"a.jpg from two folders", {"in/a.jpg", "in/sub/a.jpg"}, "out", {}, {"out/a.jpg", "out/a (2).jpg"}},
+        {"the same folder spelt with ./", {"in/IMG.jpg"}, "in/./", {}, {"in/./IMG (2).jpg"}},
+        {"the same folder through a link", {"in/IMG.jpg"}, "link", {}, {"link/IMG (2).jpg"}},
+        {"the entry through a link", {"link/IMG.jpg"}, "in", {}, {"in/IMG (2).jpg"}},
+        {"a free name is free on disk too", {"in/IMG.jpg"}, "in", {"in/IMG (2).jpg"}, {"in/IMG (3).jpg"}},
+        {"another file of the name is replaced", {"in/IMG.jpg"}, "out", {"out/IMG.jpg"}, {"out/IMG.jpg"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir caseDir;
+        const auto at = [&](const QString &name) { return caseDir.filePath(name); };
+        ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("in/sub"))));
+        ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("out"))));
+        ASSERT_TRUE(QFile::link(at(QStringLiteral("in")), at(QStringLiteral("link"))));
+        QStringList entries;
+        QHash<QString, QByteArray> sources;
+        unsigned seed = 1;
+        for (const QString &entry : c.entries) {
+            entries << at(entry);
+            const QImage picture = syntheticPhoto(64, 48, seed++);
+            ASSERT_TRUE(entry.endsWith(QLatin1String(".bmp")) ? picture.save(at(entry), "BMP")
+                                                              : writeFile(at(entry), JpegCodec::encode(picture, 90)));
+            sources.insert(at(entry), readFile(at(entry)));
+        }
+        for (const QString &file : c.before)
+            ASSERT_TRUE(writeFile(at(file), "an older file"));
+
+        settings.outputFolder = at(c.outputFolder);
+        ScriptedHost host(entries);
+        ASSERT_EQ(run(host), QString());
+        QStringList written;
+        for (const QString &event : host.events) {
+            if (event.startsWith(QLatin1String("written ")))
+                written << event.mid(8).chopped(7); // less " 128x96"
+        }
+        QStringList expected;
+        for (const QString &file : c.written)
+            expected << at(file);
+        EXPECT_EQ(written, expected);
+        for (auto source = sources.cbegin(); source != sources.cend(); ++source)
+            EXPECT_EQ(readFile(source.key()), source.value()) << source.key().toStdString() << " was replaced";
+        for (const QString &file : written)
+            EXPECT_EQ(JpegCodec::decodeFile(file).size(), QSize(128, 96)) << file.toStdString();
+        const int renamed = int(std::count_if(c.written.cbegin(), c.written.cend(),
+                                              [](const QString &file) { return file.contains(QLatin1String(" (")); }));
+        const QString closing = renamed == 0 ? QStringLiteral("Конвертирование завершено.")
+                                             : QStringLiteral("Конвертирование завершено.\nФайлов, записанных под "
+                                                              "другим именем, чтобы не заменить исходные картинки: %1.")
+                                                   .arg(renamed);
+        EXPECT_EQ(host.events.last(), QStringLiteral("message %1 | Внимание").arg(closing));
+    }
 }
 
-TEST_F(ConversionRunTest, AnOutputFolderEqualToTheInputFolderReplacesTheJpeg)
+// Settings changed while a run is in progress (the window stays usable) apply from the next
+// entry on: size, mode, quality and output folder are read at each entry's start.
+TEST_F(ConversionRunTest, EachEntryTakesTheSettingsOfItsStart)
 {
-    const QString photo = jpeg(QStringLiteral("same.jpg"), 300, 200);
-    settings.outputFolder = in();
-    ScriptedHost host({photo});
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("other"))));
+    const QString a = jpeg(QStringLiteral("a.jpg"), 64, 48, 1);
+    const QString b = jpeg(QStringLiteral("b.jpg"), 64, 48, 2);
+    ScriptedHost host({a, b});
+    int started = 0;
+    host.onEntryStarted = [&] {
+        if (++started == 2) {
+            host.settings.target = QSize(40, 40);
+            host.settings.fitMode = FitMode::Stretch;
+            host.settings.quality = 10;
+            host.settings.outputFolder = dir.filePath(QStringLiteral("other"));
+        }
+    };
     EXPECT_EQ(run(host), QString());
-    EXPECT_EQ(JpegCodec::decodeFile(photo).size(), QSize(128, 96));
-    EXPECT_EQ(QDir(in()).entryList(QDir::Files), QStringList{QStringLiteral("same.jpg")}) << "no temporary left";
+    // What the engine makes of each source at the given size and quality.
+    const auto expected = [](const QString &source, QSize size, int quality) {
+        QImage target = Raster::newPicture(size.width(), size.height());
+        Raster::stretchDraw(target, QRect(QPoint(0, 0), size), JpegCodec::decodeFile(source));
+        return JpegCodec::encode(target, quality);
+    };
+    EXPECT_EQ(readFile(out(QStringLiteral("a.jpg"))), expected(a, QSize(128, 96), 80));
+    EXPECT_EQ(readFile(dir.filePath(QStringLiteral("other/b.jpg"))), expected(b, QSize(40, 40), 10));
+    EXPECT_EQ(outputFiles(), QStringList{QStringLiteral("a.jpg")});
 }
 
 TEST_F(ConversionRunTest, EntriesOfOtherKindsLeaveTheListWithoutOutput)
@@ -266,25 +351,9 @@ TEST_F(ConversionRunTest, AMissingOutputFolderRaisesCannotCreateFile)
     settings.outputFolder = dir.filePath(QStringLiteral("gone"));
     const QString a = jpeg(QStringLiteral("a.jpg"), 40, 30);
     ScriptedHost host({a});
-    EXPECT_EQ(run(host), QStringLiteral("Cannot create file %1").arg(dir.filePath(QStringLiteral("gone/a.jpg"))));
+    EXPECT_EQ(run(host), QStringLiteral("Cannot create file %1: No such file or directory")
+                             .arg(dir.filePath(QStringLiteral("gone/a.jpg"))));
     EXPECT_EQ(host.entries, QStringList{a});
-}
-
-TEST_F(ConversionRunTest, AReadOnlyOutputFolderKeepsTheOldFile)
-{
-    ASSERT_TRUE(writeFile(out(QStringLiteral("a.jpg")), "the old picture"));
-    ASSERT_TRUE(QFile::setPermissions(out(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const bool stillWritable = ::access(QFile::encodeName(out()).constData(), W_OK) == 0;
-    if (stillWritable) {
-        QFile::setPermissions(out(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        GTEST_SKIP() << "running with the right to write anywhere (root): permissions cannot refuse a write";
-    }
-    const QString a = jpeg(QStringLiteral("a.jpg"), 40, 30);
-    ScriptedHost host({a});
-    EXPECT_EQ(run(host), QStringLiteral("Cannot create file %1").arg(out(QStringLiteral("a.jpg"))));
-    QFile::setPermissions(out(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(readFile(out(QStringLiteral("a.jpg"))), QByteArray("the old picture"));
-    EXPECT_EQ(outputFiles(), QStringList{QStringLiteral("a.jpg")});
 }
 
 TEST_F(ConversionRunTest, HandPickedWithoutACropDialogFallsBackToTheCentre)
@@ -368,7 +437,7 @@ TEST_F(ConversionRunTest, ASecondRunDoesNothingWhileOneIsInProgress)
     bool nestedInProgress = false;
     host.onEntryStarted = [&] {
         nestedInProgress = ConversionRun::inProgress();
-        ConversionRun(other, messages, settings).run(); // as if btnGo were pressed again
+        ConversionRun(other, messages).run(); // as if btnGo were pressed again
     };
     EXPECT_FALSE(ConversionRun::inProgress());
     EXPECT_EQ(run(host), QString());
@@ -386,7 +455,8 @@ TEST_F(ConversionRunTest, TheCounterUsesTheMessageTable)
     ASSERT_TRUE(writeFile(file, "[STRINGS]\npic1=Picture\npic2=of\nConv2=Done.\nWarning=Note\n"));
     english.load(IniFile(file));
     ScriptedHost host({in(QStringLiteral("skipped.txt"))});
-    ConversionRun(host, english, settings).run();
+    host.settings = settings;
+    ConversionRun(host, english).run();
     EXPECT_EQ(host.events, (QStringList{QStringLiteral("started 1"), QStringLiteral("entry 1/1 Picture 1 of 1"),
                                         QStringLiteral("ended"), QStringLiteral("message Done. | Note")}));
 }

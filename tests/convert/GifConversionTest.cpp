@@ -248,8 +248,10 @@ TEST_F(GifRunTest, FitGivesEveryFrameTheFittedSize)
     settings.fitMode = FitMode::Fit;
     settings.outputFolder = path(QStringLiteral("."));
     ScriptedHost h = host({path(QStringLiteral("wide.gif"))});
-    ConversionRun(h, messages, settings).run();
-    const GiflibImage out = giflibRead(readFile(path(QStringLiteral("wide.gif"))));
+    h.settings = settings;
+    ConversionRun(h, messages).run();
+    // The output may not replace its own source in the same folder: it takes the next name.
+    const GiflibImage out = giflibRead(readFile(path(QStringLiteral("wide (2).gif"))));
     ASSERT_EQ(out.frames.size(), 2u);
     EXPECT_EQ(QSize(out.width, out.height), QSize(6, 3));
     for (const GiflibFrame &frame : out.frames)
@@ -269,7 +271,8 @@ TEST_F(GifRunTest, HandPickedCropSeesTheFirstFrameAndItsTurnAndCutApplyToEveryFr
     ScriptedHost h = host({path(QStringLiteral("ANIM.GIF"))});
     // Turned clockwise the screen is 1x2 (red above blue); the crop keeps its bottom half.
     h.cropAnswers.push_back({1, 10, 1, DrawRect{0, -1, 1, 1}});
-    ConversionRun(h, messages, settings).run();
+    h.settings = settings;
+    ConversionRun(h, messages).run();
     EXPECT_TRUE(h.events.contains(QStringLiteral("crop 2x1")));
     const GiflibImage out = giflibRead(readFile(path(QStringLiteral("out/ANIM.gif"))));
     ASSERT_EQ(out.frames.size(), 2u);
@@ -284,7 +287,8 @@ TEST_F(GifRunTest, DamagedGifEndsTheRunWithTheReadersMessage)
     ConversionSettings settings;
     settings.outputFolder = path(QStringLiteral("."));
     ScriptedHost h = host({path(QStringLiteral("bad.gif"))});
-    EXPECT_THROW(ConversionRun(h, messages, settings).run(), AppError);
+    h.settings = settings;
+    EXPECT_THROW(ConversionRun(h, messages).run(), AppError);
     EXPECT_EQ(h.entries.size(), 1);
 }
 

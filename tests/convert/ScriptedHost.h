@@ -1,5 +1,6 @@
-// A conversion host for tests: a work list of paths, every call recorded as a line of text,
-// and scripted answers for the hand-off points (crop step, GIF entries, video entries).
+// A conversion host for tests: a work list of paths, the settings the run reads at each
+// entry, every call recorded as a line of text, and scripted answers for the hand-off points
+// (crop step, GIF entries, video entries).
 #pragma once
 
 #include "convert/ConversionHost.h"
@@ -14,6 +15,7 @@ class ScriptedHost : public ConversionHost {
 public:
     explicit ScriptedHost(QStringList entries) : entries(std::move(entries)) {}
 
+    QStringList workList() const override { return entries; }
     int entryCount() const override { return int(entries.size()); }
     QString firstEntry() const override { return entries.first(); }
     void removeFirstEntry() override { entries.removeFirst(); }
@@ -26,6 +28,7 @@ public:
             onEntryStarted();
     }
     void runEnded() override { events << QStringLiteral("ended"); }
+    ConversionSettings currentSettings() const override { return settings; }
     void outputWritten(const QString &path, const QImage &picture) override
     {
         events << QStringLiteral("written %1 %2x%3").arg(path).arg(picture.width()).arg(picture.height());
@@ -67,6 +70,7 @@ public:
     }
 
     QStringList entries;
+    ConversionSettings settings;
     QStringList events;
     std::deque<CropOutcome> cropAnswers;
     std::deque<int> videoAnswers;

@@ -110,7 +110,8 @@ const char *const kStrings = "[STRINGS]\n"
                              "SaveGIF=Сохранение GIF\n"
                              "Rotate=Поворот\n"
                              "GoToFrame=Переходим на кадр\n"
-                             "Frame=Кадр\n";
+                             "Frame=Кадр\n"
+                             "Conv3=Файлов, записанных под другим именем, чтобы не заменить исходные картинки: %1.\n";
 
 // Owned order; no key for the picture or the Tag 11111 label; both items of the radio group
 // and no more; the tab sheet without a hint; hints as they stand, labels and buttons included;

@@ -291,13 +291,21 @@ TEST(JpegCodec, WriteFileReplacesTheTargetOnlyWhenComplete)
     EXPECT_EQ(readFile(path), JpegCodec::encode(photo, 80));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("out.jpg")}) << "no temporary left";
 
-    // A folder that does not exist, and a "folder" that is a file: nothing can be created.
-    for (const QString &target : {dir.filePath(QStringLiteral("missing/out.jpg")), path + QStringLiteral("/x.jpg")}) {
+    // A folder that does not exist, and a "folder" that is a file: nothing can be created,
+    // and the message says why.
+    const struct {
+        QString target;
+        QString reason;
+    } refused[] = {
+        {dir.filePath(QStringLiteral("missing/out.jpg")), QStringLiteral("No such file or directory")},
+        {path + QStringLiteral("/x.jpg"), QStringLiteral("Not a directory")},
+    };
+    for (const auto &r : refused) {
         try {
-            JpegCodec::writeFile(photo, 80, target);
-            ADD_FAILURE() << "no error for " << target.toStdString();
+            JpegCodec::writeFile(photo, 80, r.target);
+            ADD_FAILURE() << "no error for " << r.target.toStdString();
         } catch (const AppError &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("Cannot create file ") + target);
+            EXPECT_EQ(e.message(), QStringLiteral("Cannot create file %1: %2").arg(r.target, r.reason));
         }
     }
     EXPECT_EQ(readFile(path), JpegCodec::encode(photo, 80));
