@@ -11,12 +11,6 @@
 #include <QTest>
 #include <QToolButton>
 
-// Sizes in failure messages as width × height.
-static void PrintTo(const QSize &size, std::ostream *out)
-{
-    *out << size.width() << "x" << size.height();
-}
-
 namespace {
 
 using Kind = ScriptedDialogs::Kind;
@@ -135,6 +129,9 @@ TEST_F(CataloguePageTest, TheMouseAndTheKeyboardChooseEntries)
     click(lbFirma, QStringLiteral("NOKIA"), Qt::ControlModifier);
     EXPECT_EQ(chosen(lbFirma), QStringLiteral("NOKIA"));
     EXPECT_EQ(texts(lbModel), QStringList({"3310", "6600"}));
+    // Nor does a press below the last entry take the choice away.
+    QTest::mouseClick(lbModel->viewport(), Qt::LeftButton, Qt::ControlModifier, QPoint(10, 290));
+    EXPECT_EQ(chosen(lbModel), QStringLiteral("3310"));
     // Ctrl+Space would toggle the chosen entry off.
     QTest::keyClick(lbModel, Qt::Key_Space, Qt::ControlModifier);
     EXPECT_EQ(chosen(lbModel), QStringLiteral("3310"));
