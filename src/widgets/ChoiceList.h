@@ -23,7 +23,7 @@ protected:
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
 
 private:
-    // Selects the entry under the cursor again when a toggle has just deselected it.
+    // Selects the current entry again when a toggle or a press has left none selected.
     void keepChoice();
 
     // A mouse press moves the current entry before it selects it; the press reports the
