@@ -1,6 +1,9 @@
 #include "catalogue/Catalogue.h"
 
+#include "base/Error.h"
 #include "catalogue/CatalogueNames.h"
+
+#include <QFile>
 
 #include <algorithm>
 
@@ -18,6 +21,24 @@ QStringList sortedIgnoringCase(QStringList names)
     std::sort(names.begin(), names.end(),
               [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     return names;
+}
+
+// The entry of `names` that `name` denotes, in its own spelling; empty when there is none.
+QString entryNamed(const QStringList &names, const QString &name)
+{
+    for (const QString &entry : names) {
+        if (sameName(entry, name))
+            return entry;
+    }
+    return QString();
+}
+
+// The line end the file already uses: CR LF when it holds one, else LF.
+QByteArray lineEndOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll().contains("\r\n") ? QByteArrayLiteral("\r\n")
+                                                                             : QByteArrayLiteral("\n");
 }
 
 } // namespace
@@ -41,13 +62,20 @@ ModelSize Catalogue::modelSize(const QString &manufacturer, const QString &model
     return parseModelSize(m_ini.readString(manufacturer, model, QString()));
 }
 
-bool Catalogue::addManufacturer(const QString &name)
+QString Catalogue::addManufacturer(const QString &name)
 {
     if (name.isEmpty())
-        return false;
-    // The leading CR ends a last line that has no line ending of its own.
-    m_ini.appendRaw("\r[" + CatalogueNames::manufacturer(name).toUtf8() + "]\r\n");
-    return true;
+        return QString();
+    const QString added = CatalogueNames::manufacturer(name);
+    // The file reads only the first section of a name: a second one would stay empty.
+    const QString existing = entryNamed(m_ini.sectionNames(), added);
+    if (!existing.isEmpty())
+        throw AppError(QStringLiteral("The catalogue already has the manufacturer \"%1\".").arg(existing));
+    // The leading line end ends a last line that has none of its own, or else leaves a blank
+    // line between the sections.
+    const QByteArray lineEnd = lineEndOf(fileName());
+    m_ini.appendRaw(lineEnd + '[' + added.toUtf8() + ']' + lineEnd);
+    return added;
 }
 
 void Catalogue::deleteManufacturer(const QString &name)
@@ -55,33 +83,38 @@ void Catalogue::deleteManufacturer(const QString &name)
     m_ini.eraseSection(name);
 }
 
-bool Catalogue::renameManufacturer(const QString &oldName, const QString &newName)
+QString Catalogue::renameManufacturer(const QString &oldName, const QString &newName)
 {
     if (newName == oldName)
-        return false;
+        return QString();
     const QString name = CatalogueNames::manufacturer(newName);
     if (name == oldName)
-        return false;
+        return QString();
     // A name that differs only in letter case denotes the same section, and copying into it
     // before erasing it would lose every model; a section without models, having nothing to
     // copy, would vanish. So where no other section takes the models, the header is renamed
     // where it stands; only a rename onto another manufacturer copies and erases.
     if (sameName(name, oldName) || !m_ini.sectionExists(name)) {
         m_ini.renameSection(oldName, name);
-        return true;
+        return name;
     }
     for (const QString &model : m_ini.keyNames(oldName))
         m_ini.writeString(name, model, m_ini.readString(oldName, model, QString()));
     m_ini.eraseSection(oldName);
-    return true;
+    return name;
 }
 
-bool Catalogue::addModel(const QString &manufacturer, const QString &name)
+QString Catalogue::addModel(const QString &manufacturer, const QString &name)
 {
     if (name.isEmpty())
-        return false;
-    m_ini.writeString(manufacturer, CatalogueNames::model(name), kNewModelSize);
-    return true;
+        return QString();
+    const QString added = CatalogueNames::model(name);
+    // Writing it again would throw away the size stored for it.
+    const QString existing = entryNamed(m_ini.keyNames(manufacturer), added);
+    if (!existing.isEmpty())
+        throw AppError(QStringLiteral("The catalogue already has the model \"%1\" of %2.").arg(existing, manufacturer));
+    m_ini.writeString(manufacturer, added, kNewModelSize);
+    return added;
 }
 
 void Catalogue::deleteModel(const QString &manufacturer, const QString &model)
@@ -89,22 +122,22 @@ void Catalogue::deleteModel(const QString &manufacturer, const QString &model)
     m_ini.deleteKey(manufacturer, model);
 }
 
-bool Catalogue::renameModel(const QString &manufacturer, const QString &oldName, const QString &newName)
+QString Catalogue::renameModel(const QString &manufacturer, const QString &oldName, const QString &newName)
 {
     if (newName == oldName)
-        return false;
+        return QString();
     const QString name = CatalogueNames::model(newName);
     if (name == oldName)
-        return false;
+        return QString();
     // As with manufacturers: a case-only rename would write the size onto the very key it
     // then deletes, so a rename onto no other model renames the key in place.
     if (sameName(name, oldName) || !m_ini.keyExists(manufacturer, name)) {
         m_ini.renameKey(manufacturer, oldName, name);
-        return true;
+        return name;
     }
     m_ini.writeString(manufacturer, name, m_ini.readString(manufacturer, oldName, QString()));
     m_ini.deleteKey(manufacturer, oldName);
-    return true;
+    return name;
 }
 
 void Catalogue::storeSize(const QString &manufacturer, const QString &model, int width, int height)

@@ -8,10 +8,10 @@
 #include <QString>
 #include <QStringList>
 
-// The commands that change the file return whether they did: true means the page refills its
-// lists (after a manufacturer command from the first manufacturer on, after a model command
-// from the chosen manufacturer's first model); false means the command ended without a change.
-// Names the file cannot hold raise AppError (see CatalogueNames) and leave the file as it was.
+// The commands that add or rename return the new entry's name (the page chooses the entry of
+// that name, in any letter case), or an empty text when the command ended without a change. Names the file
+// cannot hold, and an added name that is in the catalogue already, raise AppError (see
+// CatalogueNames) and leave the file as it was.
 class Catalogue {
 public:
     explicit Catalogue(QString path);
@@ -25,20 +25,20 @@ public:
     ModelSize modelSize(const QString &manufacturer, const QString &model) const;
 
     // An empty name ends the command. Otherwise a new section is appended at the very end of
-    // the file, even when a manufacturer of that name exists; raises "File not found" when
-    // the file does not exist.
-    bool addManufacturer(const QString &name);
+    // the file, in the file's own line ends; raises "File not found" when the file does not
+    // exist.
+    QString addManufacturer(const QString &name);
     void deleteManufacturer(const QString &name);
     // A name equal to the old one ends the command. Renaming onto another manufacturer moves
     // the models into its section, the moved sizes replacing its own.
-    bool renameManufacturer(const QString &oldName, const QString &newName);
+    QString renameManufacturer(const QString &oldName, const QString &newName);
 
-    // An empty name ends the command; a model that exists already gets "1-1" again.
-    bool addModel(const QString &manufacturer, const QString &name);
+    // An empty name ends the command; a new model gets the size "1-1".
+    QString addModel(const QString &manufacturer, const QString &name);
     void deleteModel(const QString &manufacturer, const QString &model);
     // A name equal to the old one ends the command; renaming onto another model of the same
     // manufacturer replaces that model's size with the moved one.
-    bool renameModel(const QString &manufacturer, const QString &oldName, const QString &newName);
+    QString renameModel(const QString &manufacturer, const QString &oldName, const QString &newName);
     void storeSize(const QString &manufacturer, const QString &model, int width, int height);
 
 private:

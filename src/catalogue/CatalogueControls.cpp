@@ -4,6 +4,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueArt.h"
 #include "lang/MessageTable.h"
+#include "widgets/ChoiceList.h"
 #include "widgets/ClickFilter.h"
 #include "widgets/Dialogs.h"
 #include "widgets/HandlerGuard.h"
@@ -29,17 +30,15 @@ QToolButton *createSpeedButton(ComponentRegistry &components, QWidget *parent, c
     return button;
 }
 
-QListWidget *createList(ComponentRegistry &components, QWidget *parent, const QString &name, int left)
+ChoiceList *createList(ComponentRegistry &components, QWidget *parent, const QString &name, int left)
 {
-    auto *list = components.create<QListWidget>(parent, name, ComponentKind::OtherControl, QRect(left, 24, 145, 305));
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    return list;
+    return components.create<ChoiceList>(parent, name, ComponentKind::OtherControl, QRect(left, 24, 145, 305));
 }
 
-QString chosenText(const QListWidget *list)
+// A delete question followed by what it deletes, on a line of its own.
+QString namedQuestion(const QString &question, const QString &name)
 {
-    const QListWidgetItem *item = list->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
+    return question + QLatin1Char('\n') + name;
 }
 
 } // namespace
@@ -57,9 +56,9 @@ CatalogueControls::CatalogueControls(QWidget *groupBox, QWidget *page, Component
     createButtons(groupBox, components);
     createLogos(page, components);
 
-    // The mouse and the arrow keys choose an entry alike.
-    connect(lbFirma, &QListWidget::currentRowChanged, this, guarded([this] { lbFirmaClick(); }));
-    connect(lbModel, &QListWidget::currentRowChanged, this, guarded([this] { lbModelClick(); }));
+    // The mouse and the keyboard choose an entry alike.
+    connect(lbFirma, &ChoiceList::chosen, this, guarded([this] { lbFirmaClick(); }));
+    connect(lbModel, &ChoiceList::chosen, this, guarded([this] { lbModelClick(); }));
 }
 
 void CatalogueControls::createButtons(QWidget *groupBox, ComponentRegistry &components)
@@ -122,17 +121,23 @@ void CatalogueControls::choose(QListWidget *list, int row)
     list->setCurrentRow(row);
 }
 
+void CatalogueControls::chooseNamed(QListWidget *list, const QString &name)
+{
+    const QList<QListWidgetItem *> named = list->findItems(name, Qt::MatchFixedString);
+    choose(list, named.isEmpty() || name.isEmpty() ? 0 : list->row(named.first()));
+}
+
 QString CatalogueControls::chosenFirma() const
 {
-    return chosenText(lbFirma);
+    return lbFirma->chosenText();
 }
 
 QString CatalogueControls::chosenModel() const
 {
-    return chosenText(lbModel);
+    return lbModel->chosenText();
 }
 
-void CatalogueControls::LoadFirmList()
+void CatalogueControls::LoadFirmList(const QString &firma)
 {
     {
         const QSignalBlocker blocker(lbFirma);
@@ -141,11 +146,16 @@ void CatalogueControls::LoadFirmList()
             lbFirma->addItems(m_modelIni->manufacturers());
     }
     if (lbFirma->count() > 0)
-        choose(lbFirma, 0);
+        chooseNamed(lbFirma, firma);
     lbFirmaClick();
 }
 
 void CatalogueControls::lbFirmaClick()
+{
+    showModels(QString());
+}
+
+void CatalogueControls::showModels(const QString &model)
 {
     {
         const QSignalBlocker blocker(lbModel);
@@ -161,7 +171,7 @@ void CatalogueControls::lbFirmaClick()
         const QSignalBlocker blocker(lbModel);
         lbModel->addItems(models);
     }
-    choose(lbModel, 0);
+    chooseNamed(lbModel, model);
     ApplyModelSize();
 }
 
@@ -205,8 +215,9 @@ void CatalogueControls::SpeedButton1Click()
         return;
     const QString name = Dialogs::current().input(m_messages.text(QStringLiteral("EnterFirm1")),
                                                   m_messages.text(QStringLiteral("EnterFirm2")), QString());
-    if (m_modelIni->addManufacturer(name))
-        LoadFirmList();
+    const QString added = m_modelIni->addManufacturer(name);
+    if (!added.isEmpty())
+        LoadFirmList(added);
 }
 
 void CatalogueControls::SpeedButton2Click()
@@ -214,7 +225,7 @@ void CatalogueControls::SpeedButton2Click()
     const QString firma = chosenFirma();
     if (!m_modelIni || firma.isEmpty())
         return;
-    if (!Dialogs::current().question(m_messages.text(QStringLiteral("DeleteFirm")),
+    if (!Dialogs::current().question(namedQuestion(m_messages.text(QStringLiteral("DeleteFirm")), firma),
                                      m_messages.text(QStringLiteral("Warning"))))
         return;
     m_modelIni->deleteManufacturer(firma);
@@ -228,8 +239,9 @@ void CatalogueControls::SpeedButton3Click()
         return;
     const QString name = Dialogs::current().input(m_messages.text(QStringLiteral("EditFirm1")),
                                                   m_messages.text(QStringLiteral("EditFirm2")), firma);
-    if (m_modelIni->renameManufacturer(firma, name))
-        LoadFirmList();
+    const QString renamed = m_modelIni->renameManufacturer(firma, name);
+    if (!renamed.isEmpty())
+        LoadFirmList(renamed);
 }
 
 void CatalogueControls::SpeedButton4Click()
@@ -239,8 +251,9 @@ void CatalogueControls::SpeedButton4Click()
         return;
     const QString name = Dialogs::current().input(m_messages.text(QStringLiteral("EnterModel1")),
                                                   m_messages.text(QStringLiteral("EnterModel2")), QString());
-    if (m_modelIni->addModel(firma, name))
-        lbFirmaClick();
+    const QString added = m_modelIni->addModel(firma, name);
+    if (!added.isEmpty())
+        showModels(added);
 }
 
 void CatalogueControls::SpeedButton5Click()
@@ -249,8 +262,9 @@ void CatalogueControls::SpeedButton5Click()
     const QString model = chosenModel();
     if (!m_modelIni || firma.isEmpty() || model.isEmpty())
         return;
-    if (!Dialogs::current().question(m_messages.text(QStringLiteral("DeleteModel")),
-                                     m_messages.text(QStringLiteral("Warning"))))
+    if (!Dialogs::current().question(
+            namedQuestion(m_messages.text(QStringLiteral("DeleteModel")), firma + QLatin1Char(' ') + model),
+            m_messages.text(QStringLiteral("Warning"))))
         return;
     m_modelIni->deleteModel(firma, model);
     lbFirmaClick();
@@ -264,8 +278,9 @@ void CatalogueControls::SpeedButton6Click()
         return;
     const QString name = Dialogs::current().input(m_messages.text(QStringLiteral("EditModel1_")),
                                                   m_messages.text(QStringLiteral("EditModel2_")), model);
-    if (m_modelIni->renameModel(firma, model, name))
-        lbFirmaClick();
+    const QString renamed = m_modelIni->renameModel(firma, model, name);
+    if (!renamed.isEmpty())
+        showModels(renamed);
 }
 
 void CatalogueControls::SpeedButton7Click()

@@ -7,10 +7,10 @@
 #include <QString>
 
 class Catalogue;
+class ChoiceList;
 class ComponentRegistry;
 class MessageTable;
 class QListWidget;
-class QToolButton;
 class SpinEdit;
 
 class CatalogueControls : public QObject {
@@ -25,7 +25,9 @@ public:
     // every command does nothing.
     void setModelIni(Catalogue *modelIni) { m_modelIni = modelIni; }
 
-    void LoadFirmList();
+    // Refills the manufacturer list and chooses the manufacturer of that name (in any letter
+    // case), or else the first one.
+    void LoadFirmList(const QString &firma = QString());
     void lbFirmaClick();
     void lbModelClick();
     void ApplyModelSize();
@@ -37,14 +39,19 @@ public:
     QString chosenFirma() const;
     QString chosenModel() const;
 
-    QListWidget *lbFirma = nullptr;
-    QListWidget *lbModel = nullptr;
+    ChoiceList *lbFirma = nullptr;
+    ChoiceList *lbModel = nullptr;
 
 private:
     void createButtons(QWidget *groupBox, ComponentRegistry &components);
     void createLogos(QWidget *page, ComponentRegistry &components);
     // Selects a row without raising the list's click, as code choosing an entry does.
     static void choose(QListWidget *list, int row);
+    // Chooses the entry of that name (in any letter case), or else the first one.
+    static void chooseNamed(QListWidget *list, const QString &name);
+    // Refills the model list of the chosen manufacturer, chooses the model of that name or
+    // else the first one, and applies its size.
+    void showModels(const QString &model);
 
     void SpeedButton1Click();
     void SpeedButton2Click();

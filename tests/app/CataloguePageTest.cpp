@@ -41,25 +41,43 @@ protected:
     }
     static QString chosen(const QListWidget *list)
     {
-        return list->currentItem() && list->currentItem()->isSelected() ? list->currentItem()->text() : QString();
+        const QList<QListWidgetItem *> selected = list->selectedItems();
+        return selected.size() == 1 ? selected.first()->text() : QString();
     }
     QSize size() const { return QSize(seWidth->value(), seHeight->value()); }
     QString catalogue() const { return QString::fromUtf8(readFile(QStringLiteral("model.ini"))); }
     void press(const char *button) { QTest::mouseClick(control<QToolButton>(button), Qt::LeftButton); }
-    void chooseFirma(const QString &name)
+    // A press of the left button on the entry, as the user chooses it.
+    static void click(QListWidget *list, const QString &name, Qt::KeyboardModifiers modifiers = {})
     {
-        lbFirma->setCurrentItem(lbFirma->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive).value(0));
+        const QListWidgetItem *item = list->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive).value(0);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(item).center());
     }
-    void chooseModel(const QString &name)
+    // Replaces a size field's text by typing, as the user does.
+    static void type(SpinEdit *field, const QString &text)
     {
-        lbModel->setCurrentItem(lbModel->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive).value(0));
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
     }
+    void chooseFirma(const QString &name) { click(lbFirma, name); }
+    void chooseModel(const QString &name) { click(lbModel, name); }
     void expectAsked(Kind kind, const QString &text, const QString &caption)
     {
         ASSERT_EQ(m_dialogs.calls().size(), 1u);
         EXPECT_EQ(m_dialogs.calls()[0].kind, kind);
         EXPECT_EQ(m_dialogs.calls()[0].text, text);
         EXPECT_EQ(m_dialogs.calls()[0].caption, caption);
+        m_dialogs.clear();
+    }
+    // An input box, and the error box that refused its answer.
+    void expectRefused(const QString &error)
+    {
+        ASSERT_EQ(m_dialogs.calls().size(), 2u);
+        EXPECT_EQ(m_dialogs.calls()[0].kind, Kind::Input);
+        EXPECT_EQ(m_dialogs.calls()[1].kind, Kind::Error);
+        EXPECT_EQ(m_dialogs.calls()[1].text, error);
         m_dialogs.clear();
     }
 
@@ -89,76 +107,134 @@ TEST_F(CataloguePageTest, ListsAreSortedAndTheFirstModelSetsTheSize)
     EXPECT_TRUE(m_dialogs.calls().empty());
 }
 
-TEST_F(CataloguePageTest, ManufacturerCommandsAskTheirQuestionsAndRefillFromTheFirst)
+TEST_F(CataloguePageTest, TheMouseAndTheKeyboardChooseEntries)
 {
-    start("[NOKIA]\n3310=84-48\n[Alcatel]\nOT 511=128-128\n");
+    start();
+    chooseFirma(QStringLiteral("NOKIA"));
+    EXPECT_EQ(chosen(lbFirma), QStringLiteral("NOKIA"));
+    EXPECT_EQ(texts(lbModel), QStringList({"3310", "6600"}));
+    EXPECT_EQ(size(), QSize(84, 48));
+
+    // A press on the chosen model puts its stored size back over a typed one.
+    type(seWidth, QStringLiteral("300"));
+    EXPECT_EQ(size(), QSize(300, 48));
+    chooseModel(QStringLiteral("3310"));
+    EXPECT_EQ(size(), QSize(84, 48));
+
+    // A Ctrl+click on a chosen entry leaves it chosen, and counts as a click.
+    type(seWidth, QStringLiteral("300"));
+    click(lbModel, QStringLiteral("3310"), Qt::ControlModifier);
+    EXPECT_EQ(chosen(lbModel), QStringLiteral("3310"));
+    EXPECT_EQ(size(), QSize(84, 48));
+    click(lbFirma, QStringLiteral("NOKIA"), Qt::ControlModifier);
+    EXPECT_EQ(chosen(lbFirma), QStringLiteral("NOKIA"));
+    EXPECT_EQ(texts(lbModel), QStringList({"3310", "6600"}));
+    // Nor does a press below the last entry take the choice away.
+    QTest::mouseClick(lbModel->viewport(), Qt::LeftButton, Qt::ControlModifier, QPoint(10, 290));
+    EXPECT_EQ(chosen(lbModel), QStringLiteral("3310"));
+    // Ctrl+Space would toggle the chosen entry off.
+    QTest::keyClick(lbModel, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(chosen(lbModel), QStringLiteral("3310"));
+
+    // The arrow keys choose as the mouse does.
+    QTest::keyClick(lbModel, Qt::Key_Down);
+    EXPECT_EQ(chosen(lbModel), QStringLiteral("6600"));
+    EXPECT_EQ(size(), QSize(176, 208));
+    QTest::keyClick(lbFirma, Qt::Key_Down);
+    EXPECT_EQ(chosen(lbFirma), QStringLiteral("SonyEricsson"));
+    EXPECT_EQ(texts(lbModel), QStringList({"K750"}));
+    EXPECT_EQ(size(), QSize(176, 220));
+    EXPECT_TRUE(m_dialogs.calls().empty());
+}
+
+TEST_F(CataloguePageTest, StoringTheSizeAfterAMouseChoiceWritesItUnderTheChosenModel)
+{
+    start("[NOKIA]\n3310=84-48\n6600=176-208\n[Alcatel]\nOT 511=128-128\n");
+    chooseFirma(QStringLiteral("NOKIA"));
+    chooseModel(QStringLiteral("6600"));
+    type(seWidth, QStringLiteral("240"));
+    m_dialogs.answerQuestion(true);
+    press("SpeedButton7");
+    m_dialogs.clear();
+    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n3310=84-48\n6600=240-208\n[Alcatel]\nOT 511=128-128\n"));
+}
+
+TEST_F(CataloguePageTest, ManufacturerCommandsAskTheirQuestionsAndChooseWhatTheyMade)
+{
+    const QString before = QStringLiteral("[NOKIA]\n3310=84-48\n[Alcatel]\nOT 511=128-128\n");
+    start(before.toUtf8());
     const QString warning = QStringLiteral("Внимание");
 
     m_dialogs.answerInput(QStringLiteral("Siemens"));
     press("SpeedButton1");
     expectAsked(Kind::Input, QStringLiteral("Введите название фирмы:"), QStringLiteral("Ввод фирмы"));
-    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n3310=84-48\n[Alcatel]\nOT 511=128-128\n\r[Siemens]\r\n"));
+    EXPECT_EQ(catalogue(), before + QStringLiteral("\n[Siemens]\n"));
     EXPECT_EQ(texts(lbFirma), QStringList({"Alcatel", "NOKIA", "Siemens"}));
-    EXPECT_EQ(chosen(lbFirma), QStringLiteral("Alcatel"));
+    EXPECT_EQ(chosen(lbFirma), QStringLiteral("Siemens"));
 
     // Cancelling the input box gives back its empty initial text: nothing is added.
     press("SpeedButton1");
     m_dialogs.clear();
-    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n3310=84-48\n[Alcatel]\nOT 511=128-128\n\r[Siemens]\r\n"));
+    // A manufacturer that is there already, in any letter case, is not added again.
+    m_dialogs.answerInput(QStringLiteral("nokia"));
+    press("SpeedButton1");
+    expectRefused(QStringLiteral("The catalogue already has the manufacturer \"NOKIA\"."));
+    EXPECT_EQ(catalogue(), before + QStringLiteral("\n[Siemens]\n"));
 
-    // A rename in another letter case keeps the models.
-    chooseFirma(QStringLiteral("NOKIA"));
-    m_dialogs.answerInput(QStringLiteral("Nokia"));
-    press("SpeedButton3");
-    expectAsked(Kind::Input, QStringLiteral("Введите название фирмы:"), QStringLiteral("Редактирование фирмы"));
-    EXPECT_EQ(catalogue(), QStringLiteral("[Nokia]\n3310=84-48\n[Alcatel]\nOT 511=128-128\n\r[Siemens]\r\n"));
-    EXPECT_EQ(chosen(lbFirma), QStringLiteral("Alcatel"));
-
-    chooseFirma(QStringLiteral("Siemens"));
+    // The question names the manufacturer that goes: the one just added, not the first.
     m_dialogs.answerQuestion(false);
     press("SpeedButton2");
-    expectAsked(Kind::Question, QStringLiteral("Удалить фирму?"), warning);
+    expectAsked(Kind::Question, QStringLiteral("Удалить фирму?\nSiemens"), warning);
     EXPECT_EQ(texts(lbFirma).size(), 3);
     m_dialogs.answerQuestion(true);
     press("SpeedButton2");
     m_dialogs.clear();
-    // The added section began with a CR of its own, which stays behind.
-    EXPECT_EQ(catalogue(), QStringLiteral("[Nokia]\n3310=84-48\n[Alcatel]\nOT 511=128-128\n\r"));
-    EXPECT_EQ(texts(lbFirma), QStringList({"Alcatel", "Nokia"}));
+    EXPECT_EQ(catalogue(), before + QStringLiteral("\n"));
+    EXPECT_EQ(texts(lbFirma), QStringList({"Alcatel", "NOKIA"}));
     EXPECT_EQ(chosen(lbFirma), QStringLiteral("Alcatel"));
+
+    // A rename in another letter case keeps the models; the renamed manufacturer stays chosen.
+    chooseFirma(QStringLiteral("NOKIA"));
+    m_dialogs.answerInput(QStringLiteral("Nokia"));
+    press("SpeedButton3");
+    expectAsked(Kind::Input, QStringLiteral("Введите название фирмы:"), QStringLiteral("Редактирование фирмы"));
+    EXPECT_EQ(catalogue(), QStringLiteral("[Nokia]\n3310=84-48\n[Alcatel]\nOT 511=128-128\n\n"));
+    EXPECT_EQ(chosen(lbFirma), QStringLiteral("Nokia"));
+    EXPECT_EQ(texts(lbModel), QStringList({"3310"}));
 }
 
-TEST_F(CataloguePageTest, ModelCommandsRefillTheChosenManufacturersModels)
+TEST_F(CataloguePageTest, ModelCommandsAskTheirQuestionsAndChooseWhatTheyMade)
 {
     start("[NOKIA]\n6600=176-208\n3310=84-48\n");
     chooseModel(QStringLiteral("6600"));
 
-    m_dialogs.answerInput(QStringLiteral("1100"));
+    m_dialogs.answerInput(QStringLiteral("7610"));
     press("SpeedButton4");
     expectAsked(Kind::Input, QStringLiteral("Введите модель телефона:"), QStringLiteral("Ввод модели телефона"));
-    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n6600=176-208\n3310=84-48\n1100=1-1\n"));
-    EXPECT_EQ(chosen(lbModel), QStringLiteral("1100"));
+    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n6600=176-208\n3310=84-48\n7610=1-1\n"));
+    EXPECT_EQ(chosen(lbModel), QStringLiteral("7610"));
     EXPECT_EQ(size(), QSize(1, 1));
 
-    // Adding a model that exists resets its size.
+    // A model that is there already keeps its size.
     m_dialogs.answerInput(QStringLiteral("3310"));
     press("SpeedButton4");
-    m_dialogs.clear();
-    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n6600=176-208\n3310=1-1\n1100=1-1\n"));
-
-    chooseModel(QStringLiteral("6600"));
-    m_dialogs.answerInput(QStringLiteral("6600i"));
-    press("SpeedButton6");
-    expectAsked(Kind::Input, QStringLiteral("Введите название телефона:"), QStringLiteral("Редактирование модели"));
-    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n6600i=176-208\n3310=1-1\n1100=1-1\n"));
+    expectRefused(QStringLiteral("The catalogue already has the model \"3310\" of NOKIA."));
+    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n6600=176-208\n3310=84-48\n7610=1-1\n"));
 
     chooseModel(QStringLiteral("3310"));
+    m_dialogs.answerInput(QStringLiteral("N-Gage"));
+    press("SpeedButton6");
+    expectAsked(Kind::Input, QStringLiteral("Введите название телефона:"), QStringLiteral("Редактирование модели"));
+    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n6600=176-208\nN-Gage=84-48\n7610=1-1\n"));
+    EXPECT_EQ(chosen(lbModel), QStringLiteral("N-Gage"));
+    EXPECT_EQ(size(), QSize(84, 48));
+
     m_dialogs.answerQuestion(true);
     press("SpeedButton5");
-    expectAsked(Kind::Question, QStringLiteral("Удалить модель телефона?"), QStringLiteral("Внимание"));
-    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n6600i=176-208\n1100=1-1\n"));
-    EXPECT_EQ(texts(lbModel), QStringList({"1100", "6600i"}));
-    EXPECT_EQ(chosen(lbModel), QStringLiteral("1100"));
+    expectAsked(Kind::Question, QStringLiteral("Удалить модель телефона?\nNOKIA N-Gage"), QStringLiteral("Внимание"));
+    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n6600=176-208\n7610=1-1\n"));
+    EXPECT_EQ(texts(lbModel), QStringList({"6600", "7610"}));
+    EXPECT_EQ(chosen(lbModel), QStringLiteral("6600"));
 }
 
 TEST_F(CataloguePageTest, StoredSizeComesBackWhenTheModelIsChosenAgain)

@@ -1,14 +1,15 @@
 #include "base/Error.h"
 #include "catalogue/Catalogue.h"
+#include "support/Unprivileged.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
-
-#include <unistd.h>
 
 namespace {
 
@@ -35,81 +36,81 @@ protected:
 struct CommandCase {
     const char *what;
     QByteArray before;
-    std::function<bool(Catalogue &)> command;
+    std::function<QString(Catalogue &)> command;
     QByteArray after;
-    bool changed;
+    QString result; // the name the page chooses next; empty for none
 };
 
 TEST_F(CatalogueCommandsTest, EachCommandWritesExactlyThisFile)
 {
     const CommandCase cases[] = {
         {"add manufacturer", "[NOKIA]\n3310=84-48\n", [](Catalogue &c) { return c.addManufacturer("SIEMENS"); },
-         "[NOKIA]\n3310=84-48\n\r[SIEMENS]\r\n", true},
+         "[NOKIA]\n3310=84-48\n\n[SIEMENS]\n", "SIEMENS"},
+        {"add manufacturer to a file of CR LF lines", "[NOKIA]\r\n3310=84-48\r\n",
+         [](Catalogue &c) { return c.addManufacturer("SIEMENS"); }, "[NOKIA]\r\n3310=84-48\r\n\r\n[SIEMENS]\r\n",
+         "SIEMENS"},
         {"add manufacturer after a last line without ending", "[A]\nx=1-1",
-         [](Catalogue &c) { return c.addManufacturer("B"); }, "[A]\nx=1-1\r[B]\r\n", true},
-        {"add manufacturer to an empty file", "", [](Catalogue &c) { return c.addManufacturer("LG"); }, "\r[LG]\r\n",
-         true},
-        {"add manufacturer that exists appends a second section", "[NOKIA]\nx=1-1\n",
-         [](Catalogue &c) { return c.addManufacturer("nokia"); }, "[NOKIA]\nx=1-1\n\r[nokia]\r\n", true},
+         [](Catalogue &c) { return c.addManufacturer("B"); }, "[A]\nx=1-1\n[B]\n", "B"},
+        {"add manufacturer after a CR LF line without ending", "[A]\r\nx=1-1",
+         [](Catalogue &c) { return c.addManufacturer("B"); }, "[A]\r\nx=1-1\r\n[B]\r\n", "B"},
+        {"add manufacturer to an empty file", "", [](Catalogue &c) { return c.addManufacturer("LG"); }, "\n[LG]\n",
+         "LG"},
         {"add manufacturer without surrounding blanks", "", [](Catalogue &c) { return c.addManufacturer("  LG "); },
-         "\r[LG]\r\n", true},
+         "\n[LG]\n", "LG"},
         {"add manufacturer with an empty name ends", "[A]\n", [](Catalogue &c) { return c.addManufacturer(""); },
-         "[A]\n", false},
+         "[A]\n", ""},
         {"delete manufacturer with its models", "[A]\nx=1-1\n[B]\ny=2-2\n",
          [](Catalogue &c) {
              c.deleteManufacturer("a");
-             return true;
+             return QString();
          },
-         "[B]\ny=2-2\n", true},
+         "[B]\ny=2-2\n", ""},
         {"rename manufacturer", "[A]\nx=1-1\ny=2-2\n[B]\n", [](Catalogue &c) { return c.renameManufacturer("A", "C"); },
-         "[C]\nx=1-1\ny=2-2\n[B]\n", true},
+         "[C]\nx=1-1\ny=2-2\n[B]\n", "C"},
         {"rename manufacturer in letter case only", "[nokia]\r\n3310=84-48\r\n",
-         [](Catalogue &c) { return c.renameManufacturer("nokia", "NOKIA"); }, "[NOKIA]\r\n3310=84-48\r\n", true},
+         [](Catalogue &c) { return c.renameManufacturer("nokia", "NOKIA"); }, "[NOKIA]\r\n3310=84-48\r\n", "NOKIA"},
         {"rename manufacturer without models", "[A]\n[B]\nx=1-1\n",
-         [](Catalogue &c) { return c.renameManufacturer("A", "C"); }, "[C]\n[B]\nx=1-1\n", true},
+         [](Catalogue &c) { return c.renameManufacturer("A", "C"); }, "[C]\n[B]\nx=1-1\n", "C"},
         {"rename manufacturer onto another merges, moved sizes win", "[A]\nx=1-1\ny=2-2\n[B]\ny=9-9\nz=3-3\n",
-         [](Catalogue &c) { return c.renameManufacturer("A", "b"); }, "[B]\ny=2-2\nz=3-3\nx=1-1\n", true},
+         [](Catalogue &c) { return c.renameManufacturer("A", "b"); }, "[B]\ny=2-2\nz=3-3\nx=1-1\n", "b"},
         {"rename manufacturer to the same name ends", "[A]\nx=1-1\n",
-         [](Catalogue &c) { return c.renameManufacturer("A", "A"); }, "[A]\nx=1-1\n", false},
+         [](Catalogue &c) { return c.renameManufacturer("A", "A"); }, "[A]\nx=1-1\n", ""},
         {"rename manufacturer to the same name with blanks ends", "[A]\nx=1-1\n",
-         [](Catalogue &c) { return c.renameManufacturer("A", " A "); }, "[A]\nx=1-1\n", false},
+         [](Catalogue &c) { return c.renameManufacturer("A", " A "); }, "[A]\nx=1-1\n", ""},
         {"rename in a file with a byte-order mark", "\xEF\xBB\xBF[a]\r\nx=1-1\r\n",
-         [](Catalogue &c) { return c.renameManufacturer("a", "A"); }, "\xEF\xBB\xBF[A]\r\nx=1-1\r\n", true},
-        {"add model", "[A]\nx=5-5\n[B]\n", [](Catalogue &c) { return c.addModel("a", "y"); },
-         "[A]\nx=5-5\ny=1-1\n[B]\n", true},
-        {"add model that exists resets its size", "[A]\nx=5-5\n", [](Catalogue &c) { return c.addModel("A", "X"); },
-         "[A]\nx=1-1\n", true},
+         [](Catalogue &c) { return c.renameManufacturer("a", "A"); }, "\xEF\xBB\xBF[A]\r\nx=1-1\r\n", "A"},
+        {"add model", "[A]\nx=5-5\n[B]\n", [](Catalogue &c) { return c.addModel("a", " y "); },
+         "[A]\nx=5-5\ny=1-1\n[B]\n", "y"},
         {"add model to a manufacturer without models", "[A]\n[B]\n", [](Catalogue &c) { return c.addModel("A", "m"); },
-         "[A]\nm=1-1\n[B]\n", true},
-        {"add model with an empty name ends", "[A]\n", [](Catalogue &c) { return c.addModel("A", ""); }, "[A]\n",
-         false},
+         "[A]\nm=1-1\n[B]\n", "m"},
+        {"add model with an empty name ends", "[A]\n", [](Catalogue &c) { return c.addModel("A", ""); }, "[A]\n", ""},
         {"delete model", "[A]\nx=1-1\ny=2-2\n",
          [](Catalogue &c) {
              c.deleteModel("A", "Y");
-             return true;
+             return QString();
          },
-         "[A]\nx=1-1\n", true},
+         "[A]\nx=1-1\n", ""},
         {"rename model keeps its size and place", "[A]\nn70=176-208\nz=1-1\n",
-         [](Catalogue &c) { return c.renameModel("A", "n70", "N72"); }, "[A]\nN72=176-208\nz=1-1\n", true},
+         [](Catalogue &c) { return c.renameModel("A", "n70", "N72"); }, "[A]\nN72=176-208\nz=1-1\n", "N72"},
         {"rename model in letter case only", "[A]\n n70 = 176-208\n",
-         [](Catalogue &c) { return c.renameModel("A", "n70", "N70"); }, "[A]\nN70= 176-208\n", true},
+         [](Catalogue &c) { return c.renameModel("A", "n70", "N70"); }, "[A]\nN70= 176-208\n", "N70"},
         {"rename model onto another replaces its size", "[A]\nn70=176-208\nz=1-1\n",
-         [](Catalogue &c) { return c.renameModel("A", "n70", "Z"); }, "[A]\nz=176-208\n", true},
+         [](Catalogue &c) { return c.renameModel("A", "n70", "Z"); }, "[A]\nz=176-208\n", "Z"},
         {"rename model only in its own manufacturer", "[A]\nm=1-1\n[B]\nm=2-2\n",
-         [](Catalogue &c) { return c.renameModel("B", "m", "M"); }, "[A]\nm=1-1\n[B]\nM=2-2\n", true},
+         [](Catalogue &c) { return c.renameModel("B", "m", "M"); }, "[A]\nm=1-1\n[B]\nM=2-2\n", "M"},
         {"rename model to the same name ends", "[A]\nm=1-1\n",
-         [](Catalogue &c) { return c.renameModel("A", "m", "m"); }, "[A]\nm=1-1\n", false},
+         [](Catalogue &c) { return c.renameModel("A", "m", "m"); }, "[A]\nm=1-1\n", ""},
         {"store size", "[A]\nx=1-1\ny=2-2\n",
          [](Catalogue &c) {
              c.storeSize("A", "x", 128, 96);
-             return true;
+             return QString();
          },
-         "[A]\nx=128-96\ny=2-2\n", true},
+         "[A]\nx=128-96\ny=2-2\n", ""},
     };
     for (const CommandCase &c : cases) {
         writeBytes(c.before);
         Catalogue catalogue(path());
-        EXPECT_EQ(c.command(catalogue), c.changed) << c.what;
+        EXPECT_EQ(c.command(catalogue), c.result) << c.what;
         EXPECT_EQ(bytes(), c.after) << c.what;
     }
 }
@@ -127,8 +128,8 @@ TEST_F(CatalogueCommandsTest, AddedManufacturerAndModelReadBack)
 {
     writeBytes("[A]\nx=2-3");
     Catalogue catalogue(path());
-    ASSERT_TRUE(catalogue.addManufacturer("B"));
-    ASSERT_TRUE(catalogue.addModel("B", "m"));
+    ASSERT_EQ(catalogue.addManufacturer("B"), "B");
+    ASSERT_EQ(catalogue.addModel("B", "m"), "m");
     EXPECT_EQ(catalogue.manufacturers(), QStringList({"A", "B"}));
     EXPECT_EQ(*catalogue.modelSize("A", "x").height, 3) << "the appended header must not touch the last line";
     catalogue.storeSize("B", "m", 176, 208);
@@ -152,7 +153,9 @@ TEST_F(CatalogueCommandsTest, NamesTheFileCanHoldSurviveARoundTrip)
     }
 }
 
-TEST_F(CatalogueCommandsTest, NamesTheFileCannotHoldAreRefusedAndChangeNothing)
+// Names the file cannot hold, and added names that are in the catalogue already (in any letter
+// case, as the file compares them).
+TEST_F(CatalogueCommandsTest, RefusedNamesRaiseAndChangeNothing)
 {
     const QByteArray before = "[A]\nm=5-5\n";
     const struct {
@@ -170,6 +173,8 @@ TEST_F(CatalogueCommandsTest, NamesTheFileCannotHoldAreRefusedAndChangeNothing)
         {[](Catalogue &c) { c.addModel("A", "a\r\nb"); }, "several lines"},
         {[](Catalogue &c) { c.renameModel("A", "m", "m=2"); }, "contains \"=\""},
         {[](Catalogue &c) { c.renameModel("A", "m", "\t"); }, "is empty"},
+        {[](Catalogue &c) { c.addManufacturer(" a"); }, "The catalogue already has the manufacturer \"A\"."},
+        {[](Catalogue &c) { c.addModel("a", "M"); }, "The catalogue already has the model \"m\" of a."},
     };
     for (const auto &c : cases) {
         writeBytes(before);
@@ -201,25 +206,36 @@ TEST_F(CatalogueCommandsTest, MissingFile)
 
 TEST_F(CatalogueCommandsTest, RefusedWritesRaiseAndLeaveTheFileAlone)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
     const QByteArray before = "[nokia]\nn70=176-208\n";
     writeBytes(before);
-    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    Catalogue catalogue(path());
-    const std::function<void()> commands[] = {
-        [&] { catalogue.addManufacturer("LG"); },
-        [&] { catalogue.renameManufacturer("nokia", "NOKIA"); },
-        [&] { catalogue.renameModel("nokia", "n70", "N70"); },
-    };
-    for (const auto &command : commands) {
-        try {
-            command();
-            ADD_FAILURE() << "no error";
-        } catch (const AppError &error) {
-            EXPECT_EQ(error.message(), "Unable to write to " + path());
+    // A folder that everybody may read but nobody may write into.
+    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                            QFile::ReadOther | QFile::ExeOther);
+    const QString refused = "Unable to write to " + path();
+    // Exits with 0 when every write was refused with the message.
+    const auto tryTheWrites = [&] {
+        if (!Unprivileged::dropRoot())
+            std::_Exit(2);
+        Catalogue catalogue(path());
+        const std::function<void()> commands[] = {
+            [&] { catalogue.addManufacturer("LG"); },
+            [&] { catalogue.renameManufacturer("nokia", "NOKIA"); },
+            [&] { catalogue.renameModel("nokia", "n70", "N70"); },
+            [&] { catalogue.storeSize("nokia", "n70", 240, 320); },
+        };
+        int refusals = 0;
+        for (const auto &command : commands) {
+            try {
+                command();
+                std::fputs("a write was not refused\n", stderr);
+            } catch (const AppError &error) {
+                refusals += error.message() == refused;
+                std::fprintf(stderr, "%s\n", error.what());
+            }
         }
-    }
+        std::_Exit(refusals == 4 ? 0 : 1);
+    };
+    EXPECT_EXIT(tryTheWrites(), ::testing::ExitedWithCode(0), "");
     QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(bytes(), before);
 }
