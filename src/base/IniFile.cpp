@@ -245,6 +245,13 @@ public:
         reindex();
     }
 
+    void appendSection(const QString &name)
+    {
+        if (size() == 0 || !m_endings.back().isEmpty())
+            insert(size(), QString());
+        insert(size(), QLatin1Char('[') + name + QLatin1Char(']'));
+    }
+
     void erase(std::size_t first, std::size_t last)
     {
         m_text.erase(m_text.begin() + first, m_text.begin() + last);
@@ -500,11 +507,13 @@ void IniFile::renameKey(const QString &section, const QString &key, const QStrin
     });
 }
 
-void IniFile::appendRaw(const QByteArray &bytes)
+void IniFile::appendSection(const QString &name)
 {
     const WriteLock lock(m_path);
     const auto contents = readFile(m_path);
     if (!contents)
         throw AppError(QStringLiteral("File not found"));
-    writeWhole(m_path, contents->bytes + bytes);
+    Document doc(contents->bytes, contents->stamp);
+    doc.appendSection(name);
+    doc.save(m_path);
 }

@@ -50,8 +50,10 @@ public:
     // keeping its place and contents.
     void renameSection(const QString &section, const QString &newName);
     void renameKey(const QString &section, const QString &key, const QString &newKey);
-    // Appends raw bytes at the very end of an existing file; "File not found" when there is none.
-    void appendRaw(const QByteArray &bytes);
+    // Appends a section header at the very end of an existing file, after a blank line (or
+    // after the line end that a last line lacked), in the file's own encoding and line ends;
+    // "File not found" when there is no file.
+    void appendSection(const QString &name);
 
     // Parses an integer as readInteger does; false when the text is no integer.
     static bool parseInteger(const QString &text, int *value);

@@ -3,8 +3,6 @@
 #include "base/Error.h"
 #include "catalogue/CatalogueNames.h"
 
-#include <QFile>
-
 #include <algorithm>
 
 namespace {
@@ -34,13 +32,6 @@ QString entryNamed(const QStringList &names, const QString &name)
 }
 
 // The line end the file already uses: CR LF when it holds one, else LF.
-QByteArray lineEndOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.readAll().contains("\r\n") ? QByteArrayLiteral("\r\n")
-                                                                             : QByteArrayLiteral("\n");
-}
-
 } // namespace
 
 Catalogue::Catalogue(QString path) : m_ini(std::move(path))
@@ -71,10 +62,7 @@ QString Catalogue::addManufacturer(const QString &name)
     const QString existing = entryNamed(m_ini.sectionNames(), added);
     if (!existing.isEmpty())
         throw AppError(QStringLiteral("The catalogue already has the manufacturer \"%1\".").arg(existing));
-    // The leading line end ends a last line that has none of its own, or else leaves a blank
-    // line between the sections.
-    const QByteArray lineEnd = lineEndOf(fileName());
-    m_ini.appendRaw(lineEnd + '[' + added.toUtf8() + ']' + lineEnd);
+    m_ini.appendSection(added);
     return added;
 }
 

@@ -318,20 +318,25 @@ TEST_F(IniFileTest, WritesThatCannotReachTheDiskRaise)
 
 namespace {
 
-TEST_F(IniFileTest, RenamesWhereTheEntryStandsAndAppendsRawBytes)
+TEST_F(IniFileTest, RenamesWhereTheEntryStandsAndAppendsSections)
 {
     writeBytes("[Nokia]\r\n 3310 =84-48\r\n[LG]\r\nx=1-1\r\n");
     IniFile ini(path());
     ini.renameSection("NOKIA", "nokia");
     ini.renameKey("nokia", "3310", "3310i");
     ini.renameKey("absent", "3310", "y");
-    ini.appendRaw("\r[New]\r\n");
-    EXPECT_EQ(bytes(), QByteArray("[nokia]\r\n3310i=84-48\r\n[LG]\r\nx=1-1\r\n\r[New]\r\n"));
+    ini.appendSection("New");
+    EXPECT_EQ(bytes(), QByteArray("[nokia]\r\n3310i=84-48\r\n[LG]\r\nx=1-1\r\n\r\n[New]\r\n"));
     EXPECT_EQ(ini.sectionNames(), QStringList({"nokia", "LG", "New"}));
+
+    // A code-page file takes the new name in its code page.
+    writeBytes("[\xCD\xEE\xEA\xE8\xFF]\nx=1-1");
+    ini.appendSection(QStringLiteral("Сименс"));
+    EXPECT_EQ(bytes(), QByteArray("[\xCD\xEE\xEA\xE8\xFF]\nx=1-1\n[\xD1\xE8\xEC\xE5\xED\xF1]\n"));
 
     IniFile absent(path(QStringLiteral("absent.ini")));
     try {
-        absent.appendRaw("x");
+        absent.appendSection("x");
         ADD_FAILURE() << "no error";
     } catch (const AppError &error) {
         EXPECT_EQ(error.message(), "File not found");
