@@ -124,7 +124,8 @@ ConversionRun::Outcome ConversionRun::convertEntry(const QString &entry)
             break;
         case EntryKind::Gif:
             source = QImage();
-            gif->convert(geometry, crop.turns, outputPath(m_settings.outputFolder, entry, QStringLiteral("gif")));
+            gif->convert(geometry, crop.turns, crop.brightness,
+                         outputPath(m_settings.outputFolder, entry, QStringLiteral("gif")));
             break;
         case EntryKind::Video:
             result = m_host.videoEntry(entry, m_settings);
