@@ -1,9 +1,11 @@
 // What the reader fuzzer does with each input, shared with the regression test of its
 // findings: read arbitrary bytes, then use the image the way the program does (first-frame
-// picture, every frame drawn, written and read back). Large pictures are refused early so
-// that every input runs fast.
+// picture, every frame drawn, written and read back; and, decoding on demand as a conversion
+// does, every frame composed and released). Large pictures are refused early so that every
+// input runs fast.
 #pragma once
 
+#include "gif/GifCompositor.h"
 #include "gif/GifImage.h"
 
 struct ReaderOutcome {
@@ -43,6 +45,21 @@ inline ReaderOutcome exerciseReader(const uchar *data, qsizetype size)
             TGIFImage again;
             again.setMemoryLimit(kMemoryLimit);
             again.loadFromBytes(written);
+        }
+    } catch (const GIFException &) {
+    }
+    try {
+        TGIFImage onDemand;
+        onDemand.setMemoryLimit(kMemoryLimit);
+        onDemand.setDecodeOnDemand(true);
+        onDemand.loadFromBytes(QByteArray::fromRawData(reinterpret_cast<const char *>(data), size));
+        onDemand.checkPictureSize(onDemand.width(), onDemand.height(), 4);
+        QImage white(onDemand.width(), onDemand.height(), QImage::Format_RGB32);
+        white.fill(0xFFFFFFFF);
+        GifCompositor compositor(onDemand, white, 0xFFFFFFFF, true);
+        for (int i = 0; i < onDemand.count(); ++i) {
+            compositor.draw(i);
+            onDemand.frame(i)->releasePixels();
         }
     } catch (const GIFException &) {
     }

@@ -12,9 +12,9 @@ const CliCommand kCommands[] = {
      "[--quality 1-100] --out DIR FILE...",
      "Converts pictures as the window's page 4 does. JPEG (.jpg) and BMP (.bmp) files become JPEG files\n"
      "of the target size named after them in DIR (an existing file of that name is replaced); GIF files\n"
-     "(.gif) become endlessly looping animated GIFs of the target size, every frame drawn alone on\n"
-     "white and fitted the same way, each keeping its delay; files with other extensions are left out. --fit: stretch "
-     "(proportions not kept), fit (proportions\n"
+     "(.gif) become endlessly looping animated GIFs of the target size, every frame composed as a\n"
+     "viewer shows it (on white) and fitted the same way, each keeping its delay; files with other\n"
+     "extensions are left out. --fit: stretch (proportions not kept), fit (proportions\n"
      "kept, the output takes the scaled size) or crop (scaled to cover the size, the rest cut away,\n"
      "keeping --anchor). Defaults as the program starts: --fit crop --anchor centre --quality 80.\n"
      "DIR and its parents are made when missing. No output replaces one of the FILEs or a file written\n"

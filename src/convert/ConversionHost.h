@@ -27,8 +27,9 @@ public:
     // geometry and the crop step work on it.
     virtual QImage firstFrame() const = 0;
     // Every frame turned by `turns`, stretch-drawn into `geometry.drawRect` of a
-    // picture of `geometry.target`, written as an animated GIF at `outputPath`.
-    virtual void convert(const OutputGeometry &geometry, int turns, const QString &outputPath) = 0;
+    // picture of `geometry.target`, changed by the crop step's `brightness` (10 unchanged),
+    // written as an animated GIF at `outputPath`.
+    virtual void convert(const OutputGeometry &geometry, int turns, int brightness, const QString &outputPath) = 0;
 };
 
 class ConversionHost {

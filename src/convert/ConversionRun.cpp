@@ -138,7 +138,7 @@ ConversionRun::Outcome ConversionRun::convertEntry(const QString &entry, const C
             break;
         case EntryKind::Gif:
             source = QImage();
-            gif->convert(geometry, crop.turns,
+            gif->convert(geometry, crop.turns, crop.brightness,
                          m_names.claim(outputPath(settings.outputFolder, entry, QStringLiteral("gif"))));
             break;
         case EntryKind::Video:

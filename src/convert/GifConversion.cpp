@@ -1,8 +1,10 @@
 #include "convert/GifConversion.h"
 
 #include "convert/GifProgress.h"
+#include "gif/GifCompositor.h"
 #include "gif/GifImage.h"
 #include "lang/MessageTable.h"
+#include "picture/Brightness.h"
 #include "picture/Raster.h"
 
 #include <QScopeGuard>
@@ -11,6 +13,9 @@ GifFileEntry::GifFileEntry(const QString &path, GifConversionState &state, const
                            GifProgress &progress)
     : m_gif(std::make_unique<TGIFImage>()), m_state(state), m_messages(messages), m_progress(progress)
 {
+    // A long animation is converted one frame at a time: each frame's pixels are decoded when
+    // it is drawn and released after it.
+    m_gif->setDecodeOnDemand(true);
     m_gif->loadFromFile(path);
 }
 
@@ -21,12 +26,10 @@ QImage GifFileEntry::firstFrame() const
     return m_gif ? m_gif->bitmap() : QImage();
 }
 
-void GifFileEntry::convert(const OutputGeometry &geometry, int turns, const QString &outputPath)
+void GifFileEntry::convert(const OutputGeometry &geometry, int turns, int brightness, const QString &outputPath)
 {
     const auto text = [this](const char *key) { return m_messages.text(QString::fromLatin1(key)); };
     const int count = m_gif->count();
-    const int screenWidth = m_gif->width();
-    const int screenHeight = m_gif->height();
     const QRect drawRect(geometry.drawRect.left, geometry.drawRect.top, geometry.drawRect.width(),
                          geometry.drawRect.height());
 
@@ -45,6 +48,11 @@ void GifFileEntry::convert(const OutputGeometry &geometry, int turns, const QStr
     m_state.GifDelays.clear();
     m_state.GifFrames.reserve(count);
     m_state.GifDelays.reserve(count);
+    // Every frame as a viewer shows it at that point of the animation, starting from white; the
+    // background that disposal 2 restores is white too.
+    m_gif->checkPictureSize(m_gif->width(), m_gif->height(), 4);
+    const QImage white = Raster::newPicture(m_gif->width(), m_gif->height());
+    GifCompositor compositor(*m_gif, white, qRgb(255, 255, 255), true);
 
     for (int i = 0; i < count; ++i) {
         content.caption1 = text("Frame") + QLatin1Char(' ') + QString::number(i + 1) + QLatin1Char(' ') + text("pic2") +
@@ -53,10 +61,8 @@ void GifFileEntry::convert(const OutputGeometry &geometry, int turns, const QStr
         content.gauge1.progress = 0;
         m_progress.stepShown(content);
 
-        // Frame i alone at its place on the logical screen; its transparent pixels and
-        // everything around it stay white, earlier frames are not composed in.
-        QImage frame = Raster::newPicture(screenWidth, screenHeight);
-        m_gif->drawFrame(frame, frame.rect(), i, true);
+        QImage frame = compositor.draw(i);
+        m_gif->frame(i)->releasePixels();
 
         content.caption2 = text("Rotate");
         content.gauge1.progress = 1;
@@ -67,6 +73,8 @@ void GifFileEntry::convert(const OutputGeometry &geometry, int turns, const QStr
         QImage converted = Raster::newPicture(geometry.target.width(), geometry.target.height());
         Raster::stretchDraw(converted, drawRect, frame);
         frame = QImage();
+        if (brightness != 10)
+            ApplyBrightness(converted, brightness);
         // Held until the assembly as 24-bit pictures: all frames wait in memory at once, and
         // the fourth byte of each 32-bit pixel would only make them a third larger.
         m_state.GifFrames.append(converted.convertToFormat(QImage::Format_RGB888));

@@ -16,10 +16,12 @@ public:
     ~GifFileEntry() override;
 
     QImage firstFrame() const override;
-    // Each frame alone on white at the logical screen size, turned, stretched into the draw
-    // rectangle of a white target picture; then assembled and written atomically. The source
-    // frames are released before the assembly, which needs only the converted ones.
-    void convert(const OutputGeometry &geometry, int turns, const QString &outputPath) override;
+    // Each frame composed as a viewer shows it (over the frames before it, as their disposal
+    // methods leave them, on white) at the logical screen size, turned, stretched into the draw
+    // rectangle of a white target picture and brightened or darkened; then assembled and written
+    // atomically. One source frame is decoded at a time, and the source is released before the
+    // assembly, which needs only the converted frames.
+    void convert(const OutputGeometry &geometry, int turns, int brightness, const QString &outputPath) override;
 
 private:
     std::unique_ptr<TGIFImage> m_gif;

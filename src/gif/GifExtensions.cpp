@@ -31,12 +31,6 @@ void writeSubBlocks(GifOutput &out, const QList<QByteArray> &blocks)
     }
 }
 
-void skipSubBlocks(GifInput &in)
-{
-    for (int length = in.readByte(); length > 0; length = in.readByte())
-        in.skip(length);
-}
-
 bool isLoopingIdentification(const QByteArray &identification)
 {
     return identification == "NETSCAPE2.0" || identification == "ANIMEXTS1.0";
@@ -148,7 +142,7 @@ void TGIFGraphicControlExtension::loadBody(GifInput &in)
 {
     quint8 bytes[6] = {};
     if (in.read(bytes, 6) < 6)
-        warning(GIFSeverity::Warning, QStringLiteral("Premature end of data"));
+        warning(GifQuirk::ShortGraphicControl);
     m_blockSize = bytes[0];
     m_packedFields = bytes[1];
     m_delay = quint16(bytes[2] | bytes[3] << 8);
@@ -245,7 +239,7 @@ void TGIFApplicationExtension::saveData(GifOutput &) const
 
 void TGIFApplicationExtension::loadData(GifInput &in)
 {
-    skipSubBlocks(in);
+    in.skipSubBlocks();
 }
 
 TGIFAppExtNSLoop::TGIFAppExtNSLoop(TGIFSubImage *subImage) : TGIFApplicationExtension(subImage)

@@ -19,6 +19,12 @@ void TGIFImage::warning(const void *sender, GIFSeverity severity, const QString 
         m_warningHandler(sender, severity, message);
 }
 
+void TGIFImage::warning(GifQuirk quirk) const
+{
+    if (const char *message = gifQuirkWarning(quirk))
+        warning(this, GIFSeverity::Warning, QString::fromUtf8(message));
+}
+
 void TGIFImage::setWidth(int width)
 {
     for (const auto &frame : m_images)
@@ -116,9 +122,9 @@ void TGIFImage::assign(const TGIFImage &source)
         auto frame = std::make_unique<TGIFSubImage>(this);
         frame->m_descriptor = from->m_descriptor;
         frame->m_transparent = from->m_transparent;
-        if (from->m_data) {
+        if (!from->empty()) {
             frame->allocateData();
-            std::memcpy(frame->m_data.get(), from->m_data.get(), size_t(from->dataSize()));
+            std::memcpy(frame->m_data.get(), from->data(), size_t(from->dataSize()));
         }
         frame->m_colorMap.assign(from->m_colorMap);
         // Extensions are copied by writing them and reading them back, so that a graphic

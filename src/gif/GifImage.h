@@ -61,6 +61,10 @@ class TGIFImage {
 public:
     // Bytes of pixels that loading one image may allocate, unless changed by setMemoryLimit.
     static constexpr qint64 kDefaultMemoryLimit = qint64(2) << 30;
+    // The most pixels one frame may have: 64 Mi (8192 × 8192). Its colour indices take as many
+    // bytes, and drawing it takes four times that. A larger frame is refused while loading,
+    // before anything is allocated for it, with "Not enough memory for a frame of W × H pixels".
+    static constexpr qint64 kMaxFramePixels = qint64(1) << 26;
 
     TGIFImage();
     ~TGIFImage();
@@ -109,10 +113,20 @@ public:
 
     void setWarningHandler(TGIFWarningHandler handler) { m_warningHandler = std::move(handler); }
     void warning(const void *sender, GIFSeverity severity, const QString &message) const;
+    // The warning of a tolerated defect of the image as a whole, if it has one.
+    void warning(GifQuirk quirk) const;
 
-    // Loading refuses frames whose pixels would take more bytes than this, all frames together.
+    // Loading refuses frames whose pixels would take more bytes than this, all frames together
+    // (with decoding on demand, any one frame), and pictures larger than this are not made.
     qint64 memoryLimit() const { return m_memoryLimit; }
     void setMemoryLimit(qint64 bytes) { m_memoryLimit = bytes; }
+
+    // Off in a new image. When on, loading keeps each frame's compressed image data and decodes
+    // its pixels only when they are asked for (TGIFSubImage::data), so that a long animation can
+    // be worked on one frame at a time (TGIFSubImage::releasePixels). Errors in the image data
+    // then come when the frame is decoded rather than while loading.
+    bool decodeOnDemand() const { return m_decodeOnDemand; }
+    void setDecodeOnDemand(bool onDemand) { m_decodeOnDemand = onDemand; }
 
     // Frames, global colour table and logical screen.
     void clear();
@@ -156,7 +170,9 @@ private:
     friend class TGIFSubImage;
     // Grows the logical screen to hold a frame added from a picture, with warnings.
     void growScreen(const TGIFSubImage &frame);
-    void chargeMemory(qint64 bytes, int width, int height);
+    // Refuses a frame above the frame limit or the memory limit; counts the pixels of one
+    // decoded while loading against the memory limit.
+    void reserveFramePixels(int width, int height);
 
     TGIFHeader m_header;
     TGIFImageList m_images;
@@ -170,5 +186,6 @@ private:
     TGIFWarningHandler m_warningHandler;
     qint64 m_memoryLimit = kDefaultMemoryLimit;
     qint64 m_memoryUsed = 0;
+    bool m_decodeOnDemand = false;
     mutable QImage m_bitmap;
 };

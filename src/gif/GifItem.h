@@ -2,6 +2,7 @@
 // them, the GIF version an item needs, and the warnings an item may issue.
 #pragma once
 
+#include "gif/GifQuirks.h"
 #include "gif/GifStream.h"
 
 #include <QString>
@@ -29,6 +30,8 @@ public:
     virtual GIFVersion version() const { return GIFVersion::GIF87a; }
     // Passes a warning to the image's warning handler, if it has one.
     void warning(GIFSeverity severity, const QString &message) const;
+    // The warning of a tolerated defect, if it has one.
+    void warning(GifQuirk quirk) const;
 
     virtual void saveToStream(GifOutput &out) const = 0;
     virtual void loadFromStream(GifInput &in) = 0;

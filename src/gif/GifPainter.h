@@ -4,6 +4,7 @@
 // wait before the next frame, so the driver decides how to wait and a stop is immediate.
 #pragma once
 
+#include "gif/GifCompositor.h"
 #include "gif/GifImage.h"
 
 #include <QImage>
@@ -40,7 +41,7 @@ public:
     Step resume();
 
     // The display picture as it stands.
-    const QImage &picture() const { return m_target; }
+    const QImage &picture() const { return m_compositor.picture(); }
     // The frame being shown, -1 when not playing.
     int activeFrame() const { return m_activeFrame; }
     bool started() const { return m_started; }
@@ -52,21 +53,13 @@ private:
     void beginPass();
     Step waitBeforeFrame();
     void drawActiveFrame();
-    void compose(const TGIFSubImage &frame, int disposal);
-    void restoreBackground(const QRect &area);
     int frameDelay(const TGIFSubImage &frame) const;
 
     std::shared_ptr<const TGIFImage> m_image;
     Clock m_clock;
     TGIFDrawOptions m_options;
     int m_speed = 100;
-    bool m_drawTransparent = false;
-
-    QImage m_target;   // the display picture
-    QImage m_composed; // only when a frame uses disposal 2 or 3
-    QImage m_work;
-    QImage m_underlay; // only when disposal 2 is used with transparency drawn
-    QRgb m_background = 0;
+    GifCompositor m_compositor; // composes the display picture
 
     int m_activeFrame = -1;
     int m_nextFrame = 0;
@@ -78,7 +71,6 @@ private:
     int m_loopStart = 0;
     bool m_loopSeen = false;
     int m_pendingDelay = 0;
-    int m_previousDisposal = 1;
     qint64 m_lastTime = 0;
     qint64 m_lastWait = 0;
 };

@@ -3,6 +3,8 @@
 #include "gif/GifImage.h"
 #include "gif/LzwDecoder.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kExtensionIntroducer = '!';
 constexpr int kImageSeparator = ',';
@@ -58,7 +60,7 @@ void TGIFImage::loadFromStream(GifInput &in)
                 break;
             }
             if (b != kExtensionIntroducer && b != kImageSeparator) {
-                warning(this, GIFSeverity::Warning, QStringLiteral("Unknown GIF block type"));
+                warning(GifQuirk::UnknownBlockType);
                 break;
             }
             in.seek(in.position() - 1);
@@ -68,7 +70,7 @@ void TGIFImage::loadFromStream(GifInput &in)
         }
         const int trailer = in.readByte();
         if (trailer >= 0 && trailer != kTrailer)
-            warning(this, GIFSeverity::Warning, QStringLiteral("Invalid Image trailer"));
+            warning(GifQuirk::InvalidTrailer);
     } catch (...) {
         in.seek(start);
         throw;
@@ -76,11 +78,14 @@ void TGIFImage::loadFromStream(GifInput &in)
     bitmapChanged();
 }
 
-void TGIFImage::chargeMemory(qint64 bytes, int width, int height)
+void TGIFImage::reserveFramePixels(int width, int height)
 {
-    if (bytes > m_memoryLimit - m_memoryUsed)
+    const qint64 pixels = qint64(width) * height;
+    const qint64 available = std::min(kMaxFramePixels, m_decodeOnDemand ? m_memoryLimit : m_memoryLimit - m_memoryUsed);
+    if (pixels > available)
         throw GIFException(QStringLiteral("Not enough memory for a frame of %1 × %2 pixels").arg(width).arg(height));
-    m_memoryUsed += bytes;
+    if (!m_decodeOnDemand)
+        m_memoryUsed += pixels;
 }
 
 void TGIFSubImage::loadFromStream(GifInput &in)
@@ -101,7 +106,7 @@ void TGIFSubImage::loadExtensions(GifInput &in)
     int b = in.readByte();
     while (b >= 0 && b != kImageSeparator && b != kTrailer) {
         if (b != kExtensionIntroducer) {
-            warning(GIFSeverity::Warning, QStringLiteral("Invalid extension introducer"));
+            warning(GifQuirk::InvalidExtensionIntroducer);
             break;
         }
         in.seek(in.position() - 1);
@@ -127,16 +132,52 @@ void TGIFSubImage::loadImage(GifInput &in)
     if (descriptor.width == 0 || descriptor.height == 0) {
         descriptor.width = quint16(image()->width());
         descriptor.height = quint16(image()->height());
-        warning(GIFSeverity::Warning, QStringLiteral("Image exceeds Logical Screen size"));
+        warning(GifQuirk::ZeroFrameSize);
     }
     m_descriptor = descriptor;
     if (descriptor.packedFields & 0x80)
         m_colorMap.loadFromStream(in, 2 << (descriptor.packedFields & 7));
 
-    image()->chargeMemory(qint64(width()) * height(), width(), height());
-    const int transparentIndex = transparentColorIndex();
-    allocateData(quint8(transparentIndex < 0 ? 0 : transparentIndex));
-    LzwDecoder decoder(in, *this);
-    decoder.decode(m_data.get(), width(), height(), interlaced());
+    image()->reserveFramePixels(width(), height());
+    m_data.reset();
+    if (image()->decodeOnDemand()) {
+        // The minimum code size and the data sub-blocks, kept as they are.
+        const uchar *imageData = in.current();
+        const qsizetype start = in.position();
+        if (in.readByte() >= 0)
+            in.skipSubBlocks();
+        m_imageData = QByteArray(reinterpret_cast<const char *>(imageData), in.position() - start);
+        m_decodesOnDemand = true;
+    } else {
+        m_data = decodePixels(in);
+    }
     changed();
+}
+
+std::unique_ptr<quint8[]> TGIFSubImage::decodePixels(GifInput &in) const
+{
+    const int transparentIndex = transparentColorIndex();
+    std::unique_ptr<quint8[]> pixels = newPixels(quint8(transparentIndex < 0 ? 0 : transparentIndex));
+    LzwDecoder decoder(in, *this);
+    decoder.decode(pixels.get(), width(), height(), interlaced());
+    return pixels;
+}
+
+const quint8 *TGIFSubImage::data() const
+{
+    if (!m_data && m_decodesOnDemand) {
+        GifInput in(m_imageData);
+        m_data = decodePixels(in);
+    }
+    return m_data.get();
+}
+
+void TGIFSubImage::releasePixels()
+{
+    if (!m_decodesOnDemand)
+        return;
+    m_data.reset();
+    m_bitmap = QImage();
+    m_mask = QImage();
+    m_maskMade = false;
 }

@@ -55,7 +55,7 @@ const QImage &TGIFSubImage::bitmap() const
             QStringLiteral("Not enough memory for a picture of %1 × %2 pixels").arg(width()).arg(height()));
     picture.setColorTable(colors->colorTable());
     for (int y = 0; y < height(); ++y)
-        std::memcpy(picture.scanLine(y), m_data.get() + qsizetype(y) * width(), size_t(width()));
+        std::memcpy(picture.scanLine(y), data() + qsizetype(y) * width(), size_t(width()));
     m_bitmap = picture;
     return m_bitmap;
 }
@@ -74,8 +74,9 @@ const QImage &TGIFSubImage::mask() const
     mask.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
     mask.fill(0);
     bool any = false;
+    const quint8 *pixels = data();
     for (int y = 0; y < height(); ++y) {
-        const quint8 *row = m_data.get() + qsizetype(y) * width();
+        const quint8 *row = pixels + qsizetype(y) * width();
         uchar *bits = mask.scanLine(y);
         for (int x = 0; x < width(); ++x) {
             if (row[x] == index) {
@@ -100,6 +101,7 @@ void TGIFSubImage::draw(QImage &surface, const QRect &rect, bool drawTransparent
         surface = surface.convertToFormat(QImage::Format_RGB32);
     const QList<QRgb> palette = colors->colorTable();
     const int skip = drawTransparent ? transparentColorIndex() : -1;
+    const quint8 *pixels = data();
 
     // Nearest source pixel: destination pixel d of n samples source pixel ((2d + 1) · size) / 2n.
     const QRect clipped = rect & surface.rect();
@@ -111,7 +113,7 @@ void TGIFSubImage::draw(QImage &surface, const QRect &rect, bool drawTransparent
             int((qint64(2 * (x - rect.left()) + 1) * width()) / (qint64(2) * rect.width()));
     for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
         const int sourceRow = int((qint64(2 * (y - rect.top()) + 1) * height()) / (qint64(2) * rect.height()));
-        const quint8 *source = m_data.get() + qsizetype(sourceRow) * width();
+        const quint8 *source = pixels + qsizetype(sourceRow) * width();
         QRgb *target = reinterpret_cast<QRgb *>(surface.scanLine(y)) + clipped.left();
         for (int i = 0; i < clipped.width(); ++i) {
             const int index = source[sourceColumn[size_t(i)]];

@@ -37,6 +37,12 @@ public:
     }
     // Exactly count bytes, or the error "Premature end of data".
     void readExact(void *destination, qsizetype count);
+    // Data sub-blocks up to and including the zero-length terminator, or to the end.
+    void skipSubBlocks()
+    {
+        for (int length = readByte(); length > 0; length = readByte())
+            skip(length);
+    }
 
 private:
     const uchar *m_data;

@@ -6,11 +6,18 @@
 #include "gif/LzwEncoder.h"
 
 #include <cstring>
+#include <utility>
 
 void TGIFItem::warning(GIFSeverity severity, const QString &message) const
 {
     if (m_image)
         m_image->warning(this, severity, message);
+}
+
+void TGIFItem::warning(GifQuirk quirk) const
+{
+    if (const char *message = gifQuirkWarning(quirk))
+        warning(GIFSeverity::Warning, QString::fromUtf8(message));
 }
 
 TGIFSubImage::TGIFSubImage(TGIFImage *image) : TGIFItem(image), m_colorMap(this)
@@ -42,16 +49,32 @@ const TGIFColorMap *TGIFSubImage::activeColorMap() const
 
 void TGIFSubImage::allocateData(quint8 fill)
 {
-    const qsizetype size = qsizetype(width()) * height();
     m_data.reset();
+    m_imageData.clear();
+    m_decodesOnDemand = false;
     changed();
+    m_data = newPixels(fill);
+}
+
+std::unique_ptr<quint8[]> TGIFSubImage::newPixels(quint8 fill) const
+{
+    const qsizetype size = qsizetype(width()) * height();
     if (size == 0)
-        return;
-    m_data.reset(new (std::nothrow) quint8[size_t(size)]);
-    if (!m_data)
+        return nullptr;
+    std::unique_ptr<quint8[]> pixels(new (std::nothrow) quint8[size_t(size)]);
+    if (!pixels)
         throw GIFException(
             QStringLiteral("Not enough memory for a frame of %1 × %2 pixels").arg(width()).arg(height()));
-    std::memset(m_data.get(), fill, size_t(size));
+    std::memset(pixels.get(), fill, size_t(size));
+    return pixels;
+}
+
+quint8 *TGIFSubImage::data()
+{
+    std::as_const(*this).data();
+    m_imageData.clear();
+    m_decodesOnDemand = false;
+    return m_data.get();
 }
 
 void TGIFSubImage::setTransparent(bool transparent)
@@ -152,5 +175,5 @@ void TGIFSubImage::saveToStream(GifOutput &out) const
     out.writeByte(packed);
     m_colorMap.saveToStream(out);
     TLZWEncoder encoder;
-    encoder.compress(out, bitsPerPixel, colorCount, m_data.get(), packed & 0x40, height(), width());
+    encoder.compress(out, bitsPerPixel, colorCount, data(), packed & 0x40, height(), width());
 }

@@ -34,7 +34,7 @@ public:
     QRect boundsRect() const { return QRect(left(), top(), width(), height()); }
     bool interlaced() const { return m_descriptor.packedFields & 0x40; }
     // No pixels, or no width or height.
-    bool empty() const { return !m_data || width() == 0 || height() == 0; }
+    bool empty() const { return (!m_data && !m_decodesOnDemand) || width() == 0 || height() == 0; }
 
     TGIFLocalColorMap &colorMap() { return m_colorMap; }
     const TGIFLocalColorMap &colorMap() const { return m_colorMap; }
@@ -43,11 +43,19 @@ public:
     const TGIFColorMap *activeColorMap() const;
 
     // width × height colour indices, rows top to bottom; nullptr for a frame without pixels.
-    const quint8 *data() const { return m_data.get(); }
-    quint8 *data() { return m_data.get(); }
-    qsizetype dataSize() const { return m_data ? qsizetype(width()) * height() : 0; }
+    // A frame read by an image that decodes on demand decodes them here, the first time they
+    // are asked for since loading or since releasePixels; the decoder's errors come from here then.
+    const quint8 *data() const;
+    // The pixels to change: a frame that decoded on demand keeps them from now on.
+    quint8 *data();
+    qsizetype dataSize() const { return empty() ? 0 : qsizetype(width()) * height(); }
     // Allocates width × height pixels of the given value; a size that cannot be had raises an error.
     void allocateData(quint8 fill = 0);
+    // A frame that decodes on demand gives up its pixels and the pictures made from them, until
+    // they are asked for again; other frames keep theirs.
+    void releasePixels();
+    // Whether the pixels are in memory now.
+    bool pixelsDecoded() const { return m_data != nullptr; }
 
     TGIFExtensionList &extensions() { return m_extensions; }
     const TGIFExtensionList &extensions() const { return m_extensions; }
@@ -89,10 +97,17 @@ public:
 private:
     friend class TGIFImage;
     void loadImage(GifInput &in);
+    // width × height pixels of the given value; a size that cannot be had raises an error.
+    std::unique_ptr<quint8[]> newPixels(quint8 fill) const;
+    // The pixels decoded from image data (minimum code size and sub-blocks) at the stream's position.
+    std::unique_ptr<quint8[]> decodePixels(GifInput &in) const;
 
     TGIFImageDescriptor m_descriptor;
     TGIFLocalColorMap m_colorMap;
-    std::unique_ptr<quint8[]> m_data;
+    mutable std::unique_ptr<quint8[]> m_data;
+    // With decoding on demand: the image data as read, from which the pixels are decoded.
+    QByteArray m_imageData;
+    bool m_decodesOnDemand = false;
     TGIFExtensionList m_extensions;
     TGIFGraphicControlExtension *m_graphicControlExtension = nullptr;
     bool m_transparent = false;

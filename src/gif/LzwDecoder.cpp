@@ -35,7 +35,6 @@ inline int LzwDecoder::readCode()
 // is pending; false when the data ends first.
 bool LzwDecoder::refill()
 {
-    const bool terminatedBefore = m_terminatorRead;
     while (m_bitCount < m_codeSize) {
         if (m_blockLeft > 0) {
             // Whole bytes of this sub-block, as many as the bit buffer holds. The block length
@@ -48,11 +47,8 @@ bool LzwDecoder::refill()
             m_blockLeft -= n;
             continue;
         }
-        if (m_terminatorRead) {
-            if (terminatedBefore && m_bitCount == 0)
-                m_frame.warning(GIFSeverity::Warning, QStringLiteral("Decoder bit buffer under-run"));
+        if (m_terminatorRead)
             return false;
-        }
         int length = m_in.readByte();
         if (length < 0)
             return false;
@@ -61,7 +57,7 @@ bool LzwDecoder::refill()
             continue;
         }
         if (length > m_in.bytesLeft()) {
-            m_frame.warning(GIFSeverity::Warning, QStringLiteral("Premature end of data"));
+            m_frame.warning(GifQuirk::SubBlockPastEnd);
             length = int(m_in.bytesLeft());
         }
         m_blockLeft = length;
@@ -107,11 +103,15 @@ inline int LzwDecoder::nextValue()
         do
             code = readCode();
         while (code == m_clearCode);
-        m_firstPixel = code;
-        m_prevCode = code;
-        if (code < 0)
-            m_finished = code;
-        return code;
+        if (code >= 0 && code < m_clearCode) {
+            m_firstPixel = code;
+            m_prevCode = code;
+            return code;
+        }
+        // Only a single pixel can follow a clear code: the end code, or a code the table does
+        // not hold yet, ends the data.
+        if (code > m_endCode)
+            return m_finished = kEndOfData;
     }
     if (code < 0)
         return m_finished = code;
@@ -200,6 +200,8 @@ void LzwDecoder::decode(quint8 *pixels, int width, int height, bool interlaced)
             }
             const int value = nextValue();
             if (value < 0) {
+                if (value == kNoMoreData)
+                    m_frame.warning(GifQuirk::DataRunsOut);
                 ended = true;
                 break;
             }

@@ -107,7 +107,7 @@ class FakeGif : public GifEntry {
 public:
     FakeGif(QSize screen, QStringList &log) : m_screen(screen), m_log(log) {}
     QImage firstFrame() const override { return Raster::newPicture(m_screen.width(), m_screen.height()); }
-    void convert(const OutputGeometry &g, int turns, const QString &outputPath) override
+    void convert(const OutputGeometry &g, int turns, int, const QString &outputPath) override
     {
         m_log << QStringLiteral("gif %1x%2 (%3,%4,%5,%6) turns %7 -> %8")
                      .arg(g.target.width())

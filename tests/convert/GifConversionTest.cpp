@@ -1,5 +1,6 @@
-// Converting GIF entries: frames drawn alone on white, turned and fitted the same way, the
-// delays kept, the result looping for ever; outputs read back through giflib and our reader.
+// Converting GIF entries: frames composed as a viewer shows them, turned, fitted and brightened
+// the same way, the delays kept, the result looping for ever; outputs read back through giflib
+// and our reader, and compared with ImageMagick's composed frames.
 #include "convert/GifConversion.h"
 
 #include "GifTestSupport.h"
@@ -8,11 +9,16 @@
 #include "convert/GifProgress.h"
 #include "gif/GifImage.h"
 #include "lang/MessageTable.h"
+#include "picture/Brightness.h"
+#include "picture/QuarterTurns.h"
+#include "picture/Raster.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -28,6 +34,7 @@ struct SourceFrame {
     std::vector<int> pixels; // indices into kTable, row by row
     int delay = -1;          // -1: no graphic control extension
     int transparentIndex = -1;
+    int disposal = 0;
 };
 
 QByteArray sourceGif(int width, int height, const std::vector<SourceFrame> &frames)
@@ -36,7 +43,8 @@ QByteArray sourceGif(int width, int height, const std::vector<SourceFrame> &fram
     gif.header().screen(width, height, kTable);
     for (const SourceFrame &frame : frames) {
         if (frame.delay >= 0)
-            gif.graphicControl(frame.transparentIndex >= 0 ? 1 : 0, frame.delay, std::max(frame.transparentIndex, 0));
+            gif.graphicControl(frame.disposal << 2 | (frame.transparentIndex >= 0 ? 1 : 0), frame.delay,
+                               std::max(frame.transparentIndex, 0));
         gif.image(frame.rect.x(), frame.rect.y(), frame.rect.width(), frame.rect.height(), {},
                   literalLzw(2, frame.pixels));
     }
@@ -55,6 +63,18 @@ std::vector<Rgb> colours(const GiflibImage &gif, const GiflibFrame &frame)
     std::vector<Rgb> result;
     for (std::uint8_t index : frame.pixels)
         result.push_back(table.at(index));
+    return result;
+}
+
+// The pixels of a picture, row by row.
+std::vector<Rgb> pixelsOf(const QImage &picture)
+{
+    std::vector<Rgb> result;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            result.push_back({std::uint8_t(qRed(p)), std::uint8_t(qGreen(p)), std::uint8_t(qBlue(p))});
+        }
     return result;
 }
 
@@ -87,12 +107,13 @@ protected:
 
     QString path(const QString &name) const { return dir.filePath(name); }
 
-    // Converts `bytes` written as in.gif with `geometry` and `turns`; returns what giflib reads.
-    GiflibImage convert(const QByteArray &bytes, const OutputGeometry &geometry, int turns = 0)
+    // Converts `bytes` written as in.gif with `geometry`, `turns` and `brightness`; returns what
+    // giflib reads.
+    GiflibImage convert(const QByteArray &bytes, const OutputGeometry &geometry, int turns = 0, int brightness = 10)
     {
         EXPECT_TRUE(writeFile(path(QStringLiteral("in.gif")), bytes));
         GifFileEntry entry(path(QStringLiteral("in.gif")), state, messages, progress);
-        entry.convert(geometry, turns, path(QStringLiteral("out.gif")));
+        entry.convert(geometry, turns, brightness, path(QStringLiteral("out.gif")));
         return giflibRead(readFile(path(QStringLiteral("out.gif"))));
     }
 
@@ -169,7 +190,7 @@ TEST_F(GifConversionTest, SingleFrameStillGetsBothExtensions)
     EXPECT_EQ(loopCounts(), std::vector<int>{0});
 }
 
-TEST_F(GifConversionTest, LaterFramesShowOnlyTheirPartOnWhiteAndTransparencyBecomesWhite)
+TEST_F(GifConversionTest, LaterFramesAreDrawnOverWhatTheFramesBeforeThemLeft)
 {
     // Screen 2x2. Frame 1 fills it red; frame 2 covers only the bottom-right pixel (blue);
     // frame 3 fills it with blue whose left column is the transparent index 3.
@@ -179,11 +200,139 @@ TEST_F(GifConversionTest, LaterFramesShowOnlyTheirPartOnWhiteAndTransparencyBeco
                                          {QRect(0, 0, 2, 2), {3, 2, 3, 2}, 5, 3}});
     const GiflibImage out = convert(source, stretchTo(4, 4));
     ASSERT_EQ(out.frames.size(), 3u);
-    const Rgb W = kWhite, B = kBlue;
-    EXPECT_EQ(colours(out, out.frames[1]), (std::vector<Rgb>{W, W, W, W, W, W, W, W, W, W, B, B, W, W, B, B}));
-    EXPECT_EQ(colours(out, out.frames[2]), (std::vector<Rgb>{W, W, B, B, W, W, B, B, W, W, B, B, W, W, B, B}));
+    const Rgb R = kRed, B = kBlue;
+    EXPECT_EQ(colours(out, out.frames[1]), (std::vector<Rgb>{R, R, R, R, R, R, R, R, R, R, B, B, R, R, B, B}));
+    EXPECT_EQ(colours(out, out.frames[2]), (std::vector<Rgb>{R, R, B, B, R, R, B, B, R, R, B, B, R, R, B, B}));
     for (const GiflibFrame &frame : out.frames)
         EXPECT_EQ(frame.transparentIndex, -1);
+}
+
+TEST_F(GifConversionTest, DisposalMethodsAreHonouredAndWhatNothingCoveredIsWhite)
+{
+    // Screen 3x1; each frame's disposal applies after it is shown.
+    const QByteArray source = sourceGif(3, 1,
+                                        {
+                                            {QRect(0, 0, 2, 1), {1, 1}, 5, -1, 1},   // keep
+                                            {QRect(1, 0, 1, 1), {2}, 5, -1, 2},      // restore to background
+                                            {QRect(2, 0, 1, 1), {3}, 5, -1, 3},      // restore previous
+                                            {QRect(0, 0, 3, 1), {3, 2, 3}, 5, 3, 0}, // transparent ends
+                                            {QRect(1, 0, 2, 1), {3, 1}, 5, -1, 3},   // restore previous
+                                            {QRect(0, 0, 1, 1), {2}, 5, -1, 2},      // restore to background
+                                            {QRect(2, 0, 1, 1), {3}, 5, -1, 0},      // keep
+                                        });
+    convert(source, stretchTo(3, 1));
+    const Rgb R = kRed, B = kBlue, W = kWhite, K = kBlack;
+    const std::vector<std::vector<Rgb>> expected{{R, R, W}, {R, B, W}, {R, W, K}, {R, B, W},
+                                                 {R, K, R}, {B, B, W}, {W, B, K}};
+    ASSERT_EQ(state.GifFrames.size(), qsizetype(expected.size()));
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(pixelsOf(state.GifFrames[qsizetype(i)]), expected[i]) << "frame " << i;
+}
+
+// Frames that each cover the whole screen without transparency convert exactly as when every
+// frame was drawn alone on white.
+TEST_F(GifConversionTest, WholeOpaqueFramesGiveTheSameOutputAsFramesDrawnAlone)
+{
+    std::mt19937 random(11);
+    const std::vector<Rgb> table = greyTable(16);
+    GifBuilder builder;
+    builder.header().screen(7, 5, table);
+    for (int i = 0; i < 3; ++i) {
+        std::vector<int> pixels(35);
+        for (int &p : pixels)
+            p = int(random() % 16);
+        builder.graphicControl(i == 1 ? 2 << 2 : 0, 4 + i, 0);
+        builder.image(0, 0, 7, 5, i == 2 ? greyTable(8) : std::vector<Rgb>{}, literalLzw(4, pixels), i == 1);
+    }
+    const QByteArray source = builder.trailer().bytes();
+    const OutputGeometry geometry{QSize(9, 11), DrawRect{1, -2, 8, 12}};
+    const int turns = 1;
+    convert(source, geometry, turns);
+
+    TGIFImage gif;
+    gif.loadFromBytes(source);
+    GifConversionState alone;
+    for (int i = 0; i < gif.count(); ++i) {
+        QImage frame = Raster::newPicture(7, 5);
+        gif.drawFrame(frame, frame.rect(), i, true);
+        RotateQuarterTurns(frame, turns);
+        QImage converted = Raster::newPicture(9, 11);
+        Raster::stretchDraw(converted, QRect(1, -2, 7, 14), frame);
+        alone.GifFrames.append(converted.convertToFormat(QImage::Format_RGB888));
+        alone.GifDelays.append(4 + i);
+    }
+    ASSERT_EQ(state.GifFrames.size(), alone.GifFrames.size());
+    for (qsizetype i = 0; i < alone.GifFrames.size(); ++i)
+        EXPECT_EQ(state.GifFrames[i], alone.GifFrames[i]) << "frame " << i;
+    AssembleGif(alone);
+    EXPECT_EQ(readFile(path(QStringLiteral("out.gif"))), alone.GifResult->saveToBytes());
+}
+
+// Optimised GIFs as today's tools write them (later frames as changed rectangles with
+// transparency and disposal methods), converted at their own size, give ImageMagick's composed
+// frames, with white where ImageMagick leaves a pixel transparent.
+TEST_F(GifConversionTest, OptimisedGifsGiveTheFramesImageMagickComposes)
+{
+    const QString convertTool = toolPath(QStringLiteral("convert"));
+    const QString gifsicle = toolPath(QStringLiteral("gifsicle"));
+    ASSERT_FALSE(convertTool.isEmpty()) << "ImageMagick is missing (scripts/install-deps --test)";
+    ASSERT_FALSE(gifsicle.isEmpty()) << "gifsicle is missing (scripts/install-deps --test)";
+    const QString d = dir.path() + QLatin1Char('/');
+    // Shapes drawn onto the frame before, and a frame back at the start.
+    const QStringList frames =
+        QStringList{"-delay", "10", "-size", "48x32", "xc:skyblue"} +
+        QStringList{"(", "+clone", "-fill", "red", "-draw", "circle 12,12 12,4", ")"} +
+        QStringList{"(", "+clone", "-fill", "green", "-draw", "rectangle 20,4 40,20", ")"} +
+        QStringList{"(", "-clone", "0", "-fill", "yellow", "-draw", "rectangle 2,20 14,30", ")"} +
+        QStringList{"(", "-clone", "3", "-fill", "navy", "-draw", "circle 36,24 36,20", ")"} +
+        QStringList{"(", "-clone", "0", ")", "-loop", "0", d + "plain.gif"};
+    ASSERT_TRUE(runTool(convertTool, frames));
+    ASSERT_TRUE(runTool(convertTool, {d + "plain.gif", "-layers", "optimize", d + "imagemagick-optimised.gif"}));
+    ASSERT_TRUE(runTool(gifsicle, {"-O3", d + "plain.gif", "-o", d + "gifsicle-optimised.gif"}));
+    // Sub-rectangles and transparency, each frame restored to the background after it.
+    ASSERT_TRUE(runTool(convertTool, backgroundDisposalAnimation(d + "background-disposal.gif")));
+    for (const char *name : {"imagemagick-optimised.gif", "gifsicle-optimised.gif", "background-disposal.gif"}) {
+        SCOPED_TRACE(name);
+        const QString file = d + QString::fromLatin1(name);
+        ASSERT_TRUE(runTool(convertTool, {file, "-coalesce", "-background", "white", "-alpha", "remove", "-alpha",
+                                          "off", "-depth", "8", "rgb:" + d + "composed.rgb"}));
+        const QByteArray composed = readFile(d + "composed.rgb");
+        TGIFImage gif;
+        gif.loadFromFile(file);
+        const int width = gif.width(), height = gif.height();
+        const qsizetype frameBytes = qsizetype(width) * height * 3;
+        ASSERT_GT(gif.count(), 2);
+        ASSERT_EQ(composed.size(), frameBytes * gif.count());
+
+        GifFileEntry entry(file, state, messages, progress);
+        entry.convert(stretchTo(width, height), 0, 10, d + "out.gif");
+        ASSERT_EQ(state.GifFrames.size(), gif.count());
+        for (int i = 0; i < gif.count(); ++i) {
+            const QImage &frame = state.GifFrames[i];
+            ASSERT_EQ(frame.size(), QSize(width, height));
+            for (int y = 0; y < height; ++y)
+                ASSERT_EQ(QByteArray(reinterpret_cast<const char *>(frame.constScanLine(y)), width * 3),
+                          composed.mid(frameBytes * i + qsizetype(y) * width * 3, width * 3))
+                    << "frame " << i << " row " << y;
+        }
+    }
+}
+
+TEST_F(GifConversionTest, BrightnessAppliesToEveryFrame)
+{
+    const QByteArray source = sourceGif(2, 1, {{QRect(0, 0, 2, 1), {1, 2}, 1}, {QRect(1, 0, 1, 1), {3}, 1}});
+    for (int brightness : {15, 3}) {
+        SCOPED_TRACE(brightness);
+        convert(source, stretchTo(2, 1), 0, brightness);
+        const auto changed = [brightness](Rgb c) {
+            const QRgb rgb = brightness > 10 ? DarkenColor(qRgb(c.r, c.g, c.b), (brightness - 10) * 10)
+                                             : BrightenColor(qRgb(c.r, c.g, c.b), (10 - brightness) * 10);
+            return Rgb{std::uint8_t(qRed(rgb)), std::uint8_t(qGreen(rgb)), std::uint8_t(qBlue(rgb))};
+        };
+        ASSERT_EQ(state.GifFrames.size(), 2);
+        EXPECT_EQ(pixelsOf(state.GifFrames[0]), (std::vector<Rgb>{changed(kRed), changed(kBlue)}));
+        EXPECT_EQ(pixelsOf(state.GifFrames[1]), (std::vector<Rgb>{changed(kRed), changed(kBlack)}));
+    }
 }
 
 TEST_F(GifConversionTest, TurnsEveryFrameTheSameWay)
@@ -216,7 +365,7 @@ TEST_F(GifConversionTest, TurnsKeepTheConversionsProgressWindowUp)
         writeFile(path(QStringLiteral("in.gif")),
                   sourceGif(2, 3, {{QRect(0, 0, 2, 3), filled(6, 1), 1}, {QRect(0, 0, 2, 3), filled(6, 2), 1}})));
     GifFileEntry entry(path(QStringLiteral("in.gif")), state, messages, shown);
-    entry.convert(stretchTo(3, 2), 1, path(QStringLiteral("out.gif")));
+    entry.convert(stretchTo(3, 2), 1, 10, path(QStringLiteral("out.gif")));
 
     // Two frames of four steps and three turned lines each, then the saving step: the window
     // shows from the fourth call on (the timer's 20 ms) and never changes layout.
@@ -279,6 +428,23 @@ TEST_F(GifRunTest, HandPickedCropSeesTheFirstFrameAndItsTurnAndCutApplyToEveryFr
     EXPECT_EQ(colours(out, out.frames[0]), std::vector<Rgb>{kBlue});
     EXPECT_EQ(colours(out, out.frames[1]), std::vector<Rgb>{kBlue});
     EXPECT_TRUE(h.entries.isEmpty());
+}
+
+TEST_F(GifRunTest, TheCropDialogsBrightnessReachesEveryFrame)
+{
+    ASSERT_TRUE(writeFile(path(QStringLiteral("anim.gif")),
+                          sourceGif(2, 1, {{QRect(0, 0, 2, 1), {1, 2}, 3}, {QRect(1, 0, 1, 1), {0}, 3}})));
+    ConversionSettings settings;
+    settings.target = QSize(2, 1);
+    settings.anchor = CropAnchor::HandPicked;
+    settings.outputFolder = path(QStringLiteral("."));
+    ScriptedHost h = host({path(QStringLiteral("anim.gif"))});
+    h.cropAnswers.push_back({1, 20, 0, DrawRect{0, 0, 2, 1}}); // 20: black
+    h.settings = settings;
+    ConversionRun(h, messages).run();
+    ASSERT_EQ(state.GifFrames.size(), 2);
+    for (const QImage &frame : state.GifFrames)
+        EXPECT_EQ(pixelsOf(frame), (std::vector<Rgb>{kBlack, kBlack}));
 }
 
 TEST_F(GifRunTest, DamagedGifEndsTheRunWithTheReadersMessage)

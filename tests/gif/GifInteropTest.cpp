@@ -182,19 +182,7 @@ TEST(GifInterop, WeReadWhatOtherToolsWrite)
          convert,
          {"-seed", "3", "-size", "80x60", "plasma:fractal", "-colors", "16", d + "plasma-16.gif"}},
         {"plasma-256.gif", convert, {"-seed", "5", "-size", "240x180", "plasma:fractal", d + "plasma-256.gif"}},
-        {"animation.gif", convert, {"-delay",   "20",
-                                    "-dispose", "Background",
-                                    "-size",    "30x30",
-                                    "xc:red",   "(",
-                                    "-size",    "10x10",
-                                    "xc:blue",  "-repage",
-                                    "+5+7",     ")",
-                                    "(",        "-size",
-                                    "30x30",    "xc:none",
-                                    "-fill",    "green",
-                                    "-draw",    "rectangle 3,3 12,20",
-                                    ")",        "-loop",
-                                    "0",        d + "animation.gif"}},
+        {"animation.gif", convert, backgroundDisposalAnimation(d + "animation.gif")},
         {"gifsicle-optimised.gif",
          gifsicle,
          {"-O3", "--colors", "64", d + "plasma-256.gif", "-o", d + "gifsicle-optimised.gif"}},
@@ -205,16 +193,12 @@ TEST(GifInterop, WeReadWhatOtherToolsWrite)
          ffmpeg,
          {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=96x64:rate=5", "-frames:v", "4", "-y", d + "ffmpeg.gif"}},
     };
-    int compared = 0;
+    // The test script installs all three tools: a missing one is a failure.
     for (const Made &m : made) {
         if (!runTool(m.program, m.arguments)) {
-            std::cerr << "skipping " << m.name.toStdString() << ": "
-                      << (m.program.isEmpty() ? "tool missing" : "tool failed") << "\n";
+            ADD_FAILURE() << m.name.toStdString() << ": " << (m.program.isEmpty() ? "tool missing" : "tool failed");
             continue;
         }
         expectSameAsGiflib(readFile(d + m.name), m.name);
-        ++compared;
     }
-    if (compared == 0)
-        GTEST_SKIP() << "none of ImageMagick, gifsicle, ffmpeg is installed";
 }

@@ -1,7 +1,10 @@
 // Reading GIF files: what the reader tolerates (with warnings), what stops it (with errors),
-// and how the LZW data of a frame is decoded.
+// how the LZW data of a frame is decoded, and decoding on demand.
 #include "GifTestSupport.h"
 #include "gif/GifImage.h"
+
+#include <set>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -13,13 +16,18 @@ struct Loaded {
     std::unique_ptr<TGIFImage> gif = std::make_unique<TGIFImage>();
 };
 
-Loaded load(const QByteArray &bytes)
+// Loads the bytes; decoding on demand, every frame's pixels are then asked for once, so that the
+// warnings of decoding are there too.
+Loaded load(const QByteArray &bytes, bool onDemand = false)
 {
     Loaded result;
     result.gif->setWarningHandler(
         [&warnings = result.warnings](const void *, GIFSeverity, const QString &message) { warnings << message; });
+    result.gif->setDecodeOnDemand(onDemand);
     try {
         result.gif->loadFromBytes(bytes);
+        for (const auto &frame : result.gif->images())
+            (void)std::as_const(*frame).data();
     } catch (const GIFException &e) {
         result.error = e.message();
     }
@@ -28,7 +36,8 @@ Loaded load(const QByteArray &bytes)
 
 std::vector<quint8> pixelsOf(const TGIFSubImage *frame)
 {
-    return std::vector<quint8>(frame->data(), frame->data() + frame->dataSize());
+    const quint8 *pixels = std::as_const(*frame).data();
+    return std::vector<quint8>(pixels, pixels + frame->dataSize());
 }
 
 // A 2×2 frame with a 4-entry local table and pixels 0 1 2 3.
@@ -49,39 +58,111 @@ QByteArray codes(int minimumCodeSize, std::initializer_list<int> values)
     return data + subBlocks(writer.bytes());
 }
 
+// A 3×3 frame with an 8-entry table whose data is given, followed by a 1×1 frame of pixel 7 that
+// shows where the reader stands after the first frame's data.
+QByteArray threeByThreeThenOne(const QByteArray &imageData)
+{
+    return GifBuilder()
+        .header()
+        .screen(3, 3)
+        .image(0, 0, 3, 3, greyTable(8), imageData)
+        .image(0, 0, 1, 1, greyTable(8), literalLzw(3, {7}))
+        .trailer()
+        .bytes();
+}
+
+// 6000 pixels of a 100×60 frame with a 256-entry table, then a 1×1 frame of pixel 42.
+std::vector<quint8> sixThousandPixels()
+{
+    std::vector<quint8> pixels;
+    for (int i = 0; i < 6000; ++i)
+        pixels.push_back(quint8((i * 7) % 256));
+    return pixels;
+}
+
+QByteArray sixThousandThenOne(LiteralLzwOptions options)
+{
+    const std::vector<quint8> pixels = sixThousandPixels();
+    return GifBuilder()
+        .header()
+        .screen(100, 60)
+        .image(0, 0, 100, 60, greyTable(256), literalLzw(8, std::vector<int>(pixels.begin(), pixels.end()), options))
+        .image(0, 0, 1, 1, greyTable(256), literalLzw(8, {42}))
+        .trailer()
+        .bytes();
+}
+
 } // namespace
 
-TEST(GifReader, ToleratedVariations)
+// One row (or more) for every tolerance of the reader, each read with pixels decoded while
+// loading and on demand.
+TEST(GifReader, EveryToleratedDefectIsReadAsItsRuleSays)
 {
     struct Case {
+        GifQuirk quirk;
         const char *name;
         QByteArray bytes;
         int frames;
         QStringList warnings;
+        std::vector<std::vector<quint8>> pixels = {{0, 1, 2, 3}}; // of the frames with pixels, in order
     };
     const QByteArray simple = simpleFile().trailer().bytes();
+    QByteArray badIntroducer = GifBuilder().image(0, 0, 2, 2, greyTable(4), literalLzw(2, {0, 1, 2, 3})).bytes();
+    badIntroducer[0] = '-';
+    QByteArray pastEnd = literalLzw(2, {0, 1, 2, 3}, {.endCode = false});
+    pastEnd.chop(1);        // no terminator
+    pastEnd[1] = char(200); // a sub-block longer than what is left
+    const std::vector<quint8> many = sixThousandPixels();
+    const std::vector<quint8> fill = {0, 0, 0, 0, 0, 0, 0, 0, 0};
     const Case cases[] = {
-        {"plain", simple, 1, {}},
-        {"4 bytes before the signature", bin("junk") + simple, 1, {}},
-        {"lower-case signature", simpleFile("gif87a").trailer().bytes(), 1, {}},
-        {"any version", simpleFile("GIF12x").trailer().bytes(), 1, {}},
-        {"no trailer", simpleFile().bytes(), 1, {}},
-        {"zero bytes between blocks", GifBuilder(simpleFile()).raw(QByteArray(3, '\0')).trailer().bytes(), 1, {}},
-        {"comment after the last image",
-         GifBuilder(simpleFile()).raw(bin("\x21\xFE\x02hi\x00")).trailer().bytes(),
-         2,
+        {GifQuirk::BytesBeforeSignature, "4 bytes before the signature", bin("junk") + simple, 1, {}},
+        {GifQuirk::SignatureInAnyCase, "lower-case signature", simpleFile("gif87a").trailer().bytes(), 1, {}},
+        {GifQuirk::AnyVersion, "any version", simpleFile("GIF12x").trailer().bytes(), 1, {}},
+        {GifQuirk::ZeroBytesBetweenBlocks,
+         "zero bytes between blocks",
+         GifBuilder(simpleFile()).raw(QByteArray(3, '\0')).trailer().bytes(),
+         1,
          {}},
-        {"unknown block type", GifBuilder(simpleFile()).raw(bin("\x05;")).bytes(), 1, {"Unknown GIF block type"}},
-        {"bad trailer", GifBuilder(simpleFile()).raw(bin("X")).bytes(), 1, {"Unknown GIF block type"}},
-        {"bad trailer after unknown block",
+        {GifQuirk::UnknownBlockType,
+         "unknown block type",
+         GifBuilder(simpleFile()).raw(bin("\x05;")).bytes(),
+         1,
+         {"Unknown GIF block type"}},
+        {GifQuirk::MissingTrailer, "no trailer", simpleFile().bytes(), 1, {}},
+        {GifQuirk::InvalidTrailer,
+         "bad trailer after an unknown block",
          GifBuilder(simpleFile()).raw(bin("XY")).bytes(),
          1,
          {"Unknown GIF block type", "Invalid Image trailer"}},
-        {"short graphic control",
+        {GifQuirk::ExtensionsWithoutImage,
+         "comment after the last image",
+         GifBuilder(simpleFile()).raw(bin("\x21\xFE\x02hi\x00")).trailer().bytes(),
+         2,
+         {}},
+        {GifQuirk::InvalidExtensionIntroducer,
+         "image separator of another value after an extension",
+         GifBuilder().header().screen(2, 2).graphicControl(0, 5, 0).raw(badIntroducer).trailer().bytes(),
+         1,
+         {"Invalid extension introducer"}},
+        {GifQuirk::ShortGraphicControl,
+         "graphic control cut short",
          GifBuilder().header().screen(2, 2).raw(bin("\x21\xF9\x04\x01")).bytes(),
          1,
-         {"Premature end of data"}},
-        {"ANIMEXTS looping extension",
+         {"Premature end of data"},
+         {}},
+        {GifQuirk::OddApplicationBlockSize,
+         "application blocks of 10 and 12 bytes",
+         GifBuilder(simpleFile())
+             .raw(bin("\x21\xFF\x0A"
+                      "ABCDEFGHIJ\x02xy\x00"
+                      "\x21\xFF\x0C"
+                      "QUORVEX01.0Z\x01q\x00"))
+             .trailer()
+             .bytes(),
+         2,
+         {}},
+        {GifQuirk::AnimextsLoopingExtension,
+         "ANIMEXTS looping extension",
          GifBuilder(simpleFile())
              .raw(bin("\x21\xFF\x0B"
                       "ANIMEXTS1.0\x03\x01\x05\x00\x00"))
@@ -89,16 +170,88 @@ TEST(GifReader, ToleratedVariations)
              .bytes(),
          2,
          {}},
+        {GifQuirk::ZeroFrameSize,
+         "frame of width 0",
+         GifBuilder().header().screen(3, 2).image(0, 0, 0, 5, greyTable(2), literalLzw(2, {1, 1, 1, 1, 1, 1})).bytes(),
+         1,
+         {"Image exceeds Logical Screen size"},
+         {{1, 1, 1, 1, 1, 1}}},
+        {GifQuirk::FrameBeyondScreen,
+         "frame larger than the screen",
+         GifBuilder().header().screen(1, 1).image(0, 0, 2, 2, greyTable(4), literalLzw(2, {0, 1, 2, 3})).bytes(),
+         1,
+         {}},
+        {GifQuirk::MissingImageData,
+         "image descriptor at the end of the file",
+         GifBuilder().header().screen(2, 2).image(0, 0, 2, 2, greyTable(4), {}).bytes(),
+         1,
+         {},
+         {{0, 0, 0, 0}}},
+        {GifQuirk::SubBlockPastEnd,
+         "sub-block past the end",
+         GifBuilder().header().screen(2, 2).image(0, 0, 2, 2, greyTable(4), pastEnd).bytes(),
+         1,
+         {"Premature end of data"}},
+        {GifQuirk::MissingClearCode,
+         "no clear code at the start",
+         sixThousandThenOne({.startWithClear = false}),
+         2,
+         {},
+         {many, {42}}},
+        {GifQuirk::FullTableWithoutClear,
+         "full table without clear",
+         sixThousandThenOne({.clearWhenFull = false}),
+         2,
+         {},
+         {many, {42}}},
+        {GifQuirk::EarlyEndCode,
+         "end code before the last pixel",
+         threeByThreeThenOne(literalLzw(3, {1, 2, 3, 4})),
+         2,
+         {},
+         {{1, 2, 3, 4, 0, 0, 0, 0, 0}, {7}}},
+        {GifQuirk::NoPixelAfterClear,
+         "end code after a clear code",
+         threeByThreeThenOne(codes(3, {8, 1, 8, 9})),
+         2,
+         {},
+         {{1, 0, 0, 0, 0, 0, 0, 0, 0}, {7}}},
+        {GifQuirk::NoPixelAfterClear,
+         "code not in the table after a clear code",
+         threeByThreeThenOne(codes(3, {8, 12, 1, 9})),
+         2,
+         {},
+         {fill, {7}}},
+        {GifQuirk::DataRunsOut,
+         "terminator before the last pixel",
+         threeByThreeThenOne(literalLzw(3, {1, 2, 3, 4}, {.endCode = false})),
+         2,
+         {"Decoder bit buffer under-run"},
+         {{1, 2, 3, 4, 0, 0, 0, 0, 0}, {7}}},
+        {GifQuirk::MissingEndCode, "no end code", sixThousandThenOne({.endCode = false}), 2, {}, {many, {42}}},
     };
+    std::set<GifQuirk> covered;
     for (const Case &c : cases) {
-        const Loaded loaded = load(c.bytes);
-        EXPECT_EQ(loaded.error, "") << c.name;
-        EXPECT_EQ(loaded.gif->count(), c.frames) << c.name;
-        EXPECT_EQ(loaded.warnings, c.warnings) << c.name;
-        if (loaded.gif->count() > 0 && !loaded.gif->frame(0)->empty()) {
-            EXPECT_EQ(pixelsOf(loaded.gif->frame(0)), (std::vector<quint8>{0, 1, 2, 3})) << c.name;
+        covered.insert(c.quirk);
+        if (const char *warning = gifQuirkWarning(c.quirk))
+            EXPECT_TRUE(c.warnings.contains(QString::fromUtf8(warning))) << c.name;
+        else
+            EXPECT_TRUE(c.warnings.isEmpty()) << c.name;
+        for (bool onDemand : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << c.name << (onDemand ? ", on demand" : ", while loading"));
+            const Loaded loaded = load(c.bytes, onDemand);
+            EXPECT_EQ(loaded.error, "");
+            EXPECT_EQ(loaded.gif->count(), c.frames);
+            EXPECT_EQ(loaded.warnings, c.warnings);
+            std::vector<std::vector<quint8>> pixels;
+            for (const auto &frame : loaded.gif->images())
+                if (!frame->empty())
+                    pixels.push_back(pixelsOf(frame.get()));
+            EXPECT_EQ(pixels, c.pixels);
         }
     }
+    for (const GifQuirkRule &rule : kGifQuirks)
+        EXPECT_TRUE(covered.count(rule.quirk)) << "no case for tolerance " << int(rule.quirk);
 }
 
 TEST(GifReader, ExtensionsAreReadIntoTheModel)
@@ -226,16 +379,6 @@ TEST(GifReader, StreamGoesBackWhereLoadingBegan)
     EXPECT_EQ(in.position(), 2);
 }
 
-TEST(GifReader, FrameSizesFallBackToTheScreen)
-{
-    const Loaded loaded = load(
-        GifBuilder().header().screen(3, 2).image(0, 0, 0, 5, greyTable(2), literalLzw(2, {1, 1, 1, 1, 1, 1})).bytes());
-    ASSERT_EQ(loaded.gif->count(), 1);
-    EXPECT_EQ(loaded.gif->frame(0)->width(), 3);
-    EXPECT_EQ(loaded.gif->frame(0)->height(), 2);
-    EXPECT_EQ(loaded.warnings, QStringList({"Image exceeds Logical Screen size"}));
-}
-
 TEST(GifReader, ShortDataLeavesTheFillValue)
 {
     for (bool transparent : {false, true}) {
@@ -279,32 +422,6 @@ TEST(GifReader, InterlacedRowsAreFilledOnceInDisplayOrder)
     }
 }
 
-TEST(GifReader, DecoderEdgeCases)
-{
-    std::vector<int> pixels;
-    for (int i = 0; i < 6000; ++i)
-        pixels.push_back((i * 7) % 256);
-    struct Case {
-        const char *name;
-        LiteralLzwOptions options;
-    };
-    for (const Case &c :
-         {Case{"full table without clear", {.clearWhenFull = false}},
-          Case{"no clear code at the start", {.startWithClear = false}}, Case{"no end code", {.endCode = false}}}) {
-        const Loaded loaded = load(GifBuilder()
-                                       .header()
-                                       .screen(100, 60)
-                                       .image(0, 0, 100, 60, greyTable(256), literalLzw(8, pixels, c.options))
-                                       .image(0, 0, 1, 1, greyTable(256), literalLzw(8, {42}))
-                                       .trailer()
-                                       .bytes());
-        ASSERT_EQ(loaded.error, "") << c.name;
-        ASSERT_EQ(loaded.gif->count(), 2) << c.name;
-        EXPECT_EQ(pixelsOf(loaded.gif->frame(0)), std::vector<quint8>(pixels.begin(), pixels.end())) << c.name;
-        EXPECT_EQ(pixelsOf(loaded.gif->frame(1)), std::vector<quint8>{42}) << c.name;
-    }
-}
-
 TEST(GifReader, RoundTripThroughTheWriter)
 {
     TGIFImage gif;
@@ -326,4 +443,78 @@ TEST(GifReader, RoundTripThroughTheWriter)
         EXPECT_EQ(loaded.gif->frame(i)->colorMap().count(), 256);
     }
     EXPECT_EQ(loaded.gif->saveToBytes(), bytes);
+}
+
+TEST(GifReader, AFrameAboveTheFrameLimitIsRefusedBeforeItsPixelsAreAllocated)
+{
+    // 60 bytes that declare a 40000 × 40000 frame: 1.6 GB if its pixels were allocated.
+    const QByteArray huge =
+        GifBuilder().header().screen(40000, 40000).image(0, 0, 40000, 40000, greyTable(4), codes(2, {4, 1, 5})).bytes();
+    EXPECT_LE(huge.size(), 60);
+    // One row more than the limit of 8192 × 8192 pixels.
+    const QByteArray aboveLimit =
+        GifBuilder().header().screen(8192, 8193).image(0, 0, 8192, 8193, greyTable(4), codes(2, {4, 1, 5})).bytes();
+    for (bool onDemand : {false, true}) {
+        EXPECT_EQ(load(huge, onDemand).error, "Not enough memory for a frame of 40000 × 40000 pixels");
+        const Loaded loaded = load(aboveLimit, onDemand);
+        EXPECT_EQ(loaded.error, "Not enough memory for a frame of 8192 × 8193 pixels");
+        EXPECT_EQ(loaded.gif->count(), 0);
+    }
+}
+
+TEST(GifReader, DecodingOnDemandHoldsOneFrameAtATime)
+{
+    GifBuilder b;
+    b.header().screen(4, 4, greyTable(16));
+    for (int i = 0; i < 5; ++i) {
+        std::vector<int> pixels(16);
+        for (int p = 0; p < 16; ++p)
+            pixels[size_t(p)] = (p + i) % 16;
+        b.image(0, 0, 4, 4, {}, literalLzw(4, pixels), i % 2 == 1);
+    }
+    const QByteArray bytes = b.trailer().bytes();
+    const Loaded decoded = load(bytes);
+    ASSERT_EQ(decoded.gif->count(), 5);
+
+    // Room for the pixels of two frames: too little to decode all five while loading, enough to
+    // decode them one at a time.
+    TGIFImage gif;
+    gif.setMemoryLimit(2 * 16);
+    EXPECT_THROW(gif.loadFromBytes(bytes), GIFException);
+    gif.setDecodeOnDemand(true);
+    gif.loadFromBytes(bytes);
+    ASSERT_EQ(gif.count(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const TGIFSubImage *frame = gif.frame(i);
+        EXPECT_FALSE(frame->pixelsDecoded()) << i;
+        EXPECT_EQ(pixelsOf(frame), pixelsOf(decoded.gif->frame(i))) << i;
+        EXPECT_TRUE(frame->pixelsDecoded()) << i;
+        gif.frame(i)->releasePixels();
+        EXPECT_FALSE(frame->pixelsDecoded()) << i;
+        EXPECT_EQ(pixelsOf(frame), pixelsOf(decoded.gif->frame(i))) << "decoded again, frame " << i;
+    }
+    // Written out, the frames are the same file.
+    EXPECT_EQ(gif.saveToBytes(), decoded.gif->saveToBytes());
+
+    // A frame decoded while loading keeps its pixels.
+    decoded.gif->frame(0)->releasePixels();
+    EXPECT_TRUE(decoded.gif->frame(0)->pixelsDecoded());
+}
+
+TEST(GifReader, DecodingOnDemandRaisesTheDecodersErrorsWhenTheFrameIsDecoded)
+{
+    const QByteArray bytes =
+        GifBuilder(simpleFile()).image(0, 0, 8, 8, greyTable(256), codes(8, {256, 0, 259, 259, 259})).trailer().bytes();
+    TGIFImage gif;
+    gif.setDecodeOnDemand(true);
+    gif.loadFromBytes(bytes);
+    ASSERT_EQ(gif.count(), 2);
+    EXPECT_EQ(pixelsOf(gif.frame(0)), (std::vector<quint8>{0, 1, 2, 3}));
+    try {
+        (void)std::as_const(*gif.frame(1)).data();
+        ADD_FAILURE() << "no error";
+    } catch (const GIFException &e) {
+        EXPECT_EQ(e.message(), "Circular decoder table entry");
+    }
+    EXPECT_FALSE(gif.frame(1)->pixelsDecoded());
 }

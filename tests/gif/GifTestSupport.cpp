@@ -273,6 +273,14 @@ QString toolPath(const QString &name)
     return QStandardPaths::findExecutable(name);
 }
 
+QStringList backgroundDisposalAnimation(const QString &outputPath)
+{
+    return QStringList{"-delay", "20", "-dispose", "Background", "-size", "30x30", "xc:red"} +
+           QStringList{"(", "-size", "10x10", "xc:blue", "-repage", "+5+7", ")"} +
+           QStringList{"(", "-size", "30x30", "xc:none", "-fill", "green", "-draw", "rectangle 3,3 12,20", ")"} +
+           QStringList{"-loop", "0", outputPath};
+}
+
 bool runTool(const QString &program, const QStringList &arguments)
 {
     if (program.isEmpty())

@@ -92,6 +92,11 @@ QByteArray giflibWrite(int width, int height, const std::vector<Rgb> &table, con
 QByteArray readFile(const QString &path);
 bool writeFile(const QString &path, const QByteArray &bytes);
 
+// ImageMagick's arguments for a 30x30 animation of three frames with delay 20, each restored to
+// the background after it: red all over, a 10x10 blue square at (5, 7), and a green rectangle on
+// transparency.
+QStringList backgroundDisposalAnimation(const QString &outputPath);
+
 // Runs a tool; false when it is not installed or fails.
 bool runTool(const QString &program, const QStringList &arguments);
 QString toolPath(const QString &name);
