@@ -1,0 +1,171 @@
+#include "video/VideoDecoder.h"
+
+#include "base/Error.h"
+
+#include <QDir>
+#include <QFile>
+
+extern "C" {
+#include <libavutil/error.h>
+}
+
+namespace {
+
+AppError openError(const QString &path, const QString &reason)
+{
+    return AppError(QStringLiteral("Cannot open the video %1: %2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+QString errorText(int code)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return QString::fromUtf8(text);
+}
+
+int64_t packetTimestamp(const AVPacket &packet)
+{
+    return packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+}
+
+} // namespace
+
+VideoDecoder::VideoDecoder(const QString &path)
+    : m_packet(av_packet_alloc()), m_received(av_frame_alloc()), m_frame(av_frame_alloc())
+{
+    if (!m_packet || !m_received || !m_frame)
+        throw openError(path, QStringLiteral("out of memory"));
+    AVFormatContext *format = nullptr;
+    const QByteArray fileName = QFile::encodeName(path);
+    if (const int code = avformat_open_input(&format, fileName.constData(), nullptr, nullptr); code < 0)
+        throw openError(path, errorText(code));
+    m_format.reset(format);
+    if (const int code = avformat_find_stream_info(format, nullptr); code < 0)
+        throw openError(path, errorText(code));
+
+    const AVCodec *decoder = nullptr;
+    const int streamIndex = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    if (streamIndex < 0 || !decoder)
+        throw openError(path, QStringLiteral("it holds no video that can be played"));
+    m_stream = format->streams[streamIndex];
+    m_codec.reset(avcodec_alloc_context3(decoder));
+    if (!m_codec)
+        throw openError(path, QStringLiteral("out of memory"));
+    if (avcodec_parameters_to_context(m_codec.get(), m_stream->codecpar) < 0 ||
+        avcodec_open2(m_codec.get(), decoder, nullptr) < 0 || m_codec->width <= 0 || m_codec->height <= 0)
+        throw openError(path, QStringLiteral("its video cannot be decoded"));
+
+    buildIndex(path);
+    if (!seek(0))
+        throw openError(path, QStringLiteral("no frame of it can be decoded"));
+}
+
+// Reads every packet of the stream once (no decoding) to learn the frames' time stamps.
+void VideoDecoder::buildIndex(const QString &path)
+{
+    while (av_read_frame(m_format.get(), m_packet.get()) >= 0) {
+        const AVPacket &packet = *m_packet;
+        if (packet.stream_index == m_stream->index && !(packet.flags & AV_PKT_FLAG_DISCARD) &&
+            packetTimestamp(packet) != AV_NOPTS_VALUE) {
+            m_index.add(packetTimestamp(packet), packet.flags & AV_PKT_FLAG_KEY);
+            m_countFrames |= packet.pts == AV_NOPTS_VALUE;
+        }
+        av_packet_unref(m_packet.get());
+    }
+    m_index.finish();
+    if (m_index.frameCount() == 0)
+        throw openError(path, QStringLiteral("it holds no video frames"));
+}
+
+QSize VideoDecoder::frameSize() const
+{
+    return {m_codec->width, m_codec->height};
+}
+
+double VideoDecoder::framesPerSecond() const
+{
+    for (const AVRational rate : {m_stream->avg_frame_rate, m_stream->r_frame_rate}) {
+        if (rate.num > 0 && rate.den > 0)
+            return av_q2d(rate);
+    }
+    return 25.0;
+}
+
+const AVFrame *VideoDecoder::next()
+{
+    for (;;) {
+        // Receiving clears the frame it fills, so frames arrive in m_received and only a
+        // decoded one replaces the frame last returned.
+        const int received = avcodec_receive_frame(m_codec.get(), m_received.get());
+        if (received == 0) {
+            av_frame_unref(m_frame.get());
+            av_frame_move_ref(m_frame.get(), m_received.get());
+            m_current = std::min(frameNumber(), frameCount() - 1);
+            return m_frame.get();
+        }
+        if (received != AVERROR(EAGAIN) || m_draining)
+            return nullptr;
+        if (av_read_frame(m_format.get(), m_packet.get()) < 0) {
+            // End of the file: drain the frames the decoder still holds.
+            m_draining = true;
+            avcodec_send_packet(m_codec.get(), nullptr);
+            continue;
+        }
+        // A packet the decoder refuses (damaged data) is skipped; decoding goes on.
+        if (m_packet->stream_index == m_stream->index) {
+            if (m_nextNumber < 0 && packetTimestamp(*m_packet) != AV_NOPTS_VALUE)
+                m_nextNumber = m_index.frameAt(packetTimestamp(*m_packet));
+            avcodec_send_packet(m_codec.get(), m_packet.get());
+        }
+        av_packet_unref(m_packet.get());
+    }
+}
+
+int VideoDecoder::frameNumber()
+{
+    const int64_t timestamp = m_frame->best_effort_timestamp;
+    if (!m_countFrames && timestamp != AV_NOPTS_VALUE)
+        return m_index.frameAt(timestamp);
+    m_nextNumber = std::max(m_nextNumber, m_current + 1);
+    return m_nextNumber++;
+}
+
+void VideoDecoder::restartAt(int64_t timestamp)
+{
+    av_seek_frame(m_format.get(), m_stream->index, timestamp, AVSEEK_FLAG_BACKWARD);
+    avcodec_flush_buffers(m_codec.get());
+    m_draining = false;
+    m_current = -1;
+    m_nextNumber = -1;
+}
+
+// Decodes forwards until the frame with that number or a later one; the last frame decoded
+// when the video ends first.
+const AVFrame *VideoDecoder::decodeUntil(int frame)
+{
+    const AVFrame *last = nullptr;
+    while (const AVFrame *decoded = next()) {
+        last = decoded;
+        if (m_current >= frame)
+            break;
+    }
+    return last;
+}
+
+const AVFrame *VideoDecoder::seek(int frame)
+{
+    if (m_current >= 0 && frame > m_current && m_index.sameRun(m_current, frame))
+        return decodeUntil(frame);
+
+    restartAt(m_index.timestampOf(frame));
+    const AVFrame *found = next();
+    if (found && m_current > frame) {
+        // The container's seek landed past the frame (an inexact index): start over from
+        // the first frame, which always precedes it.
+        restartAt(m_index.timestampOf(0));
+        found = next();
+    }
+    if (found && m_current < frame)
+        found = decodeUntil(frame);
+    return found;
+}
