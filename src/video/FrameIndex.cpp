@@ -1,6 +1,7 @@
 #include "video/FrameIndex.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -35,4 +36,10 @@ bool FrameIndex::sameRun(int from, int to) const
 {
     const auto key = std::upper_bound(m_keyTimestamps.begin(), m_keyTimestamps.end(), timestampOf(from));
     return key == m_keyTimestamps.end() || *key > timestampOf(to);
+}
+
+int FrameIndex::keyFrameBefore(int frame) const
+{
+    const auto key = std::lower_bound(m_keyTimestamps.begin(), m_keyTimestamps.end(), timestampOf(frame));
+    return key == m_keyTimestamps.begin() ? 0 : frameAt(*std::prev(key));
 }

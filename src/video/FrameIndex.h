@@ -21,6 +21,8 @@ public:
     // Whether decoding forwards from the frame `from` reaches the frame `to` (to > from)
     // without passing a key frame, so no seek is needed.
     bool sameRun(int from, int to) const;
+    // The number of the last key frame before the frame; 0 when there is none.
+    int keyFrameBefore(int frame) const;
 
 private:
     std::vector<int64_t> m_timestamps;

@@ -157,13 +157,16 @@ const AVFrame *VideoDecoder::seek(int frame)
     if (m_current >= 0 && frame > m_current && m_index.sameRun(m_current, frame))
         return decodeUntil(frame);
 
-    restartAt(m_index.timestampOf(frame));
-    const AVFrame *found = next();
-    if (found && m_current > frame) {
-        // The container's seek landed past the frame (an inexact index): start over from
-        // the first frame, which always precedes it.
-        restartAt(m_index.timestampOf(0));
+    // Where the container's seek lands past the frame (an inexact index, or frames that need
+    // pictures of the group before), start from one key frame earlier, at worst from frame 0.
+    int start = frame;
+    const AVFrame *found = nullptr;
+    for (;;) {
+        restartAt(m_index.timestampOf(start));
         found = next();
+        if (!found || m_current <= frame || start == 0)
+            break;
+        start = m_index.keyFrameBefore(std::min(start, m_current));
     }
     if (found && m_current < frame)
         found = decodeUntil(frame);
