@@ -68,7 +68,7 @@ void VideoDecoder::buildIndex(const QString &path)
         if (packet.stream_index == m_stream->index && !(packet.flags & AV_PKT_FLAG_DISCARD) &&
             packetTimestamp(packet) != AV_NOPTS_VALUE) {
             m_index.add(packetTimestamp(packet), packet.flags & AV_PKT_FLAG_KEY);
-            m_countFrames |= packet.pts == AV_NOPTS_VALUE;
+            m_decodingTimes |= packet.pts == AV_NOPTS_VALUE;
         }
         av_packet_unref(m_packet.get());
     }
@@ -112,22 +112,19 @@ const AVFrame *VideoDecoder::next()
             continue;
         }
         // A packet the decoder refuses (damaged data) is skipped; decoding goes on.
-        if (m_packet->stream_index == m_stream->index) {
-            if (m_nextNumber < 0 && packetTimestamp(*m_packet) != AV_NOPTS_VALUE)
-                m_nextNumber = m_index.frameAt(packetTimestamp(*m_packet));
+        if (m_packet->stream_index == m_stream->index)
             avcodec_send_packet(m_codec.get(), m_packet.get());
-        }
         av_packet_unref(m_packet.get());
     }
 }
 
-int VideoDecoder::frameNumber()
+int VideoDecoder::frameNumber() const
 {
     const int64_t timestamp = m_frame->best_effort_timestamp;
-    if (!m_countFrames && timestamp != AV_NOPTS_VALUE)
-        return m_index.frameAt(timestamp);
-    m_nextNumber = std::max(m_nextNumber, m_current + 1);
-    return m_nextNumber++;
+    if (timestamp == AV_NOPTS_VALUE)
+        return m_current + 1;
+    const int frame = m_index.frameAt(timestamp);
+    return m_decodingTimes ? std::max(0, frame - m_codec->has_b_frames) : frame;
 }
 
 void VideoDecoder::restartAt(int64_t timestamp)
@@ -136,7 +133,6 @@ void VideoDecoder::restartAt(int64_t timestamp)
     avcodec_flush_buffers(m_codec.get());
     m_draining = false;
     m_current = -1;
-    m_nextNumber = -1;
 }
 
 // Decodes forwards until the frame with that number or a later one; the last frame decoded

@@ -31,7 +31,7 @@ public:
 private:
     void buildIndex(const QString &path);
     void restartAt(int64_t timestamp);
-    int frameNumber();
+    int frameNumber() const;
     const AVFrame *decodeUntil(int frame);
 
     Ffmpeg::FormatContext m_format;
@@ -43,9 +43,7 @@ private:
     FrameIndex m_index;
     int m_current = -1;
     bool m_draining = false;
-    // Files without presentation time stamps (AVI) only stamp packets in decoding order; the
-    // decoder's output then cannot be numbered by stamps, and is counted instead from the
-    // first packet read after a restart, which is a key frame shown in its decoding place.
-    bool m_countFrames = false;
-    int m_nextNumber = -1;
+    // AVI stamps packets with decoding times only (B-frames get those as presentation times):
+    // every frame's stamp is then late by the frames the decoder holds back to reorder them.
+    bool m_decodingTimes = false;
 };

@@ -25,6 +25,12 @@ const VideoFormat kFormats[] = {
     {"Mpeg4Avi", "mpeg4.avi", {"-c:v", "mpeg4", "-q:v", "2", "-g", "12"}},
     {"H264Avi", "h264.avi", {"-c:v", "libx264", "-crf", "12", "-g", "12", "-pix_fmt", "yuv420p"}},
     {"H264Mp4", "h264.mp4", {"-c:v", "libx264", "-crf", "12", "-g", "12", "-bf", "3", "-pix_fmt", "yuv420p"}},
+    // Phones' containers and B-frames in AVI, whose packets carry no presentation times.
+    {"Mpeg4BFramesAvi", "mpeg4-bframes.avi", {"-c:v", "mpeg4", "-q:v", "2", "-g", "12", "-bf", "2"}},
+    {"H264Mkv", "h264.mkv", {"-c:v", "libx264", "-crf", "12", "-g", "12", "-pix_fmt", "yuv420p"}},
+    {"Vp9Webm",
+     "vp9.webm",
+     {"-c:v", "libvpx-vp9", "-crf", "10", "-b:v", "0", "-g", "12", "-deadline", "realtime", "-cpu-used", "8"}},
 };
 
 class MediaPlayerTest : public ::testing::Test {
