@@ -7,6 +7,7 @@
 
 extern "C" {
 #include <libavutil/error.h>
+#include <libavutil/log.h>
 }
 
 namespace {
@@ -35,6 +36,8 @@ VideoDecoder::VideoDecoder(const QString &path)
 {
     if (!m_packet || !m_received || !m_frame)
         throw openError(path, QStringLiteral("out of memory"));
+    // The program logs nothing: damaged data is reported by the frames that do not decode.
+    av_log_set_level(AV_LOG_QUIET);
     AVFormatContext *format = nullptr;
     const QByteArray fileName = QFile::encodeName(path);
     if (const int code = avformat_open_input(&format, fileName.constData(), nullptr, nullptr); code < 0)
