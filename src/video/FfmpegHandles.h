@@ -1,0 +1,37 @@
+// Owning handles for the FFmpeg objects the media player uses: each is a unique_ptr with a
+// stateless deleter that calls the library's own release function.
+#pragma once
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+#include <memory>
+
+namespace Ffmpeg {
+
+struct FormatContextRelease {
+    void operator()(AVFormatContext *context) const { avformat_close_input(&context); }
+};
+struct CodecContextRelease {
+    void operator()(AVCodecContext *context) const { avcodec_free_context(&context); }
+};
+struct FrameRelease {
+    void operator()(AVFrame *frame) const { av_frame_free(&frame); }
+};
+struct PacketRelease {
+    void operator()(AVPacket *packet) const { av_packet_free(&packet); }
+};
+struct ScalerRelease {
+    void operator()(SwsContext *scaler) const { sws_freeContext(scaler); }
+};
+
+using FormatContext = std::unique_ptr<AVFormatContext, FormatContextRelease>;
+using CodecContext = std::unique_ptr<AVCodecContext, CodecContextRelease>;
+using Frame = std::unique_ptr<AVFrame, FrameRelease>;
+using Packet = std::unique_ptr<AVPacket, PacketRelease>;
+using Scaler = std::unique_ptr<SwsContext, ScalerRelease>;
+
+} // namespace Ffmpeg
