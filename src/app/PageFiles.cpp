@@ -63,7 +63,7 @@ PageFiles::PageFiles(QWidget *form, ComponentRegistry &components, std::function
     DriveComboBox1->addItems(MountedDrives::roots());
     dlb = components.create<FolderListBox>(this, QStringLiteral("dlb"), ComponentKind::OtherControl,
                                            QRect(11, 56, 233, 385));
-    createLabel(components, this, QStringLiteral("Label10"), QStringLiteral("Формат:"), QRect(256, 35, 47, 16));
+    createLabel(components, this, QStringLiteral("Label10"), QStringLiteral("Формат:"), QRect(253, 35, 50, 16));
     cbFormat = components.create<QComboBox>(this, QStringLiteral("cbFormat"), ComponentKind::OtherControl,
                                             QRect(304, 32, 153, 21));
     cbFormat->addItems({"*.jpg;*.bmp;*.gif;*.avi", "*.jpg", "*.bmp", "*.gif", "*.avi"});
@@ -102,14 +102,14 @@ void PageFiles::createButtons(ComponentRegistry &components)
     };
     // In the order the page owns them; the preview box comes between the two groups.
     const MoveButton before[] = {
-        {"Button2", ">", "Добавить (Enter)", QRect(464, 88, 17, 49), &PageFiles::Button2Click},
-        {"Button3", ">>", "Добавить все", QRect(464, 144, 17, 57), &PageFiles::Button3Click},
+        {"Button2", ">", "Добавить (Enter)", QRect(463, 88, 22, 49), &PageFiles::Button2Click},
+        {"Button3", ">>", "Добавить все", QRect(463, 144, 22, 57), &PageFiles::Button3Click},
         {"Button4", "Удалить", "", QRect(640, 424, 75, 25), &PageFiles::Button4Click},
         {"Button5", "Очистить", "", QRect(558, 424, 75, 25), &PageFiles::Button5Click},
     };
     const MoveButton after[] = {
-        {"Button1", "<", "Удалить", QRect(464, 240, 17, 49), &PageFiles::Button4Click},
-        {"Button6", "<<", "Удалить все", QRect(464, 296, 17, 57), &PageFiles::Button5Click},
+        {"Button1", "<", "Удалить", QRect(463, 240, 22, 49), &PageFiles::Button4Click},
+        {"Button6", "<<", "Удалить все", QRect(463, 296, 22, 57), &PageFiles::Button5Click},
     };
     auto create = [&](const MoveButton &entry) {
         auto *button = components.create<QPushButton>(this, QString::fromLatin1(entry.name), ComponentKind::PushButton,
