@@ -272,6 +272,24 @@ TEST_F(TfmRezakTest, TurnsAndBrightnessShowOnThePictureAndTheReadout)
     EXPECT_EQ(dialog.im1->picture().pixel(10, 10), qRgb(200, 100, 50));
 }
 
+// The track bar brightens towards its right end and darkens towards its left, while its
+// positions keep their meaning: 0 white, 20 black.
+TEST_F(TfmRezakTest, BrightnessGrowsToTheRightOfTheTrackBar)
+{
+    open();
+    const QRect track = dialog.tbYa->rect();
+    QTest::mouseClick(dialog.tbYa, Qt::LeftButton, Qt::NoModifier, QPoint(track.right() - 2, track.center().y()));
+    EXPECT_LT(dialog.tbYa->value(), 10);
+    EXPECT_GT(qRed(dialog.im1->picture().pixel(10, 10)), 200);
+    EXPECT_GT(dialog.lbYa->text().chopped(1).toInt(), 50);
+
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseClick(dialog.tbYa, Qt::LeftButton, Qt::NoModifier, QPoint(track.left() + 2, track.center().y()));
+    EXPECT_GT(dialog.tbYa->value(), 10);
+    EXPECT_LT(qRed(dialog.im1->picture().pixel(10, 10)), 200);
+    EXPECT_LT(dialog.lbYa->text().chopped(1).toInt(), 50);
+}
+
 // The modal result of each way out; the close box and Escape's absence included.
 TEST_F(TfmRezakTest, ClosesWithOneFiveOrTwo)
 {
