@@ -54,18 +54,17 @@ PageFitting::PageFitting(QWidget *form, ComponentRegistry &components) : Panel(f
     setObjectName(QStringLiteral("pa_3"));
     PageGeometry::setUpPage(this);
     setCaption(QStringLiteral("Параметры вывода"));
-    setCaptionAlignment(Qt::AlignTop | Qt::AlignRight);
     components.add(this, ComponentKind::Panel);
 
     createModes(components);
 
-    rg1 = createGroup(components, this, QStringLiteral("rg1"), QRect(8, 410, 180, 40),
+    rg1 = createGroup(components, this, QStringLiteral("rg1"), QRect(8, 396, 230, 60),
                       {QStringLiteral("Масшабировать"), QStringLiteral("Обрезать ненужное"),
                        QStringLiteral("Вписать, соблюдая пропорции")});
     rg1->setTitle(QStringLiteral("Параметры вывода"));
     rg1->hide();
     gbRezak = components.create<QGroupBox>(this, QStringLiteral("gbRezak"), ComponentKind::GroupBox,
-                                           QRect(200, 410, 320, 40));
+                                           QRect(246, 396, 360, 60));
     gbRezak->setTitle(QStringLiteral("Обрезать"));
     gbRezak->hide();
     rgTB = createGroup(components, gbRezak, QStringLiteral("rgTB"), QRect(0, 0, 100, 40),
@@ -73,13 +72,13 @@ PageFitting::PageFitting(QWidget *form, ComponentRegistry &components) : Panel(f
     rgLR = createGroup(components, gbRezak, QStringLiteral("rgLR"), QRect(100, 0, 100, 40),
                        {QStringLiteral("Справа"), QStringLiteral("Слева")});
     rbCenter = components.create<QRadioButton>(gbRezak, QStringLiteral("rbCenter"), ComponentKind::RadioButton,
-                                               QRect(200, 0, 60, 20));
+                                               QRect(200, 0, 75, 20));
     rbCenter->setText(QStringLiteral("Центр"));
     rbOther = components.create<QRadioButton>(gbRezak, QStringLiteral("rbOther"), ComponentKind::RadioButton,
-                                              QRect(260, 0, 60, 20));
+                                              QRect(275, 0, 85, 20));
     rbOther->setText(QStringLiteral("Другое"));
     cbAlways = components.create<QCheckBox>(this, QStringLiteral("cbAlways"), ComponentKind::CheckBox,
-                                            QRect(532, 432, 181, 20));
+                                            QRect(496, 432, 217, 20));
     cbAlways->setText(QStringLiteral("Всегда выдавать окно настр."));
     cbAlways->hide();
 
@@ -138,8 +137,14 @@ void PageFitting::createModes(ComponentRegistry &components)
                        "зависимости от указанных ей параметров."),
         QRect(8, 168, 705, 42));
     notice->setWordWrap(true);
-    for (const ModeControl &control : kCropModes)
+    for (const ModeControl &control : kCropModes) {
+        // The note on the hand-picked part comes in the window's order before its mode.
+        if (control.tag == 8)
+            createLabel(components, this, QStringLiteral("Label23"),
+                        QStringLiteral("Другую часть картинки выбирают рамкой в окне обрезания."),
+                        QRect(8, 434, 480, 16));
         mode(control);
+    }
 }
 
 FitMode PageFitting::fitMode() const

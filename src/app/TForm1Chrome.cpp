@@ -1,6 +1,7 @@
 // The main window's own chrome: the title-bar pictures and their menus, stay on top with
 // the window's outline, moving the window by its surface, help, About, and files dropped
 // onto the window.
+#include "app/BuiltInArt.h"
 #include "app/PageFiles.h"
 #include "app/TForm1.h"
 #include "app/TfmAbout.h"
@@ -50,6 +51,8 @@ void TForm1::imTopClick()
     const QPoint place = pos();
     m_staysOnTop = !m_staysOnTop;
     setWindowFlag(Qt::WindowStaysOnTopHint, m_staysOnTop);
+    m_components.get<ImageControl>(QStringLiteral("imTop"))
+        ->setPicture(BuiltInArt::titleButton(BuiltInArt::Glyph::StayOnTop, m_staysOnTop));
     setWindowFlag(Qt::FramelessWindowHint);
     move(place);
     show();
