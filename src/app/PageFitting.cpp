@@ -38,6 +38,18 @@ const ModeControl kCropModes[] = {
 };
 
 const int kModeLabelTag = 7; // the mode chosen when the program starts
+// Caption colours of the chosen mode and of the others, both readable on the page.
+const QColor kModeChosen(0x12, 0x3c, 0x8c);
+const QColor kModeNotChosen(0x5f, 0x68, 0x77);
+
+// The caption of the chosen mode is enabled and bold, the others greyed.
+void showModeChosen(QWidget *label, bool chosen)
+{
+    label->setEnabled(chosen);
+    QFont font = label->font();
+    font.setBold(chosen);
+    label->setFont(font);
+}
 
 RadioGroup *createGroup(ComponentRegistry &components, QWidget *parent, const QString &name, const QRect &place,
                         const QStringList &items)
@@ -123,7 +135,15 @@ void PageFitting::createModes(ComponentRegistry &components)
                         QRect(control.place + QPoint(0, 76), QSize(180, control.tag <= 2 ? 50 : 30)), control.tag);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label->setEnabled(control.tag == kModeLabelTag);
+        showModeChosen(label, control.tag == kModeLabelTag);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, kModeNotChosen);
+        palette.setColor(QPalette::Active, QPalette::WindowText, kModeChosen);
+        palette.setColor(QPalette::Inactive, QPalette::WindowText, kModeChosen);
+        label->setPalette(palette);
+        // The caption chooses its mode as the picture does.
+        connect(ClickFilter::of(label), &ClickFilter::clicked, this,
+                guarded([this, picture] { Image1Click(picture); }));
     };
 
     heading(QStringLiteral("Label22"), QStringLiteral("Масштабировать"), QRect(8, 4, 440, 17));
@@ -175,7 +195,7 @@ void PageFitting::Image1Click(const ImageControl *sender)
     for (const Component &component : m_components.components()) {
         if (component.name().left(3).compare(QLatin1String("lb_"), Qt::CaseInsensitive) == 0) {
             if (auto *widget = qobject_cast<QWidget *>(component.object()))
-                widget->setEnabled(component.tag() == tag);
+                showModeChosen(widget, component.tag() == tag);
         }
     }
     switch (tag) {
