@@ -128,6 +128,7 @@ void PageFiles::createButtons(ComponentRegistry &components)
     Panel1->setCaption(QStringLiteral("Выделенный рисунок"));
     im1 = components.create<ImageControl>(Panel1, QStringLiteral("im1"), ComponentKind::Image, QRect(0, 0, 201, 121));
     im1->setStretch(true);
+    im1->setProportional(true);
 
     for (const MoveButton &entry : after)
         create(entry);
@@ -166,12 +167,12 @@ void PageFiles::cbFormatChange()
     flb->addItems(FileMask::folderFiles(dlb->directory(), cbFormat->currentText()));
 }
 
-// Only the focused file is previewed, and only while it is selected.
+// Only the focused file is previewed, and only while it is selected; without one the
+// preview is cleared, so it never shows a file no longer chosen.
 void PageFiles::flbChange()
 {
     const QListWidgetItem *focused = flb->currentItem();
-    if (focused && focused->isSelected())
-        preview(SelectionList::pathIn(dlb->directory(), focused->text()));
+    preview(focused && focused->isSelected() ? SelectionList::pathIn(dlb->directory(), focused->text()) : QString());
 }
 
 void PageFiles::Button2Click()
@@ -202,8 +203,8 @@ void PageFiles::filesDropped(const QList<QUrl> &urls)
 
 void PageFiles::lbClick()
 {
-    if (const QListWidgetItem *focused = lb->currentItem())
-        preview(focused->text());
+    const QListWidgetItem *focused = lb->currentItem();
+    preview(focused && focused->isSelected() ? focused->text() : QString());
 }
 
 // Removes the selected entries.
@@ -222,9 +223,13 @@ void PageFiles::Button5Click()
     lb->clear();
 }
 
+// A video has no preview; a file that cannot be read leaves the preview empty.
 void PageFiles::preview(const QString &path)
 {
-    if (FileKind::isVideo(path) || !m_previewOn())
+    if (!m_previewOn())
+        return;
+    im1->setPicture(QImage());
+    if (path.isEmpty() || FileKind::isVideo(path))
         return;
     if (QFileInfo(path).suffix().compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0)
         showAnimatedPreview(path);
