@@ -150,6 +150,17 @@ TEST_F(ChromeTest, MenusAndPagesShowNoStrayTexts)
     }
 }
 
+// Without a program to show it (no handler here), the manual's path is told.
+TEST_F(ChromeTest, AManualTheDesktopCannotShowIsReportedWithItsPath)
+{
+    createForm();
+    click("Label9");
+    ASSERT_EQ(m_dialogs.calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.calls()[0].kind, ScriptedDialogs::Kind::Error);
+    EXPECT_TRUE(m_dialogs.calls()[0].text.endsWith(QDir(m_folder.path()).filePath(QStringLiteral("help/index.html"))))
+        << m_dialogs.calls()[0].text.toStdString();
+}
+
 TEST_F(ChromeTest, AboutIsTranslatedShownModallyAndBringsBackPageOne)
 {
     ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("Lang")));
