@@ -82,6 +82,8 @@ PageFiles::PageFiles(QWidget *form, ComponentRegistry &components, std::function
 
     connect(DriveComboBox1, &QComboBox::activated, this, guarded([this] { DriveComboBox1Change(); }));
     connect(dlb, &FolderListBox::directoryChanged, this, guarded([this] { dlbChange(); }));
+    connect(&m_folderWatcher, &QFileSystemWatcher::directoryChanged, this,
+            guarded([this] { folderContentsChanged(); }));
     connect(cbFormat, &QComboBox::currentIndexChanged, this, guarded([this] { cbFormatChange(); }));
     connect(flb, &QListWidget::itemSelectionChanged, this, guarded([this] { flbChange(); }));
     // A press previews too, so clicking the selected file again loads it again.
@@ -157,7 +159,27 @@ void PageFiles::dlbChange()
 {
     const QSignalBlocker blocker(DriveComboBox1);
     DriveComboBox1->setCurrentIndex(driveOf(DriveComboBox1, dlb->directory()));
+    if (!m_folderWatcher.directories().isEmpty())
+        m_folderWatcher.removePaths(m_folderWatcher.directories());
+    m_folderWatcher.addPath(dlb->directory());
     cbFormatChange();
+}
+
+// The list is read again; the files still there keep their selection and focus.
+void PageFiles::folderContentsChanged()
+{
+    QStringList selected;
+    for (const QListWidgetItem *item : flb->selectedItems())
+        selected << item->text();
+    const QString focused = flb->currentItem() ? flb->currentItem()->text() : QString();
+    cbFormatChange();
+    const QSignalBlocker blocker(flb);
+    for (int row = 0; row < flb->count(); ++row) {
+        QListWidgetItem *item = flb->item(row);
+        if (item->text() == focused)
+            flb->setCurrentItem(item, QItemSelectionModel::NoUpdate);
+        item->setSelected(selected.contains(item->text()));
+    }
 }
 
 void PageFiles::cbFormatChange()
@@ -266,10 +288,16 @@ bool PageFiles::AppShowHint(QObject *receiver)
     }
     const QPoint origin = lb->viewport()->mapToGlobal(m_hint.hintOrigin());
     QToolTip::showText(origin, m_hint.hintText(), lb, QRect(), kHintDuration);
-    // Qt puts a tooltip below the mouse pointer; this one covers the entry itself.
+    // Qt puts a tooltip below the mouse pointer; this one covers the entry itself, so it lets
+    // the pointer through: a tooltip the pointer enters hides at once.
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->inherits("QTipLabel") && window->isVisible())
-            window->move(origin);
+        if (!window->inherits("QTipLabel") || !window->isVisible())
+            continue;
+        if (!window->windowFlags().testFlag(Qt::WindowTransparentForInput)) {
+            window->setWindowFlag(Qt::WindowTransparentForInput);
+            window->show();
+        }
+        window->move(origin);
     }
     return true;
 }

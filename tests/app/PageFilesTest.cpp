@@ -195,6 +195,40 @@ TEST_F(PageFilesTest, AnAnimatedGifPlaysInThePreviewUntilAnotherPictureIsShown)
     EXPECT_EQ(page->im1->picture().size(), QSize(40, 30));
 }
 
+// Letters typed into the folder or file list jump to the next entry starting with them.
+TEST_F(PageFilesTest, TypingJumpsToTheMatchingFolderOrFile)
+{
+    for (const char *folder : {"alpha", "beta", "bravo"})
+        ASSERT_TRUE(QDir(m_photos).mkdir(QLatin1String(folder)));
+    page->dlb->setDirectory(m_folder.path());
+    page->dlb->setDirectory(m_photos);
+    page->dlb->setFocus();
+    QTest::keyClicks(page->dlb, QStringLiteral("br"));
+    ASSERT_NE(page->dlb->currentItem(), nullptr);
+    EXPECT_EQ(page->dlb->currentItem()->text().trimmed(), QStringLiteral("bravo"));
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    QTest::keyClicks(page->dlb, QStringLiteral("al"));
+    EXPECT_EQ(page->dlb->currentItem()->text().trimmed(), QStringLiteral("alpha"));
+
+    page->flb->setFocus();
+    QTest::keyClicks(page->flb, QStringLiteral("c"));
+    ASSERT_NE(page->flb->currentItem(), nullptr);
+    EXPECT_EQ(page->flb->currentItem()->text(), QStringLiteral("c.gif"));
+}
+
+// Files appearing in or vanishing from the folder shown come and go in the file list, and
+// the files still there keep their selection.
+TEST_F(PageFilesTest, TheFileListFollowsTheFolder)
+{
+    select(page->flb, {"b.bmp"});
+    savePicture(QStringLiteral("new.jpg"), QSize(4, 4), "JPG");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return texts(page->flb).contains(QStringLiteral("new.jpg")); }));
+    ASSERT_TRUE(QFile::remove(photo(QStringLiteral("a.JPG"))));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !texts(page->flb).contains(QStringLiteral("a.JPG")); }));
+    ASSERT_EQ(page->flb->selectedItems().size(), 1);
+    EXPECT_EQ(page->flb->selectedItems()[0]->text(), QStringLiteral("b.bmp"));
+}
+
 TEST_F(PageFilesTest, ACutOffEntryShowsItsPathOverItselfAndAShortOneNone)
 {
     const QString longName = QStringLiteral("a-very-long-file-name-that-the-list-cannot-show-whole.jpg");
@@ -227,6 +261,10 @@ TEST_F(PageFilesTest, ACutOffEntryShowsItsPathOverItselfAndAShortOneNone)
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(QToolTip::text(), longPath);
     EXPECT_EQ(tip->pos(), lb->viewport()->mapToGlobal(QPoint(0, longRow.top())));
+    // It lies under the pointer and stays while the pointer rests there.
+    EXPECT_TRUE(tip->windowFlags().testFlag(Qt::WindowTransparentForInput));
+    QTest::qWait(500);
+    EXPECT_EQ(shownTip(), tip);
 
     hover(shortRow);
     EXPECT_EQ(lb->toolTip(), QString());
