@@ -98,14 +98,14 @@ QImage tab(bool active, const QSize &size)
     return image;
 }
 
-// A rounded key on the title bar's colour; the close key is red.
-QImage titleButton(Glyph glyph)
+// A rounded key on the title bar's colour; the close key is red, a lit key amber.
+QImage titleButton(Glyph glyph, bool lit)
 {
     QImage image = blank(QSize(16, 16), kDeep.lighter(135));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient face(0, 0, 0, 16);
-    const QColor base = glyph == Glyph::Close ? QColor(0xc2, 0x45, 0x45) : kAccent;
+    const QColor base = lit ? QColor(0xd9, 0x8e, 0x1c) : glyph == Glyph::Close ? QColor(0xc2, 0x45, 0x45) : kAccent;
     face.setColorAt(0, base.lighter(125));
     face.setColorAt(1, base.darker(115));
     QPainterPath key;

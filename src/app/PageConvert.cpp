@@ -1,6 +1,7 @@
 #include "app/PageConvert.h"
 
 #include "app/PageGeometry.h"
+#include "lang/MessageTable.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/ImageControl.h"
 #include "widgets/Label.h"
@@ -43,6 +44,11 @@ PageConvert::PageConvert(QWidget *form, ComponentRegistry &components, const Mes
         components.create<ImageControl>(p1, QStringLiteral("imSample"), ComponentKind::Image, QRect(8, 32, 321, 401));
 
     connect(btnGo, &QPushButton::clicked, this, guarded([this] { btnGoClick(); }));
+}
+
+void PageConvert::showWorkListCount()
+{
+    lbWarning->setText(m_messages.pictureCounter(0, lb2->count()));
 }
 
 bool PageConvert::eventFilter(QObject *watched, QEvent *event)

@@ -33,6 +33,9 @@ public:
 
     // The crop dialog and the progress window, which exist only after the main window.
     void setWindows(ConversionWindows windows) { m_windows = std::move(windows); }
+    // The counter shows how many pictures the work list holds (after a language has replaced
+    // the counter's text with its designed one).
+    void showWorkListCount();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

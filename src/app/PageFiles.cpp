@@ -63,7 +63,7 @@ PageFiles::PageFiles(QWidget *form, ComponentRegistry &components, std::function
     DriveComboBox1->addItems(MountedDrives::roots());
     dlb = components.create<FolderListBox>(this, QStringLiteral("dlb"), ComponentKind::OtherControl,
                                            QRect(11, 56, 233, 385));
-    createLabel(components, this, QStringLiteral("Label10"), QStringLiteral("Формат:"), QRect(256, 35, 47, 16));
+    createLabel(components, this, QStringLiteral("Label10"), QStringLiteral("Формат:"), QRect(253, 35, 50, 16));
     cbFormat = components.create<QComboBox>(this, QStringLiteral("cbFormat"), ComponentKind::OtherControl,
                                             QRect(304, 32, 153, 21));
     cbFormat->addItems({"*.jpg;*.bmp;*.gif;*.avi", "*.jpg", "*.bmp", "*.gif", "*.avi"});
@@ -82,6 +82,8 @@ PageFiles::PageFiles(QWidget *form, ComponentRegistry &components, std::function
 
     connect(DriveComboBox1, &QComboBox::activated, this, guarded([this] { DriveComboBox1Change(); }));
     connect(dlb, &FolderListBox::directoryChanged, this, guarded([this] { dlbChange(); }));
+    connect(&m_folderWatcher, &QFileSystemWatcher::directoryChanged, this,
+            guarded([this] { folderContentsChanged(); }));
     connect(cbFormat, &QComboBox::currentIndexChanged, this, guarded([this] { cbFormatChange(); }));
     connect(flb, &QListWidget::itemSelectionChanged, this, guarded([this] { flbChange(); }));
     // A press previews too, so clicking the selected file again loads it again.
@@ -102,14 +104,14 @@ void PageFiles::createButtons(ComponentRegistry &components)
     };
     // In the order the page owns them; the preview box comes between the two groups.
     const MoveButton before[] = {
-        {"Button2", ">", "Добавить (Enter)", QRect(464, 88, 17, 49), &PageFiles::Button2Click},
-        {"Button3", ">>", "Добавить все", QRect(464, 144, 17, 57), &PageFiles::Button3Click},
+        {"Button2", ">", "Добавить (Enter)", QRect(463, 88, 22, 49), &PageFiles::Button2Click},
+        {"Button3", ">>", "Добавить все", QRect(463, 144, 22, 57), &PageFiles::Button3Click},
         {"Button4", "Удалить", "", QRect(640, 424, 75, 25), &PageFiles::Button4Click},
         {"Button5", "Очистить", "", QRect(558, 424, 75, 25), &PageFiles::Button5Click},
     };
     const MoveButton after[] = {
-        {"Button1", "<", "Удалить", QRect(464, 240, 17, 49), &PageFiles::Button4Click},
-        {"Button6", "<<", "Удалить все", QRect(464, 296, 17, 57), &PageFiles::Button5Click},
+        {"Button1", "<", "Удалить", QRect(463, 240, 22, 49), &PageFiles::Button4Click},
+        {"Button6", "<<", "Удалить все", QRect(463, 296, 22, 57), &PageFiles::Button5Click},
     };
     auto create = [&](const MoveButton &entry) {
         auto *button = components.create<QPushButton>(this, QString::fromLatin1(entry.name), ComponentKind::PushButton,
@@ -128,6 +130,7 @@ void PageFiles::createButtons(ComponentRegistry &components)
     Panel1->setCaption(QStringLiteral("Выделенный рисунок"));
     im1 = components.create<ImageControl>(Panel1, QStringLiteral("im1"), ComponentKind::Image, QRect(0, 0, 201, 121));
     im1->setStretch(true);
+    im1->setProportional(true);
 
     for (const MoveButton &entry : after)
         create(entry);
@@ -156,7 +159,27 @@ void PageFiles::dlbChange()
 {
     const QSignalBlocker blocker(DriveComboBox1);
     DriveComboBox1->setCurrentIndex(driveOf(DriveComboBox1, dlb->directory()));
+    if (!m_folderWatcher.directories().isEmpty())
+        m_folderWatcher.removePaths(m_folderWatcher.directories());
+    m_folderWatcher.addPath(dlb->directory());
     cbFormatChange();
+}
+
+// The list is read again; the files still there keep their selection and focus.
+void PageFiles::folderContentsChanged()
+{
+    QStringList selected;
+    for (const QListWidgetItem *item : flb->selectedItems())
+        selected << item->text();
+    const QString focused = flb->currentItem() ? flb->currentItem()->text() : QString();
+    cbFormatChange();
+    const QSignalBlocker blocker(flb);
+    for (int row = 0; row < flb->count(); ++row) {
+        QListWidgetItem *item = flb->item(row);
+        if (item->text() == focused)
+            flb->setCurrentItem(item, QItemSelectionModel::NoUpdate);
+        item->setSelected(selected.contains(item->text()));
+    }
 }
 
 void PageFiles::cbFormatChange()
@@ -166,12 +189,12 @@ void PageFiles::cbFormatChange()
     flb->addItems(FileMask::folderFiles(dlb->directory(), cbFormat->currentText()));
 }
 
-// Only the focused file is previewed, and only while it is selected.
+// Only the focused file is previewed, and only while it is selected; without one the
+// preview is cleared, so it never shows a file no longer chosen.
 void PageFiles::flbChange()
 {
     const QListWidgetItem *focused = flb->currentItem();
-    if (focused && focused->isSelected())
-        preview(SelectionList::pathIn(dlb->directory(), focused->text()));
+    preview(focused && focused->isSelected() ? SelectionList::pathIn(dlb->directory(), focused->text()) : QString());
 }
 
 void PageFiles::Button2Click()
@@ -202,8 +225,8 @@ void PageFiles::filesDropped(const QList<QUrl> &urls)
 
 void PageFiles::lbClick()
 {
-    if (const QListWidgetItem *focused = lb->currentItem())
-        preview(focused->text());
+    const QListWidgetItem *focused = lb->currentItem();
+    preview(focused && focused->isSelected() ? focused->text() : QString());
 }
 
 // Removes the selected entries.
@@ -222,9 +245,13 @@ void PageFiles::Button5Click()
     lb->clear();
 }
 
+// A video has no preview; a file that cannot be read leaves the preview empty.
 void PageFiles::preview(const QString &path)
 {
-    if (FileKind::isVideo(path) || !m_previewOn())
+    if (!m_previewOn())
+        return;
+    im1->setPicture(QImage());
+    if (path.isEmpty() || FileKind::isVideo(path))
         return;
     if (QFileInfo(path).suffix().compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0)
         showAnimatedPreview(path);
@@ -261,10 +288,16 @@ bool PageFiles::AppShowHint(QObject *receiver)
     }
     const QPoint origin = lb->viewport()->mapToGlobal(m_hint.hintOrigin());
     QToolTip::showText(origin, m_hint.hintText(), lb, QRect(), kHintDuration);
-    // Qt puts a tooltip below the mouse pointer; this one covers the entry itself.
+    // Qt puts a tooltip below the mouse pointer; this one covers the entry itself, so it lets
+    // the pointer through: a tooltip the pointer enters hides at once.
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->inherits("QTipLabel") && window->isVisible())
-            window->move(origin);
+        if (!window->inherits("QTipLabel") || !window->isVisible())
+            continue;
+        if (!window->windowFlags().testFlag(Qt::WindowTransparentForInput)) {
+            window->setWindowFlag(Qt::WindowTransparentForInput);
+            window->show();
+        }
+        window->move(origin);
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "selection/ListHintTracker.h"
 #include "widgets/Panel.h"
 
+#include <QFileSystemWatcher>
 #include <QUrl>
 
 #include <functional>
@@ -48,6 +49,7 @@ private:
     void DriveComboBox1Change();
     void dlbChange();
     void cbFormatChange();
+    void folderContentsChanged();
     void flbChange();
     void Button2Click();
     void Button3Click();
@@ -60,6 +62,8 @@ private:
     // Shows a GIF in the preview, playing it when it is animated.
     void showAnimatedPreview(const QString &path);
 
+    // Files appearing in or vanishing from the folder shown refresh the file list.
+    QFileSystemWatcher m_folderWatcher;
     std::function<bool()> m_previewOn;
     ListHintTracker m_hint;
 };

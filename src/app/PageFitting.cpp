@@ -38,6 +38,18 @@ const ModeControl kCropModes[] = {
 };
 
 const int kModeLabelTag = 7; // the mode chosen when the program starts
+// Caption colours of the chosen mode and of the others, both readable on the page.
+const QColor kModeChosen(0x12, 0x3c, 0x8c);
+const QColor kModeNotChosen(0x5f, 0x68, 0x77);
+
+// The caption of the chosen mode is enabled and bold, the others greyed.
+void showModeChosen(QWidget *label, bool chosen)
+{
+    label->setEnabled(chosen);
+    QFont font = label->font();
+    font.setBold(chosen);
+    label->setFont(font);
+}
 
 RadioGroup *createGroup(ComponentRegistry &components, QWidget *parent, const QString &name, const QRect &place,
                         const QStringList &items)
@@ -54,18 +66,17 @@ PageFitting::PageFitting(QWidget *form, ComponentRegistry &components) : Panel(f
     setObjectName(QStringLiteral("pa_3"));
     PageGeometry::setUpPage(this);
     setCaption(QStringLiteral("Параметры вывода"));
-    setCaptionAlignment(Qt::AlignTop | Qt::AlignRight);
     components.add(this, ComponentKind::Panel);
 
     createModes(components);
 
-    rg1 = createGroup(components, this, QStringLiteral("rg1"), QRect(8, 410, 180, 40),
+    rg1 = createGroup(components, this, QStringLiteral("rg1"), QRect(8, 396, 230, 60),
                       {QStringLiteral("Масшабировать"), QStringLiteral("Обрезать ненужное"),
                        QStringLiteral("Вписать, соблюдая пропорции")});
     rg1->setTitle(QStringLiteral("Параметры вывода"));
     rg1->hide();
     gbRezak = components.create<QGroupBox>(this, QStringLiteral("gbRezak"), ComponentKind::GroupBox,
-                                           QRect(200, 410, 320, 40));
+                                           QRect(246, 396, 360, 60));
     gbRezak->setTitle(QStringLiteral("Обрезать"));
     gbRezak->hide();
     rgTB = createGroup(components, gbRezak, QStringLiteral("rgTB"), QRect(0, 0, 100, 40),
@@ -73,13 +84,13 @@ PageFitting::PageFitting(QWidget *form, ComponentRegistry &components) : Panel(f
     rgLR = createGroup(components, gbRezak, QStringLiteral("rgLR"), QRect(100, 0, 100, 40),
                        {QStringLiteral("Справа"), QStringLiteral("Слева")});
     rbCenter = components.create<QRadioButton>(gbRezak, QStringLiteral("rbCenter"), ComponentKind::RadioButton,
-                                               QRect(200, 0, 60, 20));
+                                               QRect(200, 0, 75, 20));
     rbCenter->setText(QStringLiteral("Центр"));
     rbOther = components.create<QRadioButton>(gbRezak, QStringLiteral("rbOther"), ComponentKind::RadioButton,
-                                              QRect(260, 0, 60, 20));
+                                              QRect(275, 0, 85, 20));
     rbOther->setText(QStringLiteral("Другое"));
     cbAlways = components.create<QCheckBox>(this, QStringLiteral("cbAlways"), ComponentKind::CheckBox,
-                                            QRect(532, 432, 181, 20));
+                                            QRect(496, 432, 217, 20));
     cbAlways->setText(QStringLiteral("Всегда выдавать окно настр."));
     cbAlways->hide();
 
@@ -124,7 +135,15 @@ void PageFitting::createModes(ComponentRegistry &components)
                         QRect(control.place + QPoint(0, 76), QSize(180, control.tag <= 2 ? 50 : 30)), control.tag);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label->setEnabled(control.tag == kModeLabelTag);
+        showModeChosen(label, control.tag == kModeLabelTag);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, kModeNotChosen);
+        palette.setColor(QPalette::Active, QPalette::WindowText, kModeChosen);
+        palette.setColor(QPalette::Inactive, QPalette::WindowText, kModeChosen);
+        label->setPalette(palette);
+        // The caption chooses its mode as the picture does.
+        connect(ClickFilter::of(label), &ClickFilter::clicked, this,
+                guarded([this, picture] { Image1Click(picture); }));
     };
 
     heading(QStringLiteral("Label22"), QStringLiteral("Масштабировать"), QRect(8, 4, 440, 17));
@@ -138,8 +157,14 @@ void PageFitting::createModes(ComponentRegistry &components)
                        "зависимости от указанных ей параметров."),
         QRect(8, 168, 705, 42));
     notice->setWordWrap(true);
-    for (const ModeControl &control : kCropModes)
+    for (const ModeControl &control : kCropModes) {
+        // The note on the hand-picked part comes in the window's order before its mode.
+        if (control.tag == 8)
+            createLabel(components, this, QStringLiteral("Label23"),
+                        QStringLiteral("Другую часть картинки выбирают рамкой в окне обрезания."),
+                        QRect(8, 434, 480, 16));
         mode(control);
+    }
 }
 
 FitMode PageFitting::fitMode() const
@@ -170,7 +195,7 @@ void PageFitting::Image1Click(const ImageControl *sender)
     for (const Component &component : m_components.components()) {
         if (component.name().left(3).compare(QLatin1String("lb_"), Qt::CaseInsensitive) == 0) {
             if (auto *widget = qobject_cast<QWidget *>(component.object()))
-                widget->setEnabled(component.tag() == tag);
+                showModeChosen(widget, component.tag() == tag);
         }
     }
     switch (tag) {

@@ -35,8 +35,8 @@ PageFormat::PageFormat(QWidget *form, ComponentRegistry &components, const Messa
     auto *size =
         components.create<QGroupBox>(this, QStringLiteral("GroupBox2"), ComponentKind::GroupBox, QRect(8, 8, 449, 361));
     size->setTitle(QStringLiteral("Размер картинки"));
-    createLabel(components, size, QStringLiteral("Label2"), QStringLiteral("Ширина"), QRect(8, 40, 45, 16));
-    createLabel(components, size, QStringLiteral("Label3"), QStringLiteral("Высота"), QRect(8, 88, 45, 16));
+    createLabel(components, size, QStringLiteral("Label2"), QStringLiteral("Ширина"), QRect(6, 40, 49, 16));
+    createLabel(components, size, QStringLiteral("Label3"), QStringLiteral("Высота"), QRect(6, 88, 49, 16));
     seWidth = createSize(components, size, QStringLiteral("seWidth"), 36, 128);
     seHeight = createSize(components, size, QStringLiteral("seHeight"), 84, 96);
     catalogue = new CatalogueControls(size, this, components, messages, seWidth, seHeight);

@@ -7,6 +7,7 @@ void setUpPage(Panel *page)
     page->setGeometry(kPage);
     page->setBevel(Panel::Bevel::None);
     page->setColor(QColor(0xe9, 0xee, 0xf6));
+    page->setCaptionShown(false);
     page->hide();
 }
 

@@ -128,7 +128,7 @@ TForm1::TForm1() : m_components(this)
     MarkLanguageItem(m_languageName);
     MarkSkinItem(m_skinName);
     restoreFolders();
-    runHandler([this] { ApplyLanguage(m_components, m_languageName, m_messages); });
+    runHandler([this] { applyLanguage(); });
     LoadFirmList();
     ApplySkin(m_components);
     restoreFirmAndModel();
@@ -175,7 +175,7 @@ void TForm1::createChrome()
     imExit->setCursor(Qt::PointingHandCursor);
 
     QLabel *help =
-        createLabel(m_components, this, QStringLiteral("Label9"), QStringLiteral("Помощь"), QRect(37, 512, 82, 24));
+        createLabel(m_components, this, QStringLiteral("Label9"), QStringLiteral("Помощь"), QRect(37, 512, 120, 24));
     help->setFont(titleFont(14, true));
     setTextColor(help, Qt::cyan);
     help->setCursor(Qt::PointingHandCursor);
@@ -226,7 +226,7 @@ void TForm1::createMenus()
     N3->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     addAction(N3);
     menuItem(pmHelp->addAction(QStringLiteral("Вызов справки")), QStringLiteral("MenuItem1"));
-    menuItem(pmHelp->addSeparator(), QStringLiteral("N1"))->setText(QStringLiteral("-"));
+    menuItem(pmHelp->addSeparator(), QStringLiteral("N1"));
     menuItem(pmHelp->addAction(QStringLiteral("О программе")), QStringLiteral("N2"));
 }
 
@@ -261,7 +261,14 @@ void TForm1::LanguageItemClick(QAction *item)
 {
     m_languageName = m_languageMenu.nameOf(item);
     MarkLanguageItem(m_languageName);
+    applyLanguage();
+}
+
+void TForm1::applyLanguage()
+{
+    m_qtTranslation.follow(m_languageName);
     ApplyLanguage(m_components, m_languageName, m_messages);
+    m_page4->showWorkListCount();
 }
 
 // The language template of every window, into the current language's file.

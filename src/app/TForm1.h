@@ -8,6 +8,7 @@
 #include "convert/ConversionSettings.h"
 #include "lang/LanguageMenu.h"
 #include "lang/MessageTable.h"
+#include "lang/QtTranslation.h"
 #include "widgets/ComponentRegistry.h"
 
 #include <QWidget>
@@ -61,6 +62,8 @@ private:
     void attachDragHandlers();
     void BuildLanguageMenu();
     void LanguageItemClick(QAction *item);
+    // The current language on the main window, on Qt's own texts and on page 4's counter.
+    void applyLanguage();
     void BitBtn2Click();
     void BuildSkinMenu();
     void readSettings();
@@ -87,6 +90,7 @@ private:
     ComponentRegistry m_components;
     MessageTable m_messages;
     LanguageMenu m_languageMenu;
+    QtTranslation m_qtTranslation;
     QString m_programFolder;
     std::unique_ptr<Catalogue> m_modelIni;
     std::unique_ptr<IniFile> m_settingsIni;

@@ -1,10 +1,12 @@
 // The main window's own chrome: the title-bar pictures and their menus, stay on top with
 // the window's outline, moving the window by its surface, help, About, and files dropped
 // onto the window.
+#include "app/BuiltInArt.h"
 #include "app/PageFiles.h"
 #include "app/TForm1.h"
 #include "app/TfmAbout.h"
 #include "app/WindowOutline.h"
+#include "base/Error.h"
 #include "lang/ApplyLanguage.h"
 #include "widgets/ClickFilter.h"
 #include "widgets/HandlerGuard.h"
@@ -12,6 +14,7 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMenu>
@@ -50,6 +53,8 @@ void TForm1::imTopClick()
     const QPoint place = pos();
     m_staysOnTop = !m_staysOnTop;
     setWindowFlag(Qt::WindowStaysOnTopHint, m_staysOnTop);
+    m_components.get<ImageControl>(QStringLiteral("imTop"))
+        ->setPicture(BuiltInArt::titleButton(BuiltInArt::Glyph::StayOnTop, m_staysOnTop));
     setWindowFlag(Qt::FramelessWindowHint);
     move(place);
     show();
@@ -72,10 +77,14 @@ void TForm1::N3Click()
     m_page1->im1->setVisible(N3->isChecked());
 }
 
-// What the desktop does with the manual (or with its absence) is its own affair.
+// A desktop without a browser cannot show the manual: the user learns where it lies.
 void TForm1::Label9Click()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(m_programFolder + kHelpPage));
+    const QString manual = m_programFolder + kHelpPage;
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
+        throw AppError(QStringLiteral("Справка не открылась: на этом компьютере нет программы для просмотра "
+                                      "HTML.\nСправка лежит здесь: %1")
+                           .arg(QDir::toNativeSeparators(manual)));
 }
 
 void TForm1::N2Click()

@@ -30,7 +30,7 @@ struct AboutLabel {
 const AboutLabel kLabels[] = {
     {"Label1", "Quorvex", QRect(4, 4, 365, 36), kAqua, 27, true, true, false, Qt::AlignHCenter, kNeverTranslated},
     {"Label2", "Программа предназначена для изменения размеров картинок для мобильных телефонов.",
-     QRect(8, 64, 361, 73), kSkyBlue, 16, true, true, false, Qt::AlignHCenter, 0},
+     QRect(8, 62, 361, 58), kSkyBlue, 15, true, true, false, Qt::AlignHCenter, 0},
     {"Label4", "По всем вопросам обращаться по адресу:", QRect(8, 152, 217, 33), kSkyBlue, 0, false, false, false,
      Qt::AlignRight, 0},
     {"Label5", "dev@quorvex.example", QRect(224, 200, 156, 16), kAqua, 0, true, false, true, Qt::AlignLeft,
@@ -40,8 +40,8 @@ const AboutLabel kLabels[] = {
     {"Label7", "quorvex.example", QRect(232, 168, 140, 16), kAqua, 0, true, false, true, Qt::AlignLeft,
      kNeverTranslated},
     {"Label8", "или по E-Mail:", QRect(117, 184, 108, 16), kSkyBlue, 0, false, false, false, Qt::AlignRight, 0},
-    {"Label9", "Автор программы:", QRect(8, 112, 200, 16), kSkyBlue, 0, true, false, false, Qt::AlignLeft, 0},
-    {"Label20", "Quorvex developers", QRect(8, 128, 250, 16), kSkyBlue, 0, false, false, false, Qt::AlignLeft,
+    {"Label9", "Автор программы:", QRect(8, 121, 200, 16), kSkyBlue, 0, true, false, false, Qt::AlignLeft, 0},
+    {"Label20", "Quorvex developers", QRect(8, 136, 250, 16), kSkyBlue, 0, false, false, false, Qt::AlignLeft,
      kNeverTranslated},
 };
 

@@ -144,6 +144,8 @@ void TfmRezak::createControls()
     tbYa->setOrientation(Qt::Horizontal);
     tbYa->setRange(0, 20);
     tbYa->setValue(10);
+    // Position 0 is white and 20 black: shown this way round, right is brighter.
+    tbYa->setInvertedAppearance(true);
     tbYa->setPageStep(2);
     tbYa->setTickInterval(1);
     tbYa->setTickPosition(QSlider::TicksAbove);

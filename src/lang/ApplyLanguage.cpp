@@ -25,14 +25,18 @@ void translate(const Component &component, const IniFile &file, const QString &s
 
 } // namespace
 
+// Without a file there is nothing to translate: the designed texts and hints stay, where
+// reading each key of an absent file would turn every button's hint into its caption.
 void ApplyLanguage(ComponentRegistry &window, const IniFile &languageFile, MessageTable &messages)
 {
-    const QString section = window.windowName();
-    QWidget *form = window.window();
-    form->setWindowTitle(languageFile.readString(section, section, form->windowTitle()));
-    for (const Component &component : window.components()) {
-        if (LanguageKeys::translates(component))
-            translate(component, languageFile, section);
+    if (languageFile.exists()) {
+        const QString section = window.windowName();
+        QWidget *form = window.window();
+        form->setWindowTitle(languageFile.readString(section, section, form->windowTitle()));
+        for (const Component &component : window.components()) {
+            if (LanguageKeys::translates(component))
+                translate(component, languageFile, section);
+        }
     }
     messages.load(languageFile);
 }

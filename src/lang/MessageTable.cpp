@@ -88,3 +88,9 @@ void MessageTable::loadDefaults()
     for (const auto &[key, russian] : table())
         m_texts.insert(key, russian);
 }
+
+QString MessageTable::pictureCounter(int position, int total) const
+{
+    return text(QStringLiteral("pic1")) + QLatin1Char(' ') + QString::number(position) + QLatin1Char(' ') +
+           text(QStringLiteral("pic2")) + QLatin1Char(' ') + QString::number(total);
+}

@@ -21,6 +21,8 @@ public:
 
     // Empty until the first load; after it, the file's value or the Russian default.
     QString text(const QString &key) const { return m_texts.value(key); }
+    // The counter of the conversion page: "Картинка 3 из 10" in the Russian texts.
+    QString pictureCounter(int position, int total) const;
 
     // Re-reads every key from STRINGS of the language file; a missing key takes its Russian
     // default, not the previous value.

@@ -43,10 +43,12 @@ void Component::setTag(QObject *object, int tag)
     object->setProperty(kTagProperty, tag);
 }
 
+// A separator reads "-", the caption that makes a menu item a line; it stays a line
+// whatever caption it is given, since a menu would print its text.
 QString Component::caption() const
 {
     if (auto *action = qobject_cast<QAction *>(m_object))
-        return action->text();
+        return action->isSeparator() ? QStringLiteral("-") : action->text();
     if (auto *group = qobject_cast<QGroupBox *>(m_object))
         return group->title();
     if (auto *button = qobject_cast<QAbstractButton *>(m_object))
@@ -65,9 +67,10 @@ QString Component::caption() const
 
 void Component::setCaption(const QString &text) const
 {
-    if (auto *action = qobject_cast<QAction *>(m_object))
-        action->setText(text);
-    else if (auto *group = qobject_cast<QGroupBox *>(m_object))
+    if (auto *action = qobject_cast<QAction *>(m_object)) {
+        if (!action->isSeparator())
+            action->setText(text);
+    } else if (auto *group = qobject_cast<QGroupBox *>(m_object))
         group->setTitle(text);
     else if (auto *button = qobject_cast<QAbstractButton *>(m_object))
         button->setText(text);

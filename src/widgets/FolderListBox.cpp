@@ -1,5 +1,6 @@
 #include "widgets/FolderListBox.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -57,6 +58,24 @@ void FolderListBox::open(QListWidgetItem *item)
 {
     if (item)
         setDirectory(item->data(kPathRole).toString());
+}
+
+void FolderListBox::keyboardSearch(const QString &search)
+{
+    if (search.isEmpty())
+        return;
+    const bool goOn = m_lastTyped.isValid() && m_lastTyped.elapsed() <= QApplication::keyboardInputInterval();
+    m_typed = goOn ? m_typed + search : search;
+    m_lastTyped.start();
+    // A first letter moves on from the current folder; more letters refine the current one.
+    const int start = std::max(currentRow(), 0) + (m_typed.size() == 1 ? 1 : 0);
+    for (int step = 0; step < count(); ++step) {
+        const int row = (start + step) % count();
+        if (item(row)->text().trimmed().startsWith(m_typed, Qt::CaseInsensitive)) {
+            setCurrentRow(row);
+            return;
+        }
+    }
 }
 
 void FolderListBox::keyPressEvent(QKeyEvent *event)

@@ -3,6 +3,7 @@
 // makes it the current folder.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QListWidget>
 
 class FolderListBox : public QListWidget {
@@ -19,10 +20,15 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Typed letters find the next folder whose name starts with them, past its indentation.
+    void keyboardSearch(const QString &search) override;
 
 private:
     void fill();
     void open(QListWidgetItem *item);
 
     QString m_directory;
+    // The letters typed in quick succession, and when the last came.
+    QString m_typed;
+    QElapsedTimer m_lastTyped;
 };

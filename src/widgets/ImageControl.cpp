@@ -43,6 +43,12 @@ void ImageControl::setStretch(bool stretch)
     update();
 }
 
+void ImageControl::setProportional(bool proportional)
+{
+    m_proportional = proportional;
+    update();
+}
+
 void ImageControl::setTransparent(bool transparent)
 {
     m_transparent = transparent;
@@ -82,10 +88,17 @@ void ImageControl::paintEvent(QPaintEvent *)
 {
     if (m_shown.isNull())
         return;
-    // No smoothing: stretched pictures repeat or drop whole pixels, as everywhere in the program.
+    // No smoothing: stretched pictures repeat or drop whole pixels, as everywhere in the
+    // program, except in a proportional preview, which only shows what a file holds.
     QPainter painter(this);
-    if (m_stretch)
+    if (m_stretch && m_proportional) {
+        QRect place(QPoint(), m_shown.size().scaled(size(), Qt::KeepAspectRatio));
+        place.moveCenter(rect().center());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(place, m_shown);
+    } else if (m_stretch) {
         painter.drawPixmap(rect(), m_shown);
-    else
+    } else {
         painter.drawPixmap(0, 0, m_shown);
+    }
 }

@@ -32,6 +32,8 @@ public:
     bool transparent() const { return m_transparent; }
     void setTransparent(bool transparent);
     bool autoSize() const { return m_autoSize; }
+    // A stretched picture keeps its proportions, centred and smoothly scaled (a preview).
+    void setProportional(bool proportional);
     void setAutoSize(bool autoSize);
 
 protected:
@@ -46,5 +48,6 @@ private:
     bool m_stretch = false;
     bool m_transparent = false;
     bool m_autoSize = false;
+    bool m_proportional = false;
     std::unique_ptr<GifPlayback> m_playback;
 };

@@ -19,6 +19,12 @@ void Panel::setCaptionAlignment(Qt::Alignment alignment)
     update();
 }
 
+void Panel::setCaptionShown(bool shown)
+{
+    m_captionShown = shown;
+    update();
+}
+
 void Panel::setBevel(Bevel bevel)
 {
     switch (bevel) {
@@ -45,7 +51,7 @@ void Panel::setColor(const QColor &color)
 void Panel::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
-    if (m_caption.isEmpty())
+    if (m_caption.isEmpty() || !m_captionShown)
         return;
     QPainter painter(this);
     painter.drawText(contentsRect().adjusted(4, 2, -4, -2), int(m_alignment) | Qt::TextWordWrap, m_caption);

@@ -13,6 +13,8 @@ public:
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
     void setCaptionAlignment(Qt::Alignment alignment);
+    // A page keeps its caption for the language files but does not draw it.
+    void setCaptionShown(bool shown);
     void setBevel(Bevel bevel);
     void setColor(const QColor &color);
 
@@ -22,4 +24,5 @@ protected:
 private:
     QString m_caption;
     Qt::Alignment m_alignment = Qt::AlignCenter;
+    bool m_captionShown = true;
 };

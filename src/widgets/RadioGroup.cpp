@@ -76,7 +76,7 @@ void RadioGroup::layoutButtons()
     if (m_buttons.isEmpty())
         return;
     // The contents rectangle already leaves the caption out.
-    const QRect area = contentsRect().adjusted(4, 0, -2, -2);
+    const QRect area = contentsRect().adjusted(3, 0, -1, -2);
     const int row = std::max(1, area.height() / int(m_buttons.size()));
     for (int i = 0; i < m_buttons.size(); ++i)
         m_buttons[i]->setGeometry(area.left(), area.top() + i * row, area.width(), std::min(row, 20));

@@ -5,6 +5,7 @@
 #include "app/TfmAbout.h"
 #include "app/WindowOutline.h"
 #include "widgets/ImageControl.h"
+#include "widgets/Panel.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -68,8 +69,13 @@ TEST_F(ChromeTest, StayOnTopTwiceLeavesANormalWindowWithItsOutline)
     EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.pos(), QPoint(120, 80));
-    for (int i = 0; i < 3; ++i)
-        click("imTop");
+    // The pin is lit while the window stays on top.
+    const QImage pinOn = control<ImageControl>("imTop")->picture();
+    click("imTop");
+    EXPECT_NE(control<ImageControl>("imTop")->picture(), pinOn);
+    click("imTop");
+    EXPECT_EQ(control<ImageControl>("imTop")->picture(), pinOn);
+    click("imTop");
     EXPECT_FALSE(form.staysOnTop());
     EXPECT_FALSE(form.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(form.isVisible());
@@ -118,6 +124,41 @@ TEST_F(ChromeTest, HelpOpensTheManualBesideTheProgram)
     const QUrl manual = QUrl::fromLocalFile(QDir(m_folder.path()).filePath(QStringLiteral("help/index.html")));
     EXPECT_EQ(desktop.urls, QList<QUrl>({manual, manual}));
     EXPECT_TRUE(m_dialogs.calls().empty());
+}
+
+// The help menu's separator stays a line even where a language file gives it the caption
+// "-"; the page panels keep their captions for the language files without printing them.
+TEST_F(ChromeTest, MenusAndPagesShowNoStrayTexts)
+{
+    ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("Lang")));
+    writeFile(QStringLiteral("Lang/default.ini"), "[Form1]\nN1=-\npa_3=Output settings\n");
+    TForm1 &form = createForm();
+    auto *separator = control<QAction>("N1");
+    EXPECT_TRUE(separator->isSeparator());
+    EXPECT_EQ(separator->text(), QString());
+    EXPECT_EQ(form.components().find(QStringLiteral("N1"))->caption(), QStringLiteral("-"));
+
+    click("lbM_3");
+    auto *page = control<Panel>("pa_3");
+    EXPECT_EQ(page->caption(), QStringLiteral("Output settings"));
+    // The page's top right corner holds nothing but the page's colour.
+    const QImage shown = page->grab().toImage();
+    const QRgb background = shown.pixel(page->width() - 3, 3);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 460; x < page->width(); ++x)
+            ASSERT_EQ(shown.pixel(x, y), background) << x << "," << y;
+    }
+}
+
+// Without a program to show it (no handler here), the manual's path is told.
+TEST_F(ChromeTest, AManualTheDesktopCannotShowIsReportedWithItsPath)
+{
+    createForm();
+    click("Label9");
+    ASSERT_EQ(m_dialogs.calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.calls()[0].kind, ScriptedDialogs::Kind::Error);
+    EXPECT_TRUE(m_dialogs.calls()[0].text.endsWith(QDir(m_folder.path()).filePath(QStringLiteral("help/index.html"))))
+        << m_dialogs.calls()[0].text.toStdString();
 }
 
 TEST_F(ChromeTest, AboutIsTranslatedShownModallyAndBringsBackPageOne)

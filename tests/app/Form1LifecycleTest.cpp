@@ -114,7 +114,7 @@ TEST_F(Form1LifecycleTest, AnUnreadableSettingsFileIsReportedAndKept)
 namespace {
 
 // Language and skin templates are written in the window's owned order, so the translatable
-// components follow the main window's list; those not built yet are simply absent.
+// components are exactly the main window's list, in its order.
 TEST_F(Form1LifecycleTest, TranslatableComponentsFollowTheWindowsOwnedOrder)
 {
     QStringList expected = {"Label9",  "lbM_1",   "lbM_2",   "lbM_3",     "lbM_4",     "Label29", "Label30",
@@ -136,14 +136,7 @@ TEST_F(Form1LifecycleTest, TranslatableComponentsFollowTheWindowsOwnedOrder)
         if (kind != ComponentKind::Image && kind != ComponentKind::OtherControl && kind != ComponentKind::NonVisual)
             translatable << component.name();
     }
-    QStringList present;
-    for (const QString &name : std::as_const(expected)) {
-        if (form.components().find(name))
-            present << name;
-    }
-    EXPECT_EQ(translatable, present);
-    for (const char *name : {"rg1", "gbRezak", "cbAlways", "btnGo", "lbWarning", "pa_4", "N2", "Label30"})
-        EXPECT_TRUE(present.contains(QString::fromLatin1(name))) << name;
+    EXPECT_EQ(translatable, expected);
 }
 
 } // namespace

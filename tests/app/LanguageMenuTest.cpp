@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -118,6 +119,40 @@ TEST_F(LanguageMenuTest, ClickSwitchesMarksAppliesAndIsSavedOnClosing)
         IniFile(path(QStringLiteral("qvx.ini"))).readString(QStringLiteral("GENERAL"), QStringLiteral("Language"), {}),
         QStringLiteral("B"));
     EXPECT_TRUE(m_dialogs.calls().empty());
+}
+
+// Qt's own buttons speak the program's language: Russian with the built-in texts, the
+// language of a file named after one.
+TEST_F(LanguageMenuTest, StandardButtonsSpeakTheChosenLanguage)
+{
+    writeFile(QStringLiteral("Lang/English.ini"), "[GENERAL]\nName=English\n");
+    createForm();
+    auto buttonTexts = [] {
+        QMessageBox box(QMessageBox::Question, QString(), QString(),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok | QMessageBox::Cancel);
+        QStringList texts;
+        for (auto which : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Ok, QMessageBox::Cancel})
+            texts << box.button(which)->text().remove(QLatin1Char('&'));
+        return texts;
+    };
+    // Qt's Russian translation keeps "OK" in Latin letters.
+    EXPECT_EQ(buttonTexts(), (QStringList{"Да", "Нет", "OK", "Отмена"}));
+    languageItems()[0]->trigger();
+    EXPECT_EQ(buttonTexts(), (QStringList{"Yes", "No", "OK", "Cancel"}));
+}
+
+// The counter of page 4 keeps counting the work list when a language replaces its text.
+TEST_F(LanguageMenuTest, ConversionCounterCountsTheWorkListAfterALanguageChange)
+{
+    writeFile(QStringLiteral("Lang/English.ini"),
+              "[GENERAL]\nName=English\n[Form1]\nlbWarning=Picture 0 of 0\n[STRINGS]\npic1=Picture\npic2=of\n");
+    writeFile(QStringLiteral("a.jpg"), "x");
+    writeFile(QStringLiteral("b.jpg"), "x");
+    createForm();
+    dropFiles({path(QStringLiteral("a.jpg")), path(QStringLiteral("b.jpg"))});
+    QTest::mouseClick(control<QWidget>("lbM_4"), Qt::LeftButton);
+    languageItems()[0]->trigger();
+    EXPECT_EQ(control<QLabel>("lbWarning")->text(), QStringLiteral("Picture 0 of 2"));
 }
 
 // The hidden button, reached by Ctrl+Shift+L, writes the template of every window into the

@@ -130,13 +130,30 @@ TEST_F(PageFilesTest, DropsTakePicturesOnlyOnAnyPage)
     EXPECT_EQ(texts(page->lb), QStringList({photo("B.BMP"), photo("b.bmp"), upper}));
 }
 
+// The preview always shows the entry selected, or nothing: a video, a file that cannot be
+// read or a file no longer selected leaves it empty.
 TEST_F(PageFilesTest, PreviewShowsPicturesButNotVideosAndOnlyWhileSwitchedOn)
 {
     select(page->flb, {"a.JPG"});
     EXPECT_EQ(page->im1->picture().size(), QSize(40, 30));
     EXPECT_EQ(page->im1->geometry(), QRect(0, 0, 201, 121));
+    // A 40 x 30 picture keeps its proportions in the 201 x 121 box: 161 x 121, centred.
+    QImage shown(page->im1->size(), QImage::Format_ARGB32);
+    shown.fill(Qt::transparent);
+    page->im1->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_EQ(qAlpha(shown.pixel(10, 60)), 0);
+    EXPECT_EQ(qAlpha(shown.pixel(190, 60)), 0);
+    EXPECT_EQ(qAlpha(shown.pixel(100, 60)), 255);
+    EXPECT_EQ(qAlpha(shown.pixel(100, 1)), 255);
+
+    // Ctrl and a click take the file out of the selection.
+    QTest::mouseClick(page->flb->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      page->flb->visualItemRect(page->flb->currentItem()).center());
+    ASSERT_FALSE(page->flb->currentItem()->isSelected());
+    EXPECT_TRUE(page->im1->picture().isNull());
+    select(page->flb, {"a.JPG"});
     select(page->flb, {"d.avi"});
-    EXPECT_EQ(page->im1->picture().size(), QSize(40, 30));
+    EXPECT_TRUE(page->im1->picture().isNull());
 
     // The list previews its clicked entry.
     dropFiles({photo("b.bmp")});
@@ -144,10 +161,12 @@ TEST_F(PageFilesTest, PreviewShowsPicturesButNotVideosAndOnlyWhileSwitchedOn)
                       page->lb->visualItemRect(page->lb->item(0)).center());
     EXPECT_EQ(page->im1->picture().size(), QSize(20, 10));
 
-    // A file that cannot be read is reported; the last preview stays.
+    // A file that cannot be read is reported and shows nothing.
     select(page->flb, {"broken.bmp"});
     ASSERT_EQ(m_dialogs.calls().size(), 1u);
     EXPECT_EQ(m_dialogs.calls()[0].kind, Kind::Error);
+    EXPECT_TRUE(page->im1->picture().isNull());
+    select(page->flb, {"b.bmp"});
     EXPECT_EQ(page->im1->picture().size(), QSize(20, 10));
 
     control<QAction>("N3")->trigger();
@@ -174,6 +193,40 @@ TEST_F(PageFilesTest, AnAnimatedGifPlaysInThePreviewUntilAnotherPictureIsShown)
     select(page->flb, {"a.JPG"});
     EXPECT_FALSE(page->im1->isPlaying());
     EXPECT_EQ(page->im1->picture().size(), QSize(40, 30));
+}
+
+// Letters typed into the folder or file list jump to the next entry starting with them.
+TEST_F(PageFilesTest, TypingJumpsToTheMatchingFolderOrFile)
+{
+    for (const char *folder : {"alpha", "beta", "bravo"})
+        ASSERT_TRUE(QDir(m_photos).mkdir(QLatin1String(folder)));
+    page->dlb->setDirectory(m_folder.path());
+    page->dlb->setDirectory(m_photos);
+    page->dlb->setFocus();
+    QTest::keyClicks(page->dlb, QStringLiteral("br"));
+    ASSERT_NE(page->dlb->currentItem(), nullptr);
+    EXPECT_EQ(page->dlb->currentItem()->text().trimmed(), QStringLiteral("bravo"));
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    QTest::keyClicks(page->dlb, QStringLiteral("al"));
+    EXPECT_EQ(page->dlb->currentItem()->text().trimmed(), QStringLiteral("alpha"));
+
+    page->flb->setFocus();
+    QTest::keyClicks(page->flb, QStringLiteral("c"));
+    ASSERT_NE(page->flb->currentItem(), nullptr);
+    EXPECT_EQ(page->flb->currentItem()->text(), QStringLiteral("c.gif"));
+}
+
+// Files appearing in or vanishing from the folder shown come and go in the file list, and
+// the files still there keep their selection.
+TEST_F(PageFilesTest, TheFileListFollowsTheFolder)
+{
+    select(page->flb, {"b.bmp"});
+    savePicture(QStringLiteral("new.jpg"), QSize(4, 4), "JPG");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return texts(page->flb).contains(QStringLiteral("new.jpg")); }));
+    ASSERT_TRUE(QFile::remove(photo(QStringLiteral("a.JPG"))));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !texts(page->flb).contains(QStringLiteral("a.JPG")); }));
+    ASSERT_EQ(page->flb->selectedItems().size(), 1);
+    EXPECT_EQ(page->flb->selectedItems()[0]->text(), QStringLiteral("b.bmp"));
 }
 
 TEST_F(PageFilesTest, ACutOffEntryShowsItsPathOverItselfAndAShortOneNone)
@@ -208,6 +261,10 @@ TEST_F(PageFilesTest, ACutOffEntryShowsItsPathOverItselfAndAShortOneNone)
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(QToolTip::text(), longPath);
     EXPECT_EQ(tip->pos(), lb->viewport()->mapToGlobal(QPoint(0, longRow.top())));
+    // It lies under the pointer and stays while the pointer rests there.
+    EXPECT_TRUE(tip->windowFlags().testFlag(Qt::WindowTransparentForInput));
+    QTest::qWait(500);
+    EXPECT_EQ(shownTip(), tip);
 
     hover(shortRow);
     EXPECT_EQ(lb->toolTip(), QString());

@@ -14,6 +14,8 @@
 #include <QSlider>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 class PagesTest : public Form1Fixture {
@@ -52,6 +54,7 @@ TEST_F(PagesTest, FittingStartsCroppingTheCentre)
 }
 
 // Each picture chooses the mode of its tag, whatever its name says.
+// A mode is chosen by its picture or by its caption alike.
 TEST_F(PagesTest, ModePictureChoosesByItsTag)
 {
     struct Case {
@@ -74,16 +77,42 @@ TEST_F(PagesTest, ModePictureChoosesByItsTag)
         {"Image6", FitMode::Crop, CropAnchor::BottomLeft, "lb_5", 1, 0},
     };
     for (const Case &modeCase : cases) {
-        SCOPED_TRACE(modeCase.picture);
-        click(modeCase.picture);
-        EXPECT_EQ(m_page3->fitMode(), modeCase.mode);
-        EXPECT_EQ(m_page3->anchor(), modeCase.anchor);
-        EXPECT_EQ(enabledModeLabel(), QString::fromLatin1(modeCase.label));
-        EXPECT_EQ(m_page3->rgTB->itemIndex(), modeCase.tb);
-        EXPECT_EQ(m_page3->rgLR->itemIndex(), modeCase.lr);
-        const bool cornerOrNone = modeCase.tb >= 0 || modeCase.anchor == CropAnchor::HandPicked;
-        EXPECT_EQ(m_page3->rbCenter->isChecked(), !cornerOrNone);
-        EXPECT_EQ(m_page3->rbOther->isChecked(), modeCase.anchor == CropAnchor::HandPicked && modeCase.tb < 0);
+        for (const char *clicked : {modeCase.label, modeCase.picture}) {
+            SCOPED_TRACE(clicked);
+            click(clicked);
+            EXPECT_EQ(m_page3->fitMode(), modeCase.mode);
+            EXPECT_EQ(m_page3->anchor(), modeCase.anchor);
+            EXPECT_EQ(enabledModeLabel(), QString::fromLatin1(modeCase.label));
+            EXPECT_EQ(m_page3->rgTB->itemIndex(), modeCase.tb);
+            EXPECT_EQ(m_page3->rgLR->itemIndex(), modeCase.lr);
+            const bool cornerOrNone = modeCase.tb >= 0 || modeCase.anchor == CropAnchor::HandPicked;
+            EXPECT_EQ(m_page3->rbCenter->isChecked(), !cornerOrNone);
+            EXPECT_EQ(m_page3->rbOther->isChecked(), modeCase.anchor == CropAnchor::HandPicked && modeCase.tb < 0);
+        }
+    }
+}
+
+double luminance(QColor colour)
+{
+    auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+// The captions of the modes not chosen stay readable: a contrast of at least 4.5 to 1
+// against the page.
+TEST_F(PagesTest, CaptionsOfModesNotChosenStayReadable)
+{
+    const QColor page = m_page3->palette().color(QPalette::Window);
+    for (int tag = 1; tag <= 8; ++tag) {
+        const auto *label = control<QLabel>(QStringLiteral("lb_%1").arg(tag).toLatin1().constData());
+        for (QPalette::ColorGroup group : {QPalette::Disabled, QPalette::Active}) {
+            const QColor text = label->palette().color(group, QPalette::WindowText);
+            const double lighter = std::max(luminance(text), luminance(page));
+            const double darker = std::min(luminance(text), luminance(page));
+            EXPECT_GE((lighter + 0.05) / (darker + 0.05), 4.5) << tag << " " << text.name().toStdString();
+        }
     }
 }
 

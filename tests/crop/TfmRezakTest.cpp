@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -270,6 +271,23 @@ TEST_F(TfmRezakTest, TurnsAndBrightnessShowOnThePictureAndTheReadout)
     EXPECT_EQ(dialog.model().rotationCount(), 0);
     EXPECT_EQ(dialog.im1->geometry(), QRect(0, 0, 400, 300));
     EXPECT_EQ(dialog.im1->picture().pixel(10, 10), qRgb(200, 100, 50));
+}
+
+// The track bar brightens towards its right end and darkens towards its left, while its
+// positions keep their meaning: 0 white, 20 black.
+TEST_F(TfmRezakTest, BrightnessGrowsToTheRightOfTheTrackBar)
+{
+    open();
+    EXPECT_TRUE(dialog.tbYa->invertedAppearance());
+    // Where the handle of a position is drawn along the track.
+    const int span = dialog.tbYa->width();
+    auto place = [&](int position) {
+        return QStyle::sliderPositionFromValue(0, 20, position, span, dialog.tbYa->invertedAppearance());
+    };
+    EXPECT_EQ(place(0), span);
+    EXPECT_EQ(place(20), 0);
+    dialog.tbYa->setValue(0);
+    EXPECT_EQ(dialog.im1->picture().pixel(10, 10), qRgb(255, 255, 255));
 }
 
 // The modal result of each way out; the close box and Escape's absence included.

@@ -73,14 +73,15 @@ protected:
 TEST_F(ApplyLanguageTest, MissingFileKeepsTextsAndLoadsTheRussianMessages)
 {
     EXPECT_EQ(m_messages.text(QStringLiteral("Conv2")), QString());
+    m_button->setToolTip(QStringLiteral("designed"));
     ApplyLanguage(m_components, QStringLiteral("default"), m_messages);
 
     EXPECT_EQ(m_form.windowTitle(), QStringLiteral("Quorvex v. 4.0"));
     EXPECT_EQ(m_label->text(), QStringLiteral("Помощь"));
     EXPECT_EQ(m_group->item(2), QStringLiteral("Вписать, соблюдая пропорции"));
-    // Labels and buttons take their caption as hint; other kinds keep the hint they had.
-    EXPECT_EQ(m_label->toolTip(), QStringLiteral("Помощь"));
-    EXPECT_EQ(m_button->toolTip(), QStringLiteral("Конвертировать"));
+    // Without a file no hint turns into its caption: every kind keeps the hint it had.
+    EXPECT_EQ(m_label->toolTip(), QStringLiteral("designed"));
+    EXPECT_EQ(m_button->toolTip(), QStringLiteral("designed"));
     EXPECT_EQ(m_check->toolTip(), QStringLiteral("designed"));
     EXPECT_EQ(m_about->toolTip(), QStringLiteral("designed"));
     EXPECT_EQ(m_image->toolTip(), QStringLiteral("designed"));

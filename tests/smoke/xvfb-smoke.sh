@@ -1,8 +1,8 @@
 #!/bin/bash
 # Starts the real program from a copy of its program folder under a virtual X server,
-# checks on a screenshot that the window is drawn with its shaped outline, closes it the
-# way a desktop asks a program to close (SIGTERM) and finds qvx.ini written with its
-# seven keys.
+# checks on a screenshot that the window is drawn with its shaped outline and that its title
+# is its caption, closes it the way a desktop asks a program to close (SIGTERM) and finds
+# qvx.ini written with its seven keys.
 #
 #   xvfb-smoke.sh <program folder> [<folder to keep the screenshot in>]
 set -euo pipefail
@@ -23,6 +23,7 @@ if [[ "${1:-}" == --inside ]]; then
     done
     sleep 1
     import -window root "$work/screen.png"
+    xwininfo -root -tree >"$work/windows.txt"
     kill -TERM "$pid"
     wait "$pid" || { echo "the program ended with status $?"; cat "$work/stderr.txt"; exit 1; }
     exit 0
@@ -47,6 +48,8 @@ read -r width height left top <<<"$(/usr/bin/convert "$work/screen.png" -trim -f
 left=${left#+}
 top=${top#+}
 [[ "$width" == 750 && "$height" == 549 ]] || fail "the window's drawn area is ${width}x${height}, not 750x549"
+# The title the desktop shows is the window's caption, nothing added.
+grep -q '"Quorvex v. 4.0": ' "$work/windows.txt" || fail "no window titled \"Quorvex v. 4.0\": $(grep -o '"Quorvex[^"]*"' "$work/windows.txt" | sort -u)"
 # The rounded corners lie outside the outline: the screen behind shows there, while the
 # window is drawn along the edges between them.
 for corner in "1 1" "748 1" "1 547" "748 547"; do

@@ -1,5 +1,5 @@
 // A QApplication for the whole test program, made before the first test and destroyed
-// after the last; the tests run on the offscreen platform.
+// after the last, on the platform the test is started with (offscreen, or a virtual X server).
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -16,7 +16,6 @@ public:
         static char name[] = "quorvex-tests";
         static char *argv[] = {name, nullptr};
         m_application = std::make_unique<QApplication>(argc, argv);
-        QApplication::setApplicationDisplayName(QStringLiteral("Quorvex"));
     }
     void TearDown() override { m_application.reset(); }
 

@@ -1,0 +1,143 @@
+// Under a real X server with the fonts the program installs: every text of every window fits
+// its control and no two labels print over each other, with the built-in texts and with each
+// shipped language. With QUORVEX_SCREENSHOTS naming a folder, the windows and pages are saved
+// there as pictures to look at.
+#include "app/AllWindows.h"
+#include "base/ProgramFolder.h"
+#include "lang/ApplyLanguage.h"
+#include "lang/MessageTable.h"
+#include "widgets/ProgramWindows.h"
+#include "widgets/ScriptedDialogs.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString describe(const QWidget *widget, const QString &text)
+{
+    QString path;
+    for (const QWidget *w = widget; w; w = w->parentWidget())
+        if (!w->objectName().isEmpty())
+            path = w->objectName() + (path.isEmpty() ? QString() : QStringLiteral("/") + path);
+    return path + QStringLiteral(" \"") + text + QLatin1Char('"');
+}
+
+// Where a label's text lies inside the label, as it is drawn.
+QRect textRect(const QLabel *label)
+{
+    const QRect room = label->contentsRect();
+    int flags = int(label->alignment());
+    if (label->wordWrap())
+        flags |= Qt::TextWordWrap;
+    return label->fontMetrics().boundingRect(room, flags, label->text());
+}
+
+// A text lies wholly inside its control, or part of it is cut off.
+void expectTextFits(const QWidget *widget)
+{
+    if (widget->width() == 0)
+        return; // a control the program never shows
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        if (label->text().isEmpty())
+            return;
+        const QRect room = label->contentsRect();
+        const QRect needed = textRect(label);
+        EXPECT_TRUE(room.contains(needed))
+            << describe(widget, label->text()).toStdString() << " needs " << needed.width() << "x" << needed.height()
+            << " in " << room.width() << "x" << room.height();
+        if (label->wordWrap()) {
+            // A word longer than the line is cut, not wrapped.
+            for (const QString &word : label->text().split(QLatin1Char(' ')))
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(word), room.width())
+                    << describe(widget, word).toStdString();
+        }
+    } else if (qobject_cast<const QCheckBox *>(widget) || qobject_cast<const QRadioButton *>(widget)) {
+        const auto *button = qobject_cast<const QAbstractButton *>(widget);
+        EXPECT_LE(button->sizeHint().width(), button->width()) << describe(widget, button->text()).toStdString();
+    } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 2)
+            << describe(widget, button->text()).toStdString();
+    } else if (const auto *group = qobject_cast<const QGroupBox *>(widget)) {
+        EXPECT_LE(group->fontMetrics().horizontalAdvance(group->title()) + 8, group->width())
+            << describe(widget, group->title()).toStdString();
+    }
+}
+
+// Labels side by side in one parent never print into each other.
+void expectNoOverprint(const QWidget *parent)
+{
+    QList<const QLabel *> labels;
+    for (const QLabel *label : parent->findChildren<const QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (!label->isHidden() && !label->text().isEmpty())
+            labels << label;
+    }
+    for (int i = 0; i < labels.size(); ++i) {
+        for (int j = i + 1; j < labels.size(); ++j) {
+            const QRect a = textRect(labels[i]).translated(labels[i]->pos());
+            const QRect b = textRect(labels[j]).translated(labels[j]->pos());
+            EXPECT_FALSE(a.intersects(b)) << describe(labels[i], labels[i]->text()).toStdString() << " prints over "
+                                          << describe(labels[j], labels[j]->text()).toStdString();
+        }
+    }
+}
+
+class LabelFitTest : public ::testing::TestWithParam<const char *> {
+protected:
+    LabelFitTest()
+    {
+        QDir(m_folder.path()).mkdir(QStringLiteral("Lang"));
+        for (const char *name : {"English.ini", "Russian.ini"})
+            QFile::copy(QStringLiteral(QUORVEX_DATA "/Lang/") + QLatin1String(name),
+                        m_folder.filePath(QStringLiteral("Lang/") + QLatin1String(name)));
+        ProgramFolder::setPathForTesting(m_folder.path());
+    }
+    ~LabelFitTest() override { ProgramFolder::setPathForTesting(QString()); }
+
+    QTemporaryDir m_folder;
+    ScriptedDialogs m_dialogs;
+};
+
+TEST_P(LabelFitTest, EveryTextFitsItsControl)
+{
+    const QString language = QString::fromLatin1(GetParam());
+    AllWindows windows;
+    MessageTable messages;
+    for (ComponentRegistry *window : ProgramWindows::registries())
+        ApplyLanguage(*window, language, messages);
+
+    for (ComponentRegistry *window : ProgramWindows::registries()) {
+        SCOPED_TRACE(window->windowName().toStdString());
+        QWidget *form = window->window();
+        for (QWidget *widget : form->findChildren<QWidget *>())
+            expectTextFits(widget);
+        for (QWidget *parent : form->findChildren<QWidget *>())
+            expectNoOverprint(parent);
+        expectNoOverprint(form);
+    }
+
+    const QString screenshots = qEnvironmentVariable("QUORVEX_SCREENSHOTS");
+    if (screenshots.isEmpty())
+        return;
+    QDir().mkpath(screenshots);
+    for (int tab = 1001; tab <= 1004; ++tab) {
+        windows.form1.imM_1Click(tab);
+        windows.form1.grab().save(QStringLiteral("%1/%2-page%3.png").arg(screenshots, language).arg(tab - 1000));
+    }
+    for (QWidget *dialog : std::initializer_list<QWidget *>{&windows.fmAbout, &windows.fmRezak, &windows.fmFilm})
+        dialog->grab().save(QStringLiteral("%1/%2-%3.png").arg(screenshots, language, dialog->objectName()));
+}
+
+// "default" has no file: the built-in Russian texts.
+INSTANTIATE_TEST_SUITE_P(ShippedLanguages, LabelFitTest, ::testing::Values("default", "English", "Russian"));
+
+} // namespace
