@@ -49,10 +49,7 @@ void ConversionRun::run()
     try {
         while (m_host.entryCount() > 0) {
             ++position;
-            m_host.entryStarted(position, maximum,
-                                m_messages.text(QStringLiteral("pic1")) + QLatin1Char(' ') + QString::number(position) +
-                                    QLatin1Char(' ') + m_messages.text(QStringLiteral("pic2")) + QLatin1Char(' ') +
-                                    QString::number(maximum));
+            m_host.entryStarted(position, maximum, m_messages.pictureCounter(position, maximum));
             // The host processes pending events in entryStarted, where the user may have
             // emptied the list (the Delete key on the work list); then there is nothing left.
             if (m_host.entryCount() == 0)
