@@ -278,16 +278,17 @@ TEST_F(TfmRezakTest, TurnsAndBrightnessShowOnThePictureAndTheReadout)
 TEST_F(TfmRezakTest, BrightnessGrowsToTheRightOfTheTrackBar)
 {
     open();
-    EXPECT_TRUE(dialog.tbYa->invertedAppearance());
-    // Where the handle of a position is drawn along the track.
-    const int span = dialog.tbYa->width();
-    auto place = [&](int position) {
-        return QStyle::sliderPositionFromValue(0, 20, position, span, dialog.tbYa->invertedAppearance());
-    };
-    EXPECT_EQ(place(0), span);
-    EXPECT_EQ(place(20), 0);
-    dialog.tbYa->setValue(0);
-    EXPECT_EQ(dialog.im1->picture().pixel(10, 10), qRgb(255, 255, 255));
+    // A press on the track left or right of the handle moves it a page that way, as a user does.
+    const int before = qGray(dialog.im1->picture().pixel(10, 10));
+    const QPoint rightEnd(dialog.tbYa->width() - 3, dialog.tbYa->height() / 2);
+    QTest::mouseClick(dialog.tbYa, Qt::LeftButton, {}, rightEnd);
+    EXPECT_LT(dialog.tbYa->value(), 10);
+    EXPECT_GT(qGray(dialog.im1->picture().pixel(10, 10)), before);
+    const QPoint leftEnd(3, dialog.tbYa->height() / 2);
+    for (int i = 0; i < 12; ++i)
+        QTest::mouseClick(dialog.tbYa, Qt::LeftButton, {}, leftEnd);
+    EXPECT_EQ(dialog.tbYa->value(), 20);
+    EXPECT_EQ(dialog.im1->picture().pixel(10, 10), qRgb(0, 0, 0));
 }
 
 // The modal result of each way out; the close box and Escape's absence included.
