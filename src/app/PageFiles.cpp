@@ -21,7 +21,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QToolTip>
+
+#include <utility>
 
 namespace {
 
@@ -85,9 +88,16 @@ PageFiles::PageFiles(QWidget *form, ComponentRegistry &components, std::function
     connect(&m_folderWatcher, &QFileSystemWatcher::directoryChanged, this,
             guarded([this] { folderContentsChanged(); }));
     connect(cbFormat, &QComboBox::currentIndexChanged, this, guarded([this] { cbFormatChange(); }));
-    connect(flb, &QListWidget::itemSelectionChanged, this, guarded([this] { flbChange(); }));
+    connect(flb, &QListWidget::itemSelectionChanged, this, guarded([this] {
+                m_selectionPreviewed = true;
+                QTimer::singleShot(0, this, [this] { m_selectionPreviewed = false; });
+                flbChange();
+            }));
     // A press previews too, so clicking the selected file again loads it again.
-    connect(flb, &QListWidget::itemPressed, this, guarded([this] { flbChange(); }));
+    connect(flb, &QListWidget::itemPressed, this, guarded([this] {
+                if (!std::exchange(m_selectionPreviewed, false))
+                    flbChange();
+            }));
     connect(flb, &QListWidget::itemDoubleClicked, this, guarded([this] { Button2Click(); }));
     connect(lb, &QListWidget::itemClicked, this, guarded([this] { lbClick(); }));
     dlbChange();

@@ -66,4 +66,7 @@ private:
     QFileSystemWatcher m_folderWatcher;
     std::function<bool()> m_previewOn;
     ListHintTracker m_hint;
+    // Set when the file list's selection has just been previewed: a mouse press selects its
+    // entry and then reports the press, and the file is loaded once, not twice.
+    bool m_selectionPreviewed = false;
 };

@@ -52,13 +52,15 @@ protected:
             entries << list->item(row)->text();
         return entries;
     }
+    // As a user picks entries: a click on the first, Ctrl+clicks on the others.
     void select(QListWidget *list, const QStringList &names)
     {
-        list->clearSelection();
         for (const QString &name : names) {
             QListWidgetItem *item = list->findItems(name, Qt::MatchExactly).value(0);
             ASSERT_NE(item, nullptr) << name.toStdString();
-            list->setCurrentItem(item, QItemSelectionModel::Select);
+            list->scrollToItem(item);
+            const Qt::KeyboardModifiers modifiers = name == names.first() ? Qt::NoModifier : Qt::ControlModifier;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(item).center());
         }
     }
     void press(const char *button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
@@ -80,6 +82,8 @@ TEST_F(PageFilesTest, FileListShowsTheFolderThroughTheTypeFilter)
 
 TEST_F(PageFilesTest, AddingKeepsOneSortedEntryPerFile)
 {
+    // Without previews: clicking the damaged c.gif would report it.
+    control<QAction>("N3")->trigger();
     select(page->flb, {"d.avi", "b.bmp"});
     press("Button2");
     EXPECT_EQ(texts(page->lb), QStringList({photo("b.bmp"), photo("d.avi")}));

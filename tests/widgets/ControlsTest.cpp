@@ -149,7 +149,9 @@ TEST(FolderListBoxTest, StartsAtHomeAndOpensOnlyExistingFolders)
     QString reported;
     QObject::connect(&list, &FolderListBox::directoryChanged, [&](const QString &path) { reported = path; });
     list.show();
-    list.setCurrentRow(list.count() - 1);
+    QListWidgetItem *last = list.item(list.count() - 1);
+    list.scrollToItem(last);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(last).center());
     QTest::keyClick(&list, Qt::Key_Return);
     EXPECT_EQ(list.directory(), QDir::cleanPath(dir.filePath(QStringLiteral("b"))));
     EXPECT_EQ(reported, list.directory());
