@@ -1,5 +1,6 @@
 // The language files shipped in data/Lang: English translates every text of every window
 // that has a key, and its keys name components that exist.
+#include "../support/ShippedLanguagesFolder.h"
 #include "app/AllWindows.h"
 #include "base/IniFile.h"
 #include "base/ProgramFolder.h"
@@ -58,17 +59,7 @@ const QHash<QString, QStringList> kNamesWithKeys = {
 
 class ShippedLanguagesTest : public ::testing::Test {
 protected:
-    ShippedLanguagesTest()
-    {
-        QDir(m_folder.path()).mkdir(QStringLiteral("Lang"));
-        for (const char *name : {"English.ini", "Russian.ini"})
-            QFile::copy(QStringLiteral(QUORVEX_DATA "/Lang/") + QLatin1String(name),
-                        m_folder.filePath(QStringLiteral("Lang/") + QLatin1String(name)));
-        ProgramFolder::setPathForTesting(m_folder.path());
-    }
-    ~ShippedLanguagesTest() override { ProgramFolder::setPathForTesting(QString()); }
-
-    QTemporaryDir m_folder;
+    ShippedLanguagesFolder m_folder;
     ScriptedDialogs m_dialogs;
 };
 

@@ -2,6 +2,7 @@
 // its control and no two labels print over each other, with the built-in texts and with each
 // shipped language. With QUORVEX_SCREENSHOTS naming a folder, the windows and pages are saved
 // there as pictures to look at.
+#include "../support/ShippedLanguagesFolder.h"
 #include "app/AllWindows.h"
 #include "base/ProgramFolder.h"
 #include "lang/ApplyLanguage.h"
@@ -93,17 +94,7 @@ void expectNoOverprint(const QWidget *parent)
 
 class LabelFitTest : public ::testing::TestWithParam<const char *> {
 protected:
-    LabelFitTest()
-    {
-        QDir(m_folder.path()).mkdir(QStringLiteral("Lang"));
-        for (const char *name : {"English.ini", "Russian.ini"})
-            QFile::copy(QStringLiteral(QUORVEX_DATA "/Lang/") + QLatin1String(name),
-                        m_folder.filePath(QStringLiteral("Lang/") + QLatin1String(name)));
-        ProgramFolder::setPathForTesting(m_folder.path());
-    }
-    ~LabelFitTest() override { ProgramFolder::setPathForTesting(QString()); }
-
-    QTemporaryDir m_folder;
+    ShippedLanguagesFolder m_folder;
     ScriptedDialogs m_dialogs;
 };
 
