@@ -13,22 +13,21 @@
 #include "widgets/HandlerGuard.h"
 #include "widgets/ImageControl.h"
 #include "widgets/Label.h"
+#include "widgets/OverlayHint.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QToolTip>
 
 #include <utility>
 
 namespace {
-
-const int kHintDuration = 999999;
 
 // The drive whose root holds the folder: the longest root that starts it.
 int driveOf(const QComboBox *drives, const QString &folder)
@@ -82,6 +81,7 @@ PageFiles::PageFiles(QWidget *form, ComponentRegistry &components, std::function
     lb->installEventFilter(this);
     lb->viewport()->installEventFilter(this);
     lb->viewport()->setMouseTracking(true);
+    m_lbHint = new OverlayHint(lb);
 
     connect(DriveComboBox1, &QComboBox::activated, this, guarded([this] { DriveComboBox1Change(); }));
     connect(dlb, &FolderListBox::directoryChanged, this, guarded([this] { dlbChange(); }));
@@ -284,31 +284,30 @@ void PageFiles::lbMouseMove(const QPoint &position)
     const int textWidth = item ? lb->fontMetrics().horizontalAdvance(item->text()) : 0;
     if (!m_hint.mouseMoved(row, top, textWidth, lb->viewport()->width(), item ? item->text() : QString()))
         return;
-    QToolTip::hideText();
+    m_lbHint->hide();
     lb->setToolTip(m_hint.hintText());
+}
+
+void PageFiles::lbMouseLeft()
+{
+    // The hint appearing under the pointer makes the window system report that the pointer
+    // left the list, although it still rests on the entry.
+    const QWidget *viewport = lb->viewport();
+    if (QRect(viewport->mapToGlobal(QPoint(0, 0)), viewport->size()).contains(QCursor::pos()))
+        return;
+    m_hint.mouseMoved(-1, -1, 0, 0, QString());
+    m_lbHint->hide();
+    lb->setToolTip(QString());
 }
 
 bool PageFiles::AppShowHint(QObject *receiver)
 {
     if (receiver != lb && receiver != lb->viewport())
         return false;
-    if (m_hint.hintText().isEmpty()) {
-        QToolTip::hideText();
-        return true;
-    }
-    const QPoint origin = lb->viewport()->mapToGlobal(m_hint.hintOrigin());
-    QToolTip::showText(origin, m_hint.hintText(), lb, QRect(), kHintDuration);
-    // Qt puts a tooltip below the mouse pointer; this one covers the entry itself, so it lets
-    // the pointer through: a tooltip the pointer enters hides at once.
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (!window->inherits("QTipLabel") || !window->isVisible())
-            continue;
-        if (!window->windowFlags().testFlag(Qt::WindowTransparentForInput)) {
-            window->setWindowFlag(Qt::WindowTransparentForInput);
-            window->show();
-        }
-        window->move(origin);
-    }
+    if (m_hint.hintText().isEmpty())
+        m_lbHint->hide();
+    else
+        m_lbHint->showAt(lb->viewport()->mapToGlobal(m_hint.hintOrigin()), m_hint.hintText());
     return true;
 }
 
@@ -326,6 +325,8 @@ bool PageFiles::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (event->type() == QEvent::MouseMove && watched == lb->viewport()) {
         lbMouseMove(static_cast<QMouseEvent *>(event)->position().toPoint());
+    } else if ((event->type() == QEvent::Leave || event->type() == QEvent::Hide) && watched == lb->viewport()) {
+        lbMouseLeft();
     }
     return Panel::eventFilter(watched, event);
 }

@@ -15,6 +15,7 @@
 class ComponentRegistry;
 class FolderListBox;
 class ImageControl;
+class OverlayHint;
 class QComboBox;
 class QListWidget;
 
@@ -26,8 +27,8 @@ public:
 
     // Files dropped onto the main window, whichever page shows.
     void filesDropped(const QList<QUrl> &urls);
-    // The program-wide tooltip hook: places the tooltip of `lb` over the entry under the
-    // mouse. True when the tooltip asked for was the list's and has been dealt with.
+    // The program-wide tooltip hook: lays the whole text of a cut-off entry of `lb` over the
+    // entry under the mouse. True when the tooltip asked for was the list's and has been dealt with.
     bool AppShowHint(QObject *receiver);
 
     QComboBox *DriveComboBox1 = nullptr;
@@ -58,6 +59,7 @@ private:
     void Button4Click();
     void Button5Click();
     void lbMouseMove(const QPoint &position);
+    void lbMouseLeft();
     void preview(const QString &path);
     // Shows a GIF in the preview, playing it when it is animated.
     void showAnimatedPreview(const QString &path);
@@ -66,6 +68,7 @@ private:
     QFileSystemWatcher m_folderWatcher;
     std::function<bool()> m_previewOn;
     ListHintTracker m_hint;
+    OverlayHint *m_lbHint = nullptr;
     // Set when the file list's selection has just been previewed: a mouse press selects its
     // entry and then reports the press, and the file is loaded once, not twice.
     bool m_selectionPreviewed = false;

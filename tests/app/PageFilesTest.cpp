@@ -5,16 +5,17 @@
 #include "app/PageFiles.h"
 #include "widgets/FolderListBox.h"
 #include "widgets/ImageControl.h"
+#include "widgets/OverlayHint.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QHelpEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QToolTip>
 
 namespace {
 
@@ -244,36 +245,49 @@ TEST_F(PageFilesTest, ACutOffEntryShowsItsPathOverItselfAndAShortOneNone)
     const QRect shortRow = lb->visualItemRect(lb->item(1));
 
     auto hover = [lb](const QRect &row) {
-        QTest::mouseMove(lb->viewport(), row.center());
-        QMouseEvent move(QEvent::MouseMove, row.center(), lb->viewport()->mapToGlobal(row.center()), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        // A point of the entry inside the list (a cut-off entry reaches past its right edge).
+        const QPoint point(10, row.center().y());
+        QTest::mouseMove(lb->viewport(), point);
+        QCursor::setPos(lb->viewport()->mapToGlobal(point));
+        QMouseEvent move(QEvent::MouseMove, point, lb->viewport()->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(lb->viewport(), &move);
-        QHelpEvent help(QEvent::ToolTip, row.center(), lb->viewport()->mapToGlobal(row.center()));
+        QHelpEvent help(QEvent::ToolTip, point, lb->viewport()->mapToGlobal(point));
         QApplication::sendEvent(lb->viewport(), &help);
     };
-    auto shownTip = [] {
+    auto shownHint = [] {
         for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->inherits("QTipLabel") && window->isVisible())
-                return window;
+            if (auto *hint = dynamic_cast<OverlayHint *>(window); hint && hint->isVisible())
+                return hint;
         }
-        return static_cast<QWidget *>(nullptr);
+        return static_cast<OverlayHint *>(nullptr);
     };
 
     hover(longRow);
     EXPECT_EQ(lb->toolTip(), longPath);
-    QWidget *tip = shownTip();
-    ASSERT_NE(tip, nullptr);
-    EXPECT_EQ(QToolTip::text(), longPath);
-    EXPECT_EQ(tip->pos(), lb->viewport()->mapToGlobal(QPoint(0, longRow.top())));
-    // It lies under the pointer and stays while the pointer rests there.
-    EXPECT_TRUE(tip->windowFlags().testFlag(Qt::WindowTransparentForInput));
+    const OverlayHint *hint = shownHint();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->text(), longPath);
+    EXPECT_EQ(hint->pos(), lb->viewport()->mapToGlobal(QPoint(0, longRow.top())));
+    // It lies under the pointer from the start and stays while the pointer rests there.
+    EXPECT_TRUE(hint->windowFlags().testFlag(Qt::WindowTransparentForInput));
     QTest::qWait(500);
-    EXPECT_EQ(shownTip(), tip);
+    EXPECT_EQ(shownHint(), hint);
 
     hover(shortRow);
     EXPECT_EQ(lb->toolTip(), QString());
-    // Qt lets a hidden tooltip fade for a moment.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shownTip() == nullptr; }));
+    EXPECT_EQ(shownHint(), nullptr);
+
+    // Back on the long entry: the hint appearing under the pointer may be reported as leaving
+    // the list, which keeps it; then really off the list.
+    hover(longRow);
+    ASSERT_NE(shownHint(), nullptr);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(lb->viewport(), &leave);
+    EXPECT_NE(shownHint(), nullptr);
+    QCursor::setPos(page->mapToGlobal(lb->geometry().bottomRight() + QPoint(5, 5)));
+    QApplication::sendEvent(lb->viewport(), &leave);
+    EXPECT_EQ(shownHint(), nullptr);
 }
 
 } // namespace
