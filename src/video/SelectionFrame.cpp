@@ -1,0 +1,116 @@
+#include "video/SelectionFrame.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The nearest integer, halves going to the even neighbour.
+int nearest(double value)
+{
+    return int(std::nearbyint(value));
+}
+
+constexpr int kZoomStep = 10;
+constexpr int kSmallestWidth = 100; // no shrinking from this width or below
+
+// The frame's coordinate moved by the mouse, kept inside the panel.
+int movedWithin(int start, int delta, int size, int panelSize)
+{
+    return std::min(std::max(start + delta, 0), panelSize - size);
+}
+
+} // namespace
+
+QSize SelectionFrame::fitDisplay(const QSize &video, const QSize &area)
+{
+    if (video.isEmpty() || area.isEmpty())
+        return QSize(std::max(area.width() - 2, 0), std::max(area.height() - 2, 0));
+    const double videoRatio = double(video.width()) / video.height();
+    if (videoRatio > double(area.width()) / area.height()) {
+        const int width = area.width() - 2;
+        return QSize(width, int(double(width) * video.height() / video.width()));
+    }
+    const int height = area.height() - 2;
+    return QSize(int(double(height) * video.width() / video.height()), height);
+}
+
+void SelectionFrame::place(const QSize &panel, const QSize &target)
+{
+    m_panel = panel;
+    m_rect = QRect(QPoint(0, 0), panel);
+    m_canEnlarge = true;
+    m_canShrink = true;
+    if (panel.isEmpty() || target.isEmpty())
+        return;
+    const double panelRatio = double(panel.width()) / panel.height();
+    const double targetRatio = double(target.width()) / target.height();
+    if (panelRatio < targetRatio) {
+        m_rect.setHeight(nearest(double(target.height()) * panel.width() / target.width()));
+        m_allowMoveX = false;
+        m_allowMoveY = true;
+    } else if (panelRatio > targetRatio) {
+        m_rect.setWidth(nearest(double(target.width()) * panel.height() / target.height()));
+        m_allowMoveX = true;
+        m_allowMoveY = false;
+    }
+}
+
+void SelectionFrame::pressed(const QPoint &point)
+{
+    m_grab = point;
+}
+
+void SelectionFrame::dragged(const QPoint &point)
+{
+    if (m_allowMoveX)
+        m_rect.moveLeft(movedWithin(m_rect.left(), point.x() - m_grab.x(), m_rect.width(), m_panel.width()));
+    if (m_allowMoveY)
+        m_rect.moveTop(movedWithin(m_rect.top(), point.y() - m_grab.y(), m_rect.height(), m_panel.height()));
+}
+
+void SelectionFrame::enlarge()
+{
+    if (m_rect.width() >= m_panel.width() || m_rect.height() >= m_panel.height()) {
+        m_canEnlarge = false;
+        return;
+    }
+    const int oldWidth = m_rect.width();
+    m_rect.setWidth(oldWidth + kZoomStep);
+    m_rect.setHeight(nearest(double(m_rect.height()) * m_rect.width() / oldWidth));
+    m_allowMoveX = true;
+    m_allowMoveY = true;
+    if (m_rect.width() > m_panel.width()) {
+        const int wide = m_rect.width();
+        m_rect.setWidth(m_panel.width());
+        m_rect.setHeight(nearest(double(m_rect.height()) * m_panel.width() / wide));
+        m_allowMoveX = false;
+        m_canEnlarge = false;
+    }
+    if (m_rect.height() > m_panel.height()) {
+        const int high = m_rect.height();
+        m_rect.setHeight(m_panel.height());
+        m_rect.setWidth(nearest(double(m_rect.width()) * m_panel.height() / high));
+        m_allowMoveY = false;
+        m_canEnlarge = false;
+    }
+    if (m_rect.right() >= m_panel.width())
+        m_rect.moveLeft(m_panel.width() - m_rect.width());
+    if (m_rect.bottom() >= m_panel.height())
+        m_rect.moveTop(m_panel.height() - m_rect.height());
+    m_canShrink = true;
+}
+
+void SelectionFrame::shrink()
+{
+    if (m_rect.width() <= kSmallestWidth) {
+        m_canShrink = false;
+        return;
+    }
+    const int oldWidth = m_rect.width();
+    m_rect.setWidth(oldWidth - kZoomStep);
+    m_rect.setHeight(nearest(double(m_rect.height()) * m_rect.width() / oldWidth));
+    m_allowMoveX = true;
+    m_allowMoveY = true;
+    m_canEnlarge = true;
+}
