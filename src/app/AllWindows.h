@@ -2,14 +2,14 @@
 // crop dialog, the video dialog, the About window and the progress window.
 #pragma once
 
-#include "app/StartupWindows.h"
 #include "app/TForm1.h"
 #include "app/TfmAbout.h"
 #include "convert/TfmGauge.h"
 #include "convert/TfmRezak.h"
+#include "video/TfmFilm.h"
 
 struct AllWindows {
-    AllWindows() { form1.setConversionWindows(&fmRezak, &fmGauge); }
+    AllWindows() { form1.setConversionWindows(&fmRezak, &fmGauge, &fmFilm); }
 
     TForm1 form1;
     TfmRezak fmRezak;

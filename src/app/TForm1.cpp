@@ -355,10 +355,10 @@ void TForm1::imM_1Click(int tag)
 }
 
 // The crop dialog speaks the current language each time it is shown.
-void TForm1::setConversionWindows(TfmRezak *fmRezak, TfmGauge *fmGauge)
+void TForm1::setConversionWindows(TfmRezak *fmRezak, TfmGauge *fmGauge, TfmFilm *fmFilm)
 {
-    m_page4->setWindows(
-        {fmRezak, fmGauge, [this](ComponentRegistry &window) { ApplyLanguage(window, m_languageName, m_messages); }});
+    m_page4->setWindows({fmRezak, fmGauge, fmFilm,
+                         [this](ComponentRegistry &window) { ApplyLanguage(window, m_languageName, m_messages); }});
 }
 
 ConversionSettings TForm1::conversionSettings() const

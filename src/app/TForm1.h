@@ -22,6 +22,7 @@ class PageFitting;
 class PageFormat;
 class QAction;
 class QMenu;
+class TfmFilm;
 class TfmGauge;
 class TfmRezak;
 
@@ -43,7 +44,7 @@ public:
     bool staysOnTop() const { return m_staysOnTop; }
 
     // The crop dialog and the progress window of the conversion run, made after this window.
-    void setConversionWindows(TfmRezak *fmRezak, TfmGauge *fmGauge);
+    void setConversionWindows(TfmRezak *fmRezak, TfmGauge *fmGauge, TfmFilm *fmFilm = nullptr);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

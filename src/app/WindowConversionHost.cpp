@@ -5,6 +5,7 @@
 #include "convert/TfmGauge.h"
 #include "convert/TfmRezak.h"
 #include "gif/GifImage.h"
+#include "video/TfmFilm.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/Dialogs.h"
 #include "widgets/ImageControl.h"
@@ -168,6 +169,19 @@ CropOutcome WindowConversionHost::cropStep(const QImage &source, const Conversio
         });
     dialog->releasePicture();
     return outcome;
+}
+
+// The video dialog opens the video before it is shown; a video that cannot be opened raises
+// its error out of the run, which ends with that message and keeps the entry first in the list.
+int WindowConversionHost::videoEntry(const QString &path, const ConversionSettings &settings)
+{
+    TfmFilm *dialog = m_windows.fmFilm;
+    if (!dialog)
+        return ConversionHost::videoEntry(path, settings);
+    dialog->openVideo(path, settings.target, settings.outputFolder);
+    if (m_windows.applyLanguage)
+        m_windows.applyLanguage(dialog->components());
+    return dialog->execute();
 }
 
 void WindowConversionHost::turnPicture(QImage &picture, int turns)

@@ -14,6 +14,7 @@ class GifProgress;
 class MessageTable;
 class ProgressWindowModel;
 class ImageControl;
+class TfmFilm;
 class TfmGauge;
 class TfmRezak;
 class QLabel;
@@ -21,10 +22,12 @@ class QListWidget;
 class QProgressBar;
 
 // The windows a run shows besides the main one. Without the crop dialog the crop step keeps
-// the host's default, and without the progress window turns show no progress.
+// the host's default, without the progress window turns show no progress, and without the
+// video dialog video entries are skipped.
 struct ConversionWindows {
     TfmRezak *fmRezak = nullptr;
     TfmGauge *fmGauge = nullptr;
+    TfmFilm *fmFilm = nullptr;
     // The current language, applied to a dialog each time before it is shown.
     std::function<void(ComponentRegistry &)> applyLanguage;
 };
@@ -53,6 +56,7 @@ public:
     void showMessage(const QString &text, const QString &caption) override;
     CropOutcome cropStep(const QImage &source, const ConversionSettings &settings) override;
     void turnPicture(QImage &picture, int turns) override;
+    int videoEntry(const QString &path, const ConversionSettings &settings) override;
 
 private:
     QListWidget *m_workList;

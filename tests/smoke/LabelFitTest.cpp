@@ -64,7 +64,11 @@ void expectTextFits(const QWidget *widget)
         }
     } else if (qobject_cast<const QCheckBox *>(widget) || qobject_cast<const QRadioButton *>(widget)) {
         const auto *button = qobject_cast<const QAbstractButton *>(widget);
-        EXPECT_LE(button->sizeHint().width(), button->width()) << describe(widget, button->text()).toStdString();
+        if (button->hasHeightForWidth()) // its text wraps: the lines must fit the height
+            EXPECT_LE(button->heightForWidth(button->width()), button->height())
+                << describe(widget, button->text()).toStdString();
+        else
+            EXPECT_LE(button->sizeHint().width(), button->width()) << describe(widget, button->text()).toStdString();
     } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
         EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 2)
             << describe(widget, button->text()).toStdString();

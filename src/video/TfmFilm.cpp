@@ -1,0 +1,590 @@
+#include "video/TfmFilm.h"
+
+#include "base/Error.h"
+#include "gif/GifImage.h"
+#include "video/FilmDisplay.h"
+#include "video/FrameCapture.h"
+#include "video/RangePick.h"
+#include "video/VideoGif.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/ClickFilter.h"
+#include "widgets/Dialogs.h"
+#include "widgets/HandlerGuard.h"
+#include "widgets/ImageControl.h"
+#include "widgets/Panel.h"
+#include "widgets/SpinEdit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+// Sees every key pressed in the program while installed; a key the handler takes goes no
+// further, so no control of the dialog receives it.
+class TransportKeyHook : public QObject {
+public:
+    TransportKeyHook(QObject *parent, std::function<bool(const QKeyEvent *)> handler)
+        : QObject(parent), m_handler(std::move(handler))
+    {
+        setObjectName(QStringLiteral("ApplicationEvents1"));
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        bool taken = false;
+        runHandler([&] { taken = m_handler(static_cast<QKeyEvent *>(event)); });
+        return taken;
+    }
+
+private:
+    std::function<bool(const QKeyEvent *)> m_handler;
+};
+
+// "With the left button only": the left button held, no other button and no modifier key.
+bool leftButtonOnly(const QMouseEvent *event)
+{
+    return event->buttons() == Qt::LeftButton && event->modifiers() == Qt::NoModifier;
+}
+
+int mouseX(const QMouseEvent *event)
+{
+    return int(event->position().x());
+}
+
+// A whole number typed into a field; anything else raises the conversion's error.
+int integerOf(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw AppError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return value;
+}
+
+} // namespace
+
+TfmFilm::TfmFilm()
+    : m_components(this),
+      m_keyHook(new TransportKeyHook(this, [this](const QKeyEvent *event) { return transportKey(event); }))
+{
+    setObjectName(QStringLiteral("fmFilm"));
+    setWindowTitle(QStringLiteral("Создание GIF из видео"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowStaysOnTopHint);
+    setModal(true);
+    setFixedSize(782, 487);
+    QFont face = font();
+    face.setPointSize(8);
+    setFont(face);
+    createControls();
+    connectControls();
+}
+
+TfmFilm::~TfmFilm() = default;
+
+void TfmFilm::connectControls()
+{
+    const auto onClick = [this](QWidget *control, std::function<void()> handler) {
+        ClickFilter::onClick(control, this, std::move(handler));
+    };
+    onClick(imPlay, [this] { play(); });
+    onClick(imPause, [this] { pauseOrResume(); });
+    onClick(imStop, [this] { stop(); });
+    onClick(imFirst, [this] { goToFirst(); });
+    onClick(imLast, [this] { goToLast(); });
+    onClick(imPrev1, [this] { stepBack(); });
+    onClick(imNext1, [this] { stepOn(); });
+    onClick(imPlus, [this] { enlargeSelection(); });
+    onClick(imMinus, [this] { shrinkSelection(); });
+    onClick(imSel1, [this] { slotClicked(0); });
+    onClick(imSel2, [this] { slotClicked(1); });
+    onClick(imSel3, [this] { slotClicked(2); });
+    for (QWidget *control :
+         {static_cast<QWidget *>(imPath), static_cast<QWidget *>(imShkala), static_cast<QWidget *>(imPointer), imSel})
+        control->installEventFilter(this);
+
+    connect(SpeedButton1, &QToolButton::clicked, this, guarded([this] { goToTypedFrame(); }));
+    connect(sbAdd, &QToolButton::clicked, this, guarded([this] { addCurrentFrame(); }));
+    connect(sbPrev, &QToolButton::clicked, this, guarded([this] {
+                m_strip.scrollBack();
+                showStrip();
+            }));
+    connect(sbNext, &QToolButton::clicked, this, guarded([this] {
+                m_strip.scrollOn();
+                showStrip();
+            }));
+    connect(sbDelete, &QToolButton::clicked, this, guarded([this] { removeHighlightedFrame(); }));
+    connect(sbClear, &QToolButton::clicked, this, guarded([this] { clearFrames(); }));
+    connect(SpeedButton5, &QToolButton::clicked, this,
+            guarded([this] { edFirst->setText(QString::number(m_player.position())); }));
+    connect(SpeedButton6, &QToolButton::clicked, this,
+            guarded([this] { edLast->setText(QString::number(m_player.position())); }));
+    connect(rb1, &QRadioButton::clicked, this, guarded([this] { chooseRangeMode(); }));
+    connect(RadioButton2, &QRadioButton::clicked, this, guarded([this] { chooseRangeMode(); }));
+    connect(Button1, &QPushButton::clicked, this, guarded([this] { addRange(); }));
+    connect(btnCreateGIF, &QPushButton::clicked, this, guarded([this] { assembleGif(); }));
+    connect(BitBtn5, &QPushButton::clicked, this, guarded([this] { saveGif(); }));
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { done(Done); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { done(Skip); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { done(Cancel); });
+    // Assembling reads the frames of the first page; on the other page there is nothing to assemble.
+    connect(pc1, &QTabWidget::currentChanged, this,
+            guarded([this] { btnCreateGIF->setEnabled(pc1->currentWidget() == TabSheet1 && m_strip.canAssemble()); }));
+
+    connect(Timer1, &QTimer::timeout, this, guarded([this] { movePointerWithPlayback(); }));
+    connect(Timer2, &QTimer::timeout, this, guarded([this] { followPlayer(); }));
+    connect(&m_playback, &QTimer::timeout, this, guarded([this] { playbackTick(); }));
+}
+
+// ---- Opening and closing ----
+
+void TfmFilm::openVideo(const QString &path, const QSize &target, const QString &outputFolder)
+{
+    m_player.open(path);
+    m_player.seek(0);
+    paFilm->move(1, 1);
+    const QSize display = SelectionFrame::fitDisplay(m_player.displayRect().size(), Panel7->size());
+    paFilm->resize(display);
+    m_player.setDisplayRect(QRect(QPoint(0, 0), display));
+    m_target = target;
+    m_outputFolder = outputFolder;
+    m_selection.place(display, target);
+    showPlayerFrame();
+    showSelection();
+}
+
+TfmFilm::Result TfmFilm::execute()
+{
+    // Centred on the window that opens it (the main window during a run).
+    if (const QWidget *opener = QApplication::activeWindow(); opener && opener != this)
+        move(opener->frameGeometry().center() - rect().center());
+    switch (exec()) {
+    case Done:
+        return Done;
+    case Skip:
+        return Skip;
+    default:
+        return Cancel;
+    }
+}
+
+void TfmFilm::reject()
+{
+    done(Cancel);
+}
+
+void TfmFilm::done(int result)
+{
+    m_playback.stop();
+    m_player.close();
+    Timer2->stop();
+    qApp->removeEventFilter(m_keyHook);
+    QDialog::done(result);
+}
+
+void TfmFilm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return; // the window coming back from the taskbar is no new showing
+    qApp->installEventFilter(m_keyHook);
+    runHandler([this] { activate(); });
+}
+
+// Escape does not close the dialog (that would cancel the whole run): only its buttons and
+// the close box do.
+void TfmFilm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// Each showing starts with an empty strip, no GIF and the timeline over the whole film.
+void TfmFilm::activate()
+{
+    m_strip.clear();
+    m_assembled.reset();
+    Image2->setPicture(QImage());
+    m_timeline.activate(m_player.isOpen() ? m_player.length() : 0);
+    setScaleEnabled(false);
+    se1->setRange(1, 9999);
+    se2->setRange(1, 9999);
+    RadioButton2->setEnabled(true);
+    cbObratn->setEnabled(true);
+    showStrip();
+    showTimeline();
+    Timer2->start();
+}
+
+// ---- Transport ----
+
+void TfmFilm::play()
+{
+    m_player.play();
+    setScaleEnabled(true);
+    Timer1->start();
+    m_playback.start(m_player.frameInterval());
+}
+
+void TfmFilm::pauseOrResume()
+{
+    m_player.pauseOrResume();
+    setScaleEnabled(true);
+    if (m_player.mode() == MediaPlayer::Mode::Playing)
+        m_playback.start(m_player.frameInterval());
+}
+
+void TfmFilm::stop()
+{
+    m_player.stop();
+    seekAndShow(0);
+    setScaleEnabled(false);
+}
+
+void TfmFilm::goToFirst()
+{
+    m_player.stop();
+    seekAndShow(0);
+    setScaleEnabled(true);
+}
+
+void TfmFilm::goToLast()
+{
+    m_player.stop();
+    seekAndShow(m_player.length());
+    setScaleEnabled(true);
+}
+
+void TfmFilm::stepBack()
+{
+    m_player.stop();
+    seekAndShow(m_player.position() - 1);
+    setScaleEnabled(true);
+}
+
+void TfmFilm::stepOn()
+{
+    m_player.stop();
+    seekAndShow(m_player.position() + 1);
+    setScaleEnabled(true);
+}
+
+void TfmFilm::goToTypedFrame()
+{
+    seekAndShow(seFrame->value());
+}
+
+bool TfmFilm::transportKey(const QKeyEvent *event)
+{
+    if (QApplication::activeWindow() != this)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Space:
+        pauseOrResume();
+        return true;
+    case Qt::Key_Left:
+        stepBack();
+        return true;
+    case Qt::Key_Right:
+        stepOn();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TfmFilm::playbackTick()
+{
+    if (m_player.advance())
+        showPlayerFrame();
+    if (m_player.mode() != MediaPlayer::Mode::Playing)
+        m_playback.stop();
+}
+
+// ---- Timeline ----
+
+void TfmFilm::rangeBarMouse(const QMouseEvent *event)
+{
+    const int x = mouseX(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (leftButtonOnly(event))
+            m_timeline.pathPressed(x);
+        break;
+    case QEvent::MouseMove:
+        imPath->setCursor(m_timeline.onPathEdge(x) ? Qt::SizeHorCursor : Qt::OpenHandCursor);
+        if (leftButtonOnly(event)) {
+            m_timeline.pathDragged(x);
+            showTimeline();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void TfmFilm::scaleMouse(const QMouseEvent *event)
+{
+    const int x = mouseX(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (leftButtonOnly(event)) {
+            Timer1->stop();
+            imPointer->move(m_timeline.pointerLeftForScalePress(x), imPointer->y());
+            imPointer->show();
+        }
+        break;
+    case QEvent::MouseMove:
+        if (leftButtonOnly(event)) {
+            if (const std::optional<int> left = m_timeline.pointerLeftForScaleDrag(x))
+                imPointer->move(*left, imPointer->y());
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        seekAndShow(m_timeline.frameAtScaleRelease(x));
+        Timer1->start();
+        break;
+    default:
+        break;
+    }
+}
+
+void TfmFilm::pointerMouse(const QMouseEvent *event)
+{
+    const int x = mouseX(event);
+    if (event->type() == QEvent::MouseMove && leftButtonOnly(event)) {
+        imPointer->move(m_timeline.pointerLeftForPointerDrag(imPointer->x(), x), imPointer->y());
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        seekAndShow(m_timeline.frameAtPointer(imPointer->x()));
+        play();
+    }
+}
+
+void TfmFilm::movePointerWithPlayback()
+{
+    const std::optional<int> left = m_timeline.pointerLeftFor(m_player.position());
+    if (left)
+        imPointer->move(*left, imPointer->y());
+    imPointer->setVisible(left.has_value());
+}
+
+void TfmFilm::followPlayer()
+{
+    const QString position = QString::number(m_player.position());
+    if (lbFrame->text() != position)
+        lbFrame->setText(position);
+    imPointer1->move(m_timeline.markerLeftFor(m_player.position()), imPointer1->y());
+}
+
+void TfmFilm::setScaleEnabled(bool enabled)
+{
+    imShkala->setEnabled(enabled);
+    imPointer->setEnabled(enabled);
+}
+
+void TfmFilm::showTimeline()
+{
+    imPath->setGeometry(m_timeline.pathLeft(), imPath->y(), m_timeline.pathWidth(), imPath->height());
+    lb1->setText(QString::number(m_timeline.rangeStart()));
+    lb2->setText(QString::number(m_timeline.rangeMiddle()));
+    lb3->setText(QString::number(m_timeline.rangeEnd()));
+}
+
+// ---- Picture and selection frame ----
+
+void TfmFilm::seekAndShow(int frame)
+{
+    m_player.seek(frame);
+    showPlayerFrame();
+}
+
+void TfmFilm::showPlayerFrame()
+{
+    paFilm->showFrame(m_player.displayedImage());
+}
+
+void TfmFilm::showSelection()
+{
+    imSel->setGeometry(m_selection.rect());
+    paFilm->setOutline(m_selection.rect());
+    imPlus->setEnabled(m_selection.canEnlarge());
+    imMinus->setEnabled(m_selection.canShrink());
+}
+
+void TfmFilm::selectionMouse(const QMouseEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        m_selection.pressed(event->position().toPoint());
+    } else if (event->type() == QEvent::MouseMove && leftButtonOnly(event)) {
+        m_selection.dragged(event->position().toPoint());
+        showSelection();
+    }
+}
+
+void TfmFilm::enlargeSelection()
+{
+    m_selection.enlarge();
+    showSelection();
+}
+
+void TfmFilm::shrinkSelection()
+{
+    m_selection.shrink();
+    showSelection();
+}
+
+bool TfmFilm::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<const QMouseEvent *>(event);
+        if (watched == imPath)
+            runHandler([&] { rangeBarMouse(mouse); });
+        else if (watched == imShkala)
+            runHandler([&] { scaleMouse(mouse); });
+        else if (watched == imPointer)
+            runHandler([&] { pointerMouse(mouse); });
+        else if (watched == imSel)
+            runHandler([&] { selectionMouse(mouse); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---- Picking frames ----
+
+void TfmFilm::captureFrame()
+{
+    m_strip.add(
+        FrameCapture::capture(m_player.displayedImage(), m_selection.rect(), FrameCapture::Border::KeepOutlineWhite));
+}
+
+void TfmFilm::addCurrentFrame()
+{
+    const bool wasPlaying = m_player.mode() == MediaPlayer::Mode::Playing;
+    if (wasPlaying)
+        m_player.pauseOrResume();
+    captureFrame();
+    showStrip();
+    if (wasPlaying)
+        play();
+}
+
+void TfmFilm::addRange()
+{
+    const bool wasPlaying = m_player.mode() == MediaPlayer::Mode::Playing;
+    if (wasPlaying)
+        m_player.pauseOrResume();
+    RangePick pick;
+    pick.first = integerOf(edFirst->text());
+    pick.last = integerOf(edLast->text());
+    pick.mode = rb1->isChecked() ? RangePick::Mode::EvenSplit : RangePick::Mode::EveryKth;
+    pick.count = rb1->isChecked() ? se1->value() : se2->value();
+    pick.reverse = cbObratn->isChecked();
+    {
+        const BusyCursor busy;
+        pickRange(m_player, pick, [this] { captureFrame(); });
+    }
+    showPlayerFrame();
+    if (wasPlaying)
+        play();
+    showStrip();
+}
+
+void TfmFilm::chooseRangeMode()
+{
+    const bool evenSplit = rb1->isChecked();
+    Label8->setEnabled(evenSplit);
+    se1->setEnabled(evenSplit);
+    Label9->setEnabled(!evenSplit);
+    se2->setEnabled(!evenSplit);
+}
+
+void TfmFilm::slotClicked(int slot)
+{
+    m_strip.highlight(slot);
+    showStrip();
+}
+
+void TfmFilm::removeHighlightedFrame()
+{
+    m_strip.removeHighlighted();
+    showStrip();
+}
+
+void TfmFilm::clearFrames()
+{
+    m_strip.clear();
+    showStrip();
+}
+
+void TfmFilm::showStrip()
+{
+    ImageControl *const slotPictures[] = {imSel1, imSel2, imSel3};
+    QLabel *const slotLabels[] = {lbFrame1, lbFrame2, lbFrame3};
+    for (int slot = 0; slot < FrameStrip::kSlots; ++slot) {
+        const std::optional<int> frame = m_strip.frameInSlot(slot);
+        slotPictures[slot]->setPicture(frame ? m_strip.frames()[*frame - 1] : QImage());
+        slotLabels[slot]->setText(frame ? QString::number(*frame) : QString());
+    }
+    lbCountPics->setText(QString::number(m_strip.count()));
+    sbClear->setEnabled(m_strip.canClear());
+    btnCreateGIF->setEnabled(m_strip.canAssemble() && pc1->currentWidget() == TabSheet1);
+    sbNext->setEnabled(m_strip.canScrollOn());
+    sbPrev->setEnabled(m_strip.canScrollBack());
+    sbDelete->setEnabled(m_strip.canRemove());
+    sbAdd->setEnabled(true);
+    if (const std::optional<int> slot = m_strip.highlightedSlot()) {
+        QImage surface(imSelect1->size(), QImage::Format_RGB32);
+        surface.fill(Qt::black);
+        QPainter painter(&surface);
+        painter.setPen(QPen(Qt::white, 1));
+        const QRect place = slotPictures[*slot]->geometry().translated(-imSelect1->pos());
+        painter.drawRect(place.adjusted(-1, -1, 1, 1));
+        painter.end();
+        imSelect1->setPicture(surface);
+    }
+}
+
+// ---- The GIF ----
+
+void TfmFilm::assembleGif()
+{
+    const BusyCursor busy;
+    const QList<QImage> frames = pc1->currentWidget() == TabSheet1 ? m_strip.frames() : QList<QImage>();
+    m_assembled = assembleVideoGif(frames, m_target, QRect(QPoint(0, 0), m_target), seSpeed->value());
+    Image2->setAnimation(m_assembled);
+}
+
+void TfmFilm::saveGif()
+{
+    if (!m_assembled)
+        return;
+    Dialogs::SaveRequest request;
+    request.title = QStringLiteral("Сохранение сохданного файла gif");
+    request.folder = m_outputFolder;
+    request.filter = QStringLiteral("Файлы GIF (*.gif);;Все файлы (*)");
+    request.defaultSuffix = QStringLiteral("gif");
+    QString path = Dialogs::current().saveFile(request);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".gif");
+    m_assembled->saveToFile(path);
+}

@@ -1,0 +1,202 @@
+// The video dialog: plays a video entry of the work list, moves through it frame by frame or
+// by the two-level timeline, picks frames inside the selection frame into the thumbnail strip
+// and assembles and saves the looping GIF made of them. What the timeline, the selection
+// frame and the strip do is FilmTimeline's, SelectionFrame's and FrameStrip's; the player is
+// MediaPlayer; this window shows them and routes the user's input to them.
+#pragma once
+
+#include "video/FilmTimeline.h"
+#include "video/FrameStrip.h"
+#include "video/MediaPlayer.h"
+#include "video/SelectionFrame.h"
+#include "widgets/ComponentRegistry.h"
+
+#include <QDialog>
+#include <QTimer>
+
+#include <memory>
+
+class FilmDisplay;
+class ImageControl;
+class Panel;
+class SpinEdit;
+class TGIFImage;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMouseEvent;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QToolButton;
+
+class TfmFilm : public QDialog {
+    Q_OBJECT
+public:
+    // What the buttons that close the dialog answer.
+    enum Result { Done = 1, Cancel = 2, Skip = 5 };
+
+    TfmFilm();
+    ~TfmFilm() override;
+
+    ComponentRegistry &components() { return m_components; }
+    MediaPlayer &player() { return m_player; }
+    const FrameStrip &strip() const { return m_strip; }
+    const std::shared_ptr<TGIFImage> &assembledGif() const { return m_assembled; }
+
+    // Opens the video, shows its first frame fitted into the viewing area and places the
+    // selection frame with the proportions of `target`; raises AppError naming the file when
+    // it cannot be played (the dialog is then not shown). GIFs are saved starting in
+    // `outputFolder`.
+    void openVideo(const QString &path, const QSize &target, const QString &outputFolder);
+    // Shows the dialog modally: Done, Skip, or Cancel (also for the close box).
+    Result execute();
+
+    // ---- The controls, by the names language and skin files give them. ----
+    Panel *Panel1 = nullptr;
+    ImageControl *imFirst = nullptr;
+    ImageControl *imPrev1 = nullptr;
+    ImageControl *imPlay = nullptr;
+    ImageControl *imPause = nullptr;
+    ImageControl *imStop = nullptr;
+    ImageControl *imNext1 = nullptr;
+    ImageControl *imLast = nullptr;
+    ImageControl *imPlus = nullptr;
+    ImageControl *imMinus = nullptr;
+    Panel *Panel6 = nullptr;
+    QPushButton *BitBtn5 = nullptr;
+    QPushButton *BitBtn3 = nullptr;
+    QPushButton *BitBtn2 = nullptr;
+    QPushButton *BitBtn1 = nullptr;
+    Panel *Panel2 = nullptr;
+    QTabWidget *pc1 = nullptr;
+    QWidget *TabSheet1 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *lbCountPics = nullptr;
+    QWidget *Shape1 = nullptr;
+    ImageControl *imSelect1 = nullptr;
+    ImageControl *imSel1 = nullptr;
+    ImageControl *imSel2 = nullptr;
+    ImageControl *imSel3 = nullptr;
+    QLabel *lbFrame1 = nullptr;
+    QLabel *lbFrame2 = nullptr;
+    QLabel *lbFrame3 = nullptr;
+    QToolButton *sbPrev = nullptr;
+    QToolButton *sbAdd = nullptr;
+    QToolButton *sbDelete = nullptr;
+    QToolButton *sbClear = nullptr;
+    QToolButton *sbNext = nullptr;
+    QWidget *TabSheet2 = nullptr;
+    QLabel *Label6 = nullptr;
+    QLineEdit *edFirst = nullptr;
+    QToolButton *SpeedButton5 = nullptr;
+    QLabel *Label7 = nullptr;
+    QLineEdit *edLast = nullptr;
+    QToolButton *SpeedButton6 = nullptr;
+    QRadioButton *rb1 = nullptr;
+    QLabel *Label8 = nullptr;
+    SpinEdit *se1 = nullptr;
+    QRadioButton *RadioButton2 = nullptr;
+    QLabel *Label9 = nullptr;
+    SpinEdit *se2 = nullptr;
+    QCheckBox *cbObratn = nullptr;
+    QPushButton *Button1 = nullptr;
+    Panel *Panel5 = nullptr;
+    QLabel *Label2 = nullptr;
+    SpinEdit *seSpeed = nullptr;
+    QPushButton *btnCreateGIF = nullptr;
+    QLabel *Label3 = nullptr;
+    ImageControl *Image2 = nullptr;
+    Panel *Panel3 = nullptr;
+    Panel *Panel4 = nullptr;
+    QWidget *shpMain = nullptr;
+    ImageControl *imPath = nullptr;
+    ImageControl *imPointer1 = nullptr;
+    Panel *Panel7 = nullptr;
+    FilmDisplay *paFilm = nullptr;
+    QWidget *imSel = nullptr;
+    Panel *paShkala = nullptr;
+    ImageControl *imShkala = nullptr;
+    ImageControl *imPointer = nullptr;
+    QLabel *lb1 = nullptr;
+    QLabel *lb2 = nullptr;
+    QLabel *lb3 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *lbFrame = nullptr;
+    QLabel *Label10 = nullptr;
+    SpinEdit *seFrame = nullptr;
+    QToolButton *SpeedButton1 = nullptr;
+    QTimer *Timer1 = nullptr; // moves the scale's pointer while playing
+    QTimer *Timer2 = nullptr; // keeps the frame number, the film marker and the outline current
+
+public slots:
+    // The close box cancels the whole run, as "Отмена" does.
+    void reject() override;
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void createTransportBar();
+    void createFramePages();
+    void createGifColumn();
+    void createPictureArea();
+    void connectControls();
+
+    // ---- What the user does. ----
+    void activate();
+    void play();
+    void pauseOrResume();
+    void stop();
+    void goToFirst();
+    void goToLast();
+    void stepBack();
+    void stepOn();
+    void goToTypedFrame();
+    void enlargeSelection();
+    void shrinkSelection();
+    void rangeBarMouse(const QMouseEvent *event);
+    void scaleMouse(const QMouseEvent *event);
+    void pointerMouse(const QMouseEvent *event);
+    void selectionMouse(const QMouseEvent *event);
+    void addCurrentFrame();
+    void addRange();
+    void chooseRangeMode();
+    void slotClicked(int slot);
+    void removeHighlightedFrame();
+    void clearFrames();
+    void assembleGif();
+    void saveGif();
+    // Space, Left and Right act as pause, previous and next while the dialog is active.
+    bool transportKey(const QKeyEvent *event);
+
+    // ---- The state on the controls. ----
+    // The scale and its pointer take the mouse only while the film is not stopped at its start.
+    void setScaleEnabled(bool enabled);
+    void seekAndShow(int frame);
+    void showPlayerFrame();
+    void showTimeline();
+    void showSelection();
+    void showStrip();
+    void movePointerWithPlayback();
+    void followPlayer();
+    void playbackTick();
+    void captureFrame();
+
+    ComponentRegistry m_components;
+    MediaPlayer m_player;
+    FilmTimeline m_timeline;
+    SelectionFrame m_selection;
+    FrameStrip m_strip;
+    std::shared_ptr<TGIFImage> m_assembled;
+    QSize m_target;
+    QString m_outputFolder;
+    // Shows the next frame at the film's frame rate while the player plays.
+    QTimer m_playback;
+    // The program-wide key hook `ApplicationEvents1`, installed while the dialog is shown.
+    QObject *m_keyHook;
+};
