@@ -11,6 +11,7 @@
 #include "widgets/ScriptedDialogs.h"
 
 #include <QCheckBox>
+#include <QTabWidget>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -130,6 +131,9 @@ TEST_P(LabelFitTest, EveryTextFitsItsControl)
     }
     for (QWidget *dialog : std::initializer_list<QWidget *>{&windows.fmAbout, &windows.fmRezak, &windows.fmFilm})
         dialog->grab().save(QStringLiteral("%1/%2-%3.png").arg(screenshots, language, dialog->objectName()));
+    windows.fmFilm.pc1->setCurrentIndex(1);
+    windows.fmFilm.grab().save(QStringLiteral("%1/%2-fmFilm-range.png").arg(screenshots, language));
+    windows.fmFilm.pc1->setCurrentIndex(0);
 }
 
 // "default" has no file: the built-in Russian texts.
