@@ -2,7 +2,11 @@
 // wrote, reading each displayed frame's number from its top band to check that the seek was
 // exact, then playback of the whole film scaled into the dialog's display panel. Prints the
 // times and the number of inexact frames. Arguments: that folder.
+// With --strip first, it only fills a strip of 200 frames captured at the largest display
+// size, as the video dialog keeps them, for the caller to read the peak memory.
+#include "video/FrameCapture.h"
 #include "video/MediaPlayer.h"
+#include "video/RangePick.h"
 
 #include <QFile>
 #include <QString>
@@ -52,12 +56,30 @@ std::vector<int> framesToSeek(const QString &path)
     return frames;
 }
 
+// Every third frame of the film, 200 in all, captured whole from the widest display panel.
+int fillStrip(const QString &film)
+{
+    MediaPlayer player;
+    player.open(film);
+    const QRect panel(0, 0, 542, 333);
+    player.setDisplayRect(panel);
+    QList<QImage> strip;
+    pickRange(player, RangePick{0, 597, RangePick::Mode::EveryKth, 3, false}, [&] {
+        strip << FrameCapture::capture(player.displayedImage(), panel, FrameCapture::Border::KeepOutlineWhite);
+    });
+    std::printf("strip: %lld frames of %d x %d captured\n", static_cast<long long>(strip.size()), panel.width(),
+                panel.height());
+    return strip.size() == 200 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (argc == 3 && QByteArray(argv[1]) == "--strip")
+        return fillStrip(QString::fromLocal8Bit(argv[2]) + QStringLiteral("/film.avi"));
     if (argc != 2) {
-        std::fprintf(stderr, "usage: bench_video INPUT_FOLDER\n");
+        std::fprintf(stderr, "usage: bench_video [--strip] INPUT_FOLDER\n");
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
@@ -84,8 +106,9 @@ int main(int argc, char *argv[])
         while (player.advance())
             ++played;
     });
-    std::printf(
-        "MediaPlayer: %d frames played at 542 x 406: %.2f ms wall, %.2f ms CPU a frame (%d ms between frames)\n",
-        played, 1000 * playing.wall / played, 1000 * playing.cpu / played, player.frameInterval());
+    std::printf("MediaPlayer: %d frames played at 542 x 406: %.2f ms wall, %.2f ms CPU a frame, %.0f frames a second "
+                "(%d ms between frames)\n",
+                played, 1000 * playing.wall / played, 1000 * playing.cpu / played, played / playing.wall,
+                player.frameInterval());
     return inexact == 0 ? 0 : 1;
 }

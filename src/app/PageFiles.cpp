@@ -2,6 +2,7 @@
 
 #include "app/PageGeometry.h"
 #include "base/Error.h"
+#include "base/VideoExtensions.h"
 #include "gif/GifImage.h"
 #include "picture/PictureLoader.h"
 #include "selection/DroppedFiles.h"
@@ -68,7 +69,11 @@ PageFiles::PageFiles(QWidget *form, ComponentRegistry &components, std::function
     createLabel(components, this, QStringLiteral("Label10"), QStringLiteral("Формат:"), QRect(253, 35, 50, 16));
     cbFormat = components.create<QComboBox>(this, QStringLiteral("cbFormat"), ComponentKind::OtherControl,
                                             QRect(304, 32, 153, 21));
-    cbFormat->addItems({"*.jpg;*.bmp;*.gif;*.avi", "*.jpg", "*.bmp", "*.gif", "*.avi"});
+    // Every kind together first, then each kind alone; phones' video containers after AVI.
+    cbFormat->addItem(QStringLiteral("*.jpg;*.bmp;*.gif;") + VideoExtensions::mask());
+    cbFormat->addItems({"*.jpg", "*.bmp", "*.gif"});
+    for (const QString &extension : VideoExtensions::all())
+        cbFormat->addItem(QStringLiteral("*.") + extension);
     flb = components.create<QListWidget>(this, QStringLiteral("flb"), ComponentKind::OtherControl,
                                          QRect(256, 56, 201, 265));
     flb->setSelectionMode(QAbstractItemView::ExtendedSelection);

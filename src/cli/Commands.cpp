@@ -3,6 +3,7 @@
 #include "cli/ConvertCommand.h"
 #include "cli/ExportLanguageCommand.h"
 #include "cli/GifCommands.h"
+#include "cli/VideoGifCommand.h"
 
 namespace {
 
@@ -14,14 +15,31 @@ const CliCommand kCommands[] = {
      "of the target size named after them in DIR (an existing file of that name is replaced); GIF files\n"
      "(.gif) become endlessly looping animated GIFs of the target size, every frame composed as a\n"
      "viewer shows it (on white) and fitted the same way, each keeping its delay; files with other\n"
-     "extensions are left out. --fit: stretch (proportions not kept), fit (proportions\n"
-     "kept, the output takes the scaled size) or crop (scaled to cover the size, the rest cut away,\n"
-     "keeping --anchor). Defaults as the program starts: --fit crop --anchor centre --quality 80.\n"
+     "extensions are left out, and so are videos (.avi, .mp4, .mov, .3gp, .mkv, .webm), which the\n"
+     "window hands to its video dialog: video-gif makes GIFs of them. --fit: stretch (proportions\n"
+     "not kept), fit (proportions kept, the output takes the scaled size) or crop (scaled to cover\n"
+     "the size, the rest cut away, keeping --anchor). Defaults as the program starts: --fit crop\n"
+     "--anchor centre --quality 80.\n"
      "DIR and its parents are made when missing. No output replaces one of the FILEs or a file written\n"
      "earlier in the run: it takes the first free name instead, \"name (2).jpg\", \"name (3).jpg\"...\n"
      "Prints a line per entry and a summary, which counts such outputs; an error stops the run (the\n"
      "entries from the failing one on are not converted) and exits with 1.",
      runConvert, false},
+    {"video-gif",
+     "--size WxH [--fit stretch|fit|crop] [--anchor top-left|top-right|bottom-left|bottom-right|centre] "
+     "--every K [--from F] [--to T] [--reverse] --delay N --out DIR FILE...",
+     "Makes an endlessly looping animated GIF of every K-th frame of each video, as the video dialog\n"
+     "adds a range's every k-th frame and creates its GIF: frames F, F+K, F+2K... up to T (frame 0\n"
+     "is the first; by default from 0 to the last frame; a T beyond the video is its last frame),\n"
+     "or with --reverse T, T-K, T-2K... down to F. Each frame is fitted to the target size as\n"
+     "convert fits a picture (--fit, --anchor, the same defaults: crop, centre), reduced to 256\n"
+     "colours with dithering and shown for N hundredths of a second (1..9999). Writes DIR/<name>.gif\n"
+     "for FILE <name>.<extension>; DIR and its parents are made when missing; a GIF never replaces one\n"
+     "of the FILEs or a GIF written earlier in the run (\"a.avi\" and \"a.mp4\" give a.gif and\n"
+     "\"a (2).gif\"). Plays what FFmpeg plays, AVI and phones' videos alike. A video that cannot be\n"
+     "opened, or has no frame in the range, is reported and the others are still made; the exit\n"
+     "status is then 1.",
+     runVideoGif, false},
     {"gif-info", "FILE",
      "Describes a GIF file: its version, logical screen, colour table, loop count, and every frame\n"
      "with its place, size, colour table, extensions and delay.",

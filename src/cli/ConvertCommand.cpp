@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/IniFile.h"
 #include "base/ProgramFolder.h"
+#include "cli/CliOptions.h"
 #include "convert/ConversionHost.h"
 #include "convert/ConversionRun.h"
 #include "convert/GifConversion.h"
@@ -10,13 +11,9 @@
 #include "gif/GifImage.h"
 #include "lang/MessageTable.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 namespace {
 
@@ -82,106 +79,28 @@ private:
 };
 
 struct Options {
-    ConversionSettings settings;
+    FittingOptions fitting;
     QStringList files;
 };
-
-std::optional<FitMode> parseFit(const QString &text)
-{
-    if (text == QLatin1String("stretch"))
-        return FitMode::Stretch;
-    if (text == QLatin1String("fit"))
-        return FitMode::Fit;
-    if (text == QLatin1String("crop"))
-        return FitMode::Crop;
-    return std::nullopt;
-}
-
-std::optional<CropAnchor> parseAnchor(const QString &text)
-{
-    if (text == QLatin1String("top-left"))
-        return CropAnchor::TopLeft;
-    if (text == QLatin1String("top-right"))
-        return CropAnchor::TopRight;
-    if (text == QLatin1String("bottom-left"))
-        return CropAnchor::BottomLeft;
-    if (text == QLatin1String("bottom-right"))
-        return CropAnchor::BottomRight;
-    if (text == QLatin1String("centre") || text == QLatin1String("center"))
-        return CropAnchor::Centre;
-    return std::nullopt;
-}
 
 // Parses the arguments; an error message for a wrong command line.
 std::optional<Options> parse(const QStringList &args, QString *error)
 {
     Options options;
-    bool haveSize = false;
-    bool haveOut = false;
-    bool optionsEnded = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        if (optionsEnded || !arg.startsWith(QLatin1String("--"))) {
-            options.files << arg;
-            continue;
-        }
-        if (arg == QLatin1String("--")) {
-            optionsEnded = true;
-            continue;
-        }
-        if (i + 1 >= args.size()) {
-            *error = QStringLiteral("%1 needs a value").arg(arg);
-            return std::nullopt;
-        }
-        const QString value = args[++i];
-        if (arg == QLatin1String("--size")) {
-            static const QRegularExpression pattern(QStringLiteral("^(\\d{1,4})[xX](\\d{1,4})$"));
-            const QRegularExpressionMatch match = pattern.match(value);
-            const int w = match.hasMatch() ? match.captured(1).toInt() : 0;
-            const int h = match.hasMatch() ? match.captured(2).toInt() : 0;
-            if (w < 1 || w > 1024 || h < 1 || h > 1024) {
-                *error = QStringLiteral("--size wants WxH, each side 1..1024, not \"%1\"").arg(value);
-                return std::nullopt;
-            }
-            options.settings.target = QSize(w, h);
-            haveSize = true;
-        } else if (arg == QLatin1String("--fit")) {
-            const auto fit = parseFit(value);
-            if (!fit) {
-                *error = QStringLiteral("--fit wants stretch, fit or crop, not \"%1\"").arg(value);
-                return std::nullopt;
-            }
-            options.settings.fitMode = *fit;
-        } else if (arg == QLatin1String("--anchor")) {
-            const auto anchor = parseAnchor(value);
-            if (!anchor) {
-                *error = QStringLiteral("--anchor wants top-left, top-right, bottom-left, bottom-right or centre, "
-                                        "not \"%1\"")
-                             .arg(value);
-                return std::nullopt;
-            }
-            options.settings.anchor = *anchor;
-        } else if (arg == QLatin1String("--quality")) {
-            bool ok = false;
-            const int quality = value.toInt(&ok);
-            if (!ok || quality < 1 || quality > 100) {
-                *error = QStringLiteral("--quality wants 1..100, not \"%1\"").arg(value);
-                return std::nullopt;
-            }
-            options.settings.quality = quality;
-        } else if (arg == QLatin1String("--out")) {
-            options.settings.outputFolder = value;
-            haveOut = true;
-        } else {
-            *error = QStringLiteral("unknown option %1").arg(arg);
-            return std::nullopt;
-        }
-    }
-    if (!haveSize)
-        *error = QStringLiteral("--size is required");
-    else if (!haveOut)
-        *error = QStringLiteral("--out is required");
-    else if (options.files.isEmpty())
+    options.files = readArguments(
+        args, {},
+        [&](const QString &name, const QString &value) {
+            QString wrong;
+            if (options.fitting.read(name, value, &wrong))
+                return wrong;
+            if (name == QLatin1String("--quality"))
+                return readNumber(name, value, 1, 100, options.fitting.settings.quality);
+            return QStringLiteral("unknown option %1").arg(name);
+        },
+        error);
+    if (error->isEmpty())
+        *error = options.fitting.missing();
+    if (error->isEmpty() && options.files.isEmpty())
         *error = QStringLiteral("no files to convert");
     if (!error->isEmpty())
         return std::nullopt;
@@ -206,28 +125,21 @@ int runConvert(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     QString error;
     std::optional<Options> options = parse(args, &error);
-    if (!options) {
-        err << "quorvex-cli convert: " << error << "\n"
-            << "Usage: quorvex-cli convert --size WxH [--fit stretch|fit|crop] "
-               "[--anchor top-left|top-right|bottom-left|bottom-right|centre] [--quality 1-100] --out DIR FILE...\n";
-        return 2;
-    }
+    if (!options)
+        return usageError("convert", error, err);
     // Entries are full paths, as in the window's work list.
     QStringList entries;
     for (const QString &file : options->files)
         entries << QFileInfo(file).absoluteFilePath();
 
     // Like other batch tools, the output folder and its parents are made when missing.
-    std::error_code folderError;
-    std::filesystem::create_directories(QFile::encodeName(options->settings.outputFolder).toStdString(), folderError);
-    if (folderError) {
-        err << "quorvex-cli convert: Cannot create folder " << options->settings.outputFolder << ": "
-            << QString::fromLocal8Bit(folderError.message()) << "\n";
+    if (const QString failure = makeOutputFolder(options->fitting.settings.outputFolder); !failure.isEmpty()) {
+        err << "quorvex-cli convert: " << failure << "\n";
         return 1;
     }
 
     const MessageTable messages = currentMessages();
-    CliHost host(entries, options->settings, out, messages);
+    CliHost host(entries, options->fitting.settings, out, messages);
     try {
         ConversionRun(host, messages).run();
     } catch (const AppError &e) {

@@ -20,11 +20,6 @@ struct RunningFlag {
     RunningFlag(const RunningFlag &) = delete;
     RunningFlag &operator=(const RunningFlag &) = delete;
 };
-
-QRect toRect(const DrawRect &r)
-{
-    return QRect(r.left, r.top, r.width(), r.height());
-}
 } // namespace
 
 ConversionRun::ConversionRun(ConversionHost &host, const MessageTable &messages) : m_host(host), m_messages(messages)
@@ -157,7 +152,7 @@ void ConversionRun::writeStill(const QString &path, QImage &source, const Output
     QImage target = Raster::newPicture(geometry.target.width(), geometry.target.height());
     if (outcome.turns != 0)
         m_host.turnPicture(source, outcome.turns);
-    Raster::stretchDraw(target, toRect(geometry.drawRect), source);
+    Raster::stretchDraw(target, geometry.drawRect.rect(), source);
     source = QImage();
     if (outcome.brightness != 10)
         ApplyBrightness(target, outcome.brightness);

@@ -1,6 +1,7 @@
 // The rectangle of the output picture into which a source picture is stretch-drawn.
 #pragma once
 
+#include <QRect>
 #include <QSize>
 
 struct DrawRect {
@@ -11,6 +12,7 @@ struct DrawRect {
 
     int width() const { return right - left; }
     int height() const { return bottom - top; }
+    QRect rect() const { return QRect(left, top, width(), height()); }
     bool operator==(const DrawRect &) const = default;
 };
 

@@ -1,5 +1,7 @@
 #include "convert/EntryKind.h"
 
+#include "base/VideoExtensions.h"
+
 EntryKind entryKindOf(const QString &entry)
 {
     const qsizetype dot = entry.lastIndexOf(QLatin1Char('.'));
@@ -12,7 +14,7 @@ EntryKind entryKindOf(const QString &entry)
         return EntryKind::Bitmap;
     if (extension == QLatin1String("gif"))
         return EntryKind::Gif;
-    if (extension == QLatin1String("avi"))
+    if (VideoExtensions::isVideo(entry))
         return EntryKind::Video;
     return EntryKind::None;
 }
@@ -20,9 +22,8 @@ EntryKind entryKindOf(const QString &entry)
 QString outputFileName(const QString &entry, const QString &extension)
 {
     QString name = entry.mid(entry.lastIndexOf(QLatin1Char('/')) + 1);
-    while (!name.isEmpty() && !name.endsWith(QLatin1Char('.')))
-        name.chop(1);
-    return name + extension;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return (dot < 0 ? name + QLatin1Char('.') : name.left(dot + 1)) + extension;
 }
 
 QString outputPath(const QString &folder, const QString &entry, const QString &extension)

@@ -6,12 +6,13 @@
 
 enum class EntryKind { None, Jpeg, Bitmap, Gif, Video };
 
-// From the text after the last "." of the entry, in any letter case: "jpg", "bmp", "gif",
-// "avi"; anything else, or no ".", is None.
+// From the text after the last "." of the entry, in any letter case: "jpg", "bmp", "gif", and
+// the videos "avi", "mp4", "mov", "3gp", "mkv", "webm"; anything else, or no ".", is None.
 EntryKind entryKindOf(const QString &entry);
 
 // The entry's file name up to and including its last ".", followed by `extension`:
-// /photos/IMG.0001.JPG with "jpg" gives IMG.0001.jpg.
+// /photos/IMG.0001.JPG with "jpg" gives IMG.0001.jpg; a name without "." gets "." and the
+// extension.
 QString outputFileName(const QString &entry, const QString &extension);
 
 // That name inside `folder` (with or without a trailing "/").

@@ -30,8 +30,7 @@ void GifFileEntry::convert(const OutputGeometry &geometry, int turns, int bright
 {
     const auto text = [this](const char *key) { return m_messages.text(QString::fromLatin1(key)); };
     const int count = m_gif->count();
-    const QRect drawRect(geometry.drawRect.left, geometry.drawRect.top, geometry.drawRect.width(),
-                         geometry.drawRect.height());
+    const QRect drawRect = geometry.drawRect.rect();
 
     ProgressContent content;
     content.caption = text("ConvertGIF");

@@ -1,5 +1,7 @@
 #include "selection/FileKind.h"
 
+#include "base/VideoExtensions.h"
+
 namespace {
 
 QString lastThreeAsciiLower(const QString &path)
@@ -18,7 +20,7 @@ namespace FileKind {
 
 bool isVideo(const QString &path)
 {
-    return lastThreeAsciiLower(path) == QLatin1String("avi");
+    return VideoExtensions::isVideo(path);
 }
 
 bool isDroppablePicture(const QString &path)

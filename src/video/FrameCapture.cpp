@@ -12,8 +12,12 @@ QImage capture(const QImage &displayed, const QRect &selection, Border border)
     const int inset = border == Border::KeepOutlineWhite ? 1 : 0;
     // The part of the selection inside both the inset and the displayed picture, in the
     // selection's own coordinates.
-    const QRect inside = QRect(inset, inset, selection.width() - 2 * inset, selection.height() - 2 * inset)
-                             .intersected(displayed.rect().translated(-selection.topLeft()));
+    const QRect inner(inset, inset, selection.width() - 2 * inset, selection.height() - 2 * inset);
+    // A selection of one pixel has nothing inside its outline (a rectangle of negative size
+    // would be taken the other way round).
+    if (!inner.isValid())
+        return frame;
+    const QRect inside = inner.intersected(displayed.rect().translated(-selection.topLeft()));
     if (inside.isEmpty())
         return frame;
     const QImage source = Raster::toRgb32(displayed);

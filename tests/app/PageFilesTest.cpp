@@ -81,6 +81,25 @@ TEST_F(PageFilesTest, FileListShowsTheFolderThroughTheTypeFilter)
     EXPECT_EQ(page->DriveComboBox1->itemText(0), QStringLiteral("/"));
 }
 
+TEST_F(PageFilesTest, PhonesVideosAreListedWithTheVideos)
+{
+    for (const char *name : {"f.MP4", "g.mov", "h.3gp", "i.mkv", "j.WebM", "k.mp4.txt", "lmp4"})
+        writeFile(QStringLiteral("photos/") + QLatin1String(name), "video");
+    EXPECT_EQ(page->cbFormat->itemText(0), QStringLiteral("*.jpg;*.bmp;*.gif;*.avi;*.mp4;*.mov;*.3gp;*.mkv;*.webm"));
+    page->cbFormat->setCurrentText(QStringLiteral("*.webm"));
+    EXPECT_EQ(texts(page->flb), QStringList({"j.WebM"}));
+    page->cbFormat->setCurrentText(QStringLiteral("*.mp4"));
+    EXPECT_EQ(texts(page->flb), QStringList({"f.MP4"}));
+    page->cbFormat->setCurrentIndex(0);
+    EXPECT_EQ(texts(page->flb), QStringList({"a.JPG", "b.bmp", "broken.bmp", "c.gif", "d.avi", "f.MP4", "g.mov",
+                                             "h.3gp", "i.mkv", "j.WebM"}));
+    // Like AVI, they are never previewed, and nothing is reported.
+    select(page->flb, {"a.JPG"});
+    select(page->flb, {"f.MP4"});
+    EXPECT_TRUE(page->im1->picture().isNull());
+    EXPECT_TRUE(m_dialogs.calls().empty());
+}
+
 TEST_F(PageFilesTest, AddingKeepsOneSortedEntryPerFile)
 {
     // Without previews: clicking the damaged c.gif would report it.

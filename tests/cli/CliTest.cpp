@@ -1,59 +1,20 @@
 // quorvex-cli end to end: the built program run without a display, its help, the convert
 // command's outputs against the reference tools, its progress lines, error path and exit codes.
+#include "CliProcess.h"
 #include "gif/GifAnimation.h"
 #include "picture/JpegCodec.h"
 #include "support/TestTools.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 using namespace TestTools;
 
 namespace {
-
-struct CliResult {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-enum class As { Caller, Unprivileged };
-
-// Unprivileged: as the user nobody when the tests run as root (as in CI), so that file
-// permissions refuse writes; a caller without root refuses them already.
-CliResult cli(const QStringList &args, const QString &workingDirectory = {}, As as = As::Caller)
-{
-    QString program = QStringLiteral(QUORVEX_CLI);
-    QStringList arguments = args;
-    if (as == As::Unprivileged && ::geteuid() == 0) {
-        arguments = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                QStringLiteral("--clear-groups"), program} +
-                    args;
-        program = QStringLiteral("setpriv");
-    }
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QLatin1String(name)); // headless: no display of any kind
-    process.setProcessEnvironment(environment);
-    if (!workingDirectory.isEmpty())
-        process.setWorkingDirectory(workingDirectory);
-    process.start(program, arguments);
-    process.waitForFinished(120000);
-    CliResult result;
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
-}
 
 const char *kSynopsis = "convert --size WxH [--fit stretch|fit|crop] "
                         "[--anchor top-left|top-right|bottom-left|bottom-right|centre] [--quality 1-100] "

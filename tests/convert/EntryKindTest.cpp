@@ -9,10 +9,30 @@ TEST(EntryKind, ByTheTextAfterTheLastDotInAnyCase)
         const char *entry;
         EntryKind kind;
     } cases[] = {
-        {"/p/a.jpg", EntryKind::Jpeg},   {"/p/A.JPG", EntryKind::Jpeg},     {"/p/x.bmp", EntryKind::Bitmap},
-        {"/p/x.Bmp", EntryKind::Bitmap}, {"/p/x.gif", EntryKind::Gif},      {"/p/x.AVI", EntryKind::Video},
-        {"/p/x.png", EntryKind::None},   {"/p/x.jpeg", EntryKind::None},    {"/p/x", EntryKind::None},
-        {"/p.jpg/x", EntryKind::None},   {"/p/x.jpg.txt", EntryKind::None}, {"/p/x.", EntryKind::None},
+        {"/p/a.jpg", EntryKind::Jpeg},
+        {"/p/A.JPG", EntryKind::Jpeg},
+        {"/p/x.bmp", EntryKind::Bitmap},
+        {"/p/x.Bmp", EntryKind::Bitmap},
+        {"/p/x.gif", EntryKind::Gif},
+        {"/p/x.AVI", EntryKind::Video},
+        {"/p/x.png", EntryKind::None},
+        {"/p/x.jpeg", EntryKind::None},
+        {"/p/x", EntryKind::None},
+        {"/p.jpg/x", EntryKind::None},
+        {"/p/x.jpg.txt", EntryKind::None},
+        {"/p/x.", EntryKind::None},
+        // The containers phones record in are videos too.
+        {"/p/x.mp4", EntryKind::Video},
+        {"/p/X.MOV", EntryKind::Video},
+        {"/p/x.3gp", EntryKind::Video},
+        {"/p/x.Mkv", EntryKind::Video},
+        {"/p/x.webm", EntryKind::Video},
+        {"/p/x.WEBM", EntryKind::Video},
+        {"/p/x.mp4.jpg", EntryKind::Jpeg},
+        {"/p/x.webm2", EntryKind::None},
+        {"/p/xmp4", EntryKind::None},
+        {"/p.mp4/x", EntryKind::None},
+        {"/p/x.mpeg4", EntryKind::None},
     };
     for (const auto &c : cases)
         EXPECT_EQ(entryKindOf(QString::fromUtf8(c.entry)), c.kind) << c.entry;
@@ -26,6 +46,7 @@ TEST(EntryKind, OutputNameKeepsEverythingUpToTheLastDot)
               QStringLiteral("IMG.0001.jpg"));
     EXPECT_EQ(outputFileName(QStringLiteral("/a/anim.GIF"), QStringLiteral("gif")), QStringLiteral("anim.gif"));
     EXPECT_EQ(outputFileName(QStringLiteral("/a/Фото.jpg"), QStringLiteral("jpg")), QStringLiteral("Фото.jpg"));
+    EXPECT_EQ(outputFileName(QStringLiteral("/a.b/clip"), QStringLiteral("gif")), QStringLiteral("clip.gif"));
     EXPECT_EQ(outputPath(QStringLiteral("/out"), QStringLiteral("/in/x.bmp"), QStringLiteral("jpg")),
               QStringLiteral("/out/x.jpg"));
     EXPECT_EQ(outputPath(QStringLiteral("/out/"), QStringLiteral("/in/x.bmp"), QStringLiteral("jpg")),

@@ -199,6 +199,20 @@ std::vector<Rgb> tableOf(const ColorMapObject *map)
             table.push_back({map->Colors[i].Red, map->Colors[i].Green, map->Colors[i].Blue});
     return table;
 }
+
+// The loop count of a NETSCAPE2.0 application extension among the blocks; -1 without one.
+int loopCountOf(const SavedImage &saved)
+{
+    for (int i = 0; i + 1 < saved.ExtensionBlockCount; ++i) {
+        const ExtensionBlock &app = saved.ExtensionBlocks[i];
+        const ExtensionBlock &data = saved.ExtensionBlocks[i + 1];
+        if (app.Function == APPLICATION_EXT_FUNC_CODE && app.ByteCount == 11 &&
+            std::memcmp(app.Bytes, "NETSCAPE2.0", 11) == 0 && data.Function == CONTINUE_EXT_FUNC_CODE &&
+            data.ByteCount >= 3 && data.Bytes[0] == 1)
+            return data.Bytes[1] | data.Bytes[2] << 8;
+    }
+    return -1;
+}
 } // namespace
 
 GiflibImage giflibRead(const QByteArray &file)
@@ -232,6 +246,7 @@ GiflibImage giflibRead(const QByteArray &file)
             frame.delay = gcb.DelayTime;
             frame.transparentIndex = gcb.TransparentColor;
         }
+        frame.loopCount = loopCountOf(saved);
         result.frames.push_back(std::move(frame));
     }
     DGifCloseFile(gif, &error);

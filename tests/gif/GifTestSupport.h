@@ -75,6 +75,7 @@ struct GiflibFrame {
     std::vector<std::uint8_t> pixels;
     int delay = -1;
     int transparentIndex = -1;
+    int loopCount = -1; // of a NETSCAPE2.0 looping extension before the frame; -1 without one
 };
 struct GiflibImage {
     bool ok = false;

@@ -36,7 +36,8 @@ TEST(FileMaskTest, FolderFilesListsMatchingFilesOnlyHiddenIncluded)
     EXPECT_TRUE(FileMask::folderFiles(dir.filePath("absent"), "*.jpg").isEmpty());
 }
 
-TEST(FileMaskTest, KindsAreJudgedByTheLastThreeCharacters)
+// Videos by their extension, pictures a drop takes by the last three characters.
+TEST(FileMaskTest, KindsOfFiles)
 {
     const struct {
         const char *path;
@@ -46,6 +47,11 @@ TEST(FileMaskTest, KindsAreJudgedByTheLastThreeCharacters)
         {"/a/x.gif", false, true},    {"/a/x.Bmp", false, true},
         {"/a/x.jpeg", false, false},  {"/a/folder", false, false},
         {"gif", false, true},         {"", false, false},
+        {"x.mp4", true, false},       {"/a/V.MOV", true, false},
+        {"/a/v.3GP", true, false},    {"/a/v.mkv", true, false},
+        {"/a/v.webm", true, false},   {"/a/v.WebM", true, false},
+        {"/a/webm", false, false},    {"/a/v.webm.gif", false, true},
+        {"/a.avi/v", false, false},   {"/a/v.xwebm", false, false},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(FileKind::isVideo(c.path), c.video) << c.path;
