@@ -2,7 +2,7 @@
 
 #include "app/PageGeometry.h"
 #include "base/Error.h"
-#include "base/VideoExtensions.h"
+#include "base/FileExtensions.h"
 #include "gif/GifImage.h"
 #include "picture/PictureLoader.h"
 #include "selection/DroppedFiles.h"
@@ -69,10 +69,16 @@ PageFiles::PageFiles(QWidget *form, ComponentRegistry &components, std::function
     createLabel(components, this, QStringLiteral("Label10"), QStringLiteral("Формат:"), QRect(253, 35, 50, 16));
     cbFormat = components.create<QComboBox>(this, QStringLiteral("cbFormat"), ComponentKind::OtherControl,
                                             QRect(304, 32, 153, 21));
-    // Every kind together first, then each kind alone; phones' video containers after AVI.
-    cbFormat->addItem(QStringLiteral("*.jpg;*.bmp;*.gif;") + VideoExtensions::mask());
-    cbFormat->addItems({"*.jpg", "*.bmp", "*.gif"});
-    for (const QString &extension : VideoExtensions::all())
+    // Every kind together first, then each kind alone: the JPEG names together, the other stills
+    // and GIF, then the videos, phones' containers after AVI.
+    const FileExtensions &jpeg = FileExtensions::jpeg();
+    const FileExtensions &stills = FileExtensions::otherStills();
+    const FileExtensions &videos = FileExtensions::video();
+    cbFormat->addItem(
+        QStringList{jpeg.mask(), QStringLiteral("*.bmp"), stills.mask(), QStringLiteral("*.gif"), videos.mask()}.join(
+            QLatin1Char(';')));
+    cbFormat->addItems({jpeg.mask(), QStringLiteral("*.bmp")});
+    for (const QString &extension : stills.all() + QStringList{QStringLiteral("gif")} + videos.all())
         cbFormat->addItem(QStringLiteral("*.") + extension);
     flb = components.create<QListWidget>(this, QStringLiteral("flb"), ComponentKind::OtherControl,
                                          QRect(256, 56, 201, 265));

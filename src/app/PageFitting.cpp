@@ -7,6 +7,7 @@
 #include "widgets/ImageControl.h"
 #include "widgets/Label.h"
 #include "widgets/RadioGroup.h"
+#include "widgets/SpinEdit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -93,6 +94,7 @@ PageFitting::PageFitting(QWidget *form, ComponentRegistry &components) : Panel(f
                                             QRect(496, 432, 217, 20));
     cbAlways->setText(QStringLiteral("Всегда выдавать окно настр."));
     cbAlways->hide();
+    createOutputOptions(components);
 
     // The state the program starts in: cropping, keeping the centre.
     rg1->setItemIndex(int(FitMode::Crop));
@@ -112,6 +114,46 @@ PageFitting::PageFitting(QWidget *form, ComponentRegistry &components) : Panel(f
                 if (rbOther->isChecked())
                     rbOtherClick();
             }));
+}
+
+// Beside the modes: photographs turned upright, and an optional size limit per output file.
+void PageFitting::createOutputOptions(ComponentRegistry &components)
+{
+    cbAutoOrient = components.create<QCheckBox>(this, QStringLiteral("cbAutoOrient"), ComponentKind::CheckBox,
+                                                QRect(8, 408, 330, 20));
+    cbAutoOrient->setText(QStringLiteral("Поворачивать фото, как их держала камера"));
+    cbAutoOrient->setChecked(true);
+    cbMaxSize = components.create<QCheckBox>(this, QStringLiteral("cbMaxSize"), ComponentKind::CheckBox,
+                                             QRect(8, 432, 150, 20));
+    cbMaxSize->setText(QStringLiteral("Файл не больше, КБ:"));
+    seMaxKb = components.create<SpinEdit>(this, QStringLiteral("seMaxKb"), ComponentKind::OtherControl,
+                                          QRect(160, 431, 80, 22));
+    seMaxKb->setRange(1, 1 << 20);
+    seMaxKb->setValue(100);
+    seMaxKb->setEnabled(false);
+    connect(cbMaxSize, &QCheckBox::toggled, seMaxKb, &QWidget::setEnabled);
+}
+
+bool PageFitting::autoOrient() const
+{
+    return cbAutoOrient->isChecked();
+}
+
+int PageFitting::maxKb() const
+{
+    return cbMaxSize->isChecked() ? seMaxKb->value() : 0;
+}
+
+void PageFitting::setAutoOrient(bool on)
+{
+    cbAutoOrient->setChecked(on);
+}
+
+void PageFitting::setMaxKb(int kb)
+{
+    cbMaxSize->setChecked(kb > 0);
+    if (kb > 0)
+        seMaxKb->setValue(kb);
 }
 
 void PageFitting::createModes(ComponentRegistry &components)

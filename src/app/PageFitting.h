@@ -12,6 +12,7 @@ class QCheckBox;
 class QGroupBox;
 class QRadioButton;
 class RadioGroup;
+class SpinEdit;
 
 class PageFitting : public Panel {
     Q_OBJECT
@@ -21,6 +22,13 @@ public:
     FitMode fitMode() const;
     CropAnchor anchor() const;
     bool alwaysShowCropDialog() const;
+    // JPEG photographs turned upright by their EXIF orientation.
+    bool autoOrient() const;
+    // The size limit of an output file in KB; 0 for none.
+    int maxKb() const;
+    // The stored choices, restored at start.
+    void setAutoOrient(bool on);
+    void setMaxKb(int kb);
 
     RadioGroup *rg1 = nullptr;
     QGroupBox *gbRezak = nullptr;
@@ -29,9 +37,13 @@ public:
     QRadioButton *rbCenter = nullptr;
     QRadioButton *rbOther = nullptr;
     QCheckBox *cbAlways = nullptr;
+    QCheckBox *cbAutoOrient = nullptr;
+    QCheckBox *cbMaxSize = nullptr;
+    SpinEdit *seMaxKb = nullptr;
 
 private:
     void createModes(ComponentRegistry &components);
+    void createOutputOptions(ComponentRegistry &components);
     void Image1Click(const ImageControl *sender);
     void rgTBClick();
     void rgLRClick();

@@ -292,6 +292,8 @@ void TForm1::readSettings()
     m_firma = ini.readString(kGeneral, QStringLiteral("Firma"), m_firma);
     m_model = ini.readString(kGeneral, QStringLiteral("Model"), m_model);
     N3->setChecked(ini.readBool(kGeneral, QStringLiteral("Preview"), N3->isChecked()));
+    m_page3->setAutoOrient(ini.readBool(kGeneral, QStringLiteral("AutoOrient"), m_page3->autoOrient()));
+    m_page3->setMaxKb(ini.readInteger(kGeneral, QStringLiteral("MaxKb"), m_page3->maxKb()));
     m_path1 = ini.readString(kGeneral, QStringLiteral("Path1"), m_path1);
     m_path2 = ini.readString(kGeneral, QStringLiteral("Path2"), m_path2);
 }
@@ -370,6 +372,8 @@ ConversionSettings TForm1::conversionSettings() const
     settings.alwaysShowCropDialog = m_page3->alwaysShowCropDialog();
     settings.quality = m_page2->se1->value();
     settings.outputFolder = m_page2->dlb2->directory();
+    settings.autoOrient = m_page3->autoOrient();
+    settings.maxKb = m_page3->maxKb();
     return settings;
 }
 
@@ -383,6 +387,8 @@ void TForm1::writeSettings()
     m_settingsIni->writeString(kGeneral, QStringLiteral("Firma"), m_page2->catalogue->chosenFirma());
     m_settingsIni->writeString(kGeneral, QStringLiteral("Model"), m_page2->catalogue->chosenModel());
     m_settingsIni->writeBool(kGeneral, QStringLiteral("Preview"), N3->isChecked());
+    m_settingsIni->writeBool(kGeneral, QStringLiteral("AutoOrient"), m_page3->autoOrient());
+    m_settingsIni->writeInteger(kGeneral, QStringLiteral("MaxKb"), m_page3->maxKb());
 }
 
 // A settings file that cannot be written is reported, and the window closes all the same.

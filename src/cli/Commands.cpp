@@ -10,9 +10,10 @@ namespace {
 const CliCommand kCommands[] = {
     {"convert",
      "--size WxH [--fit stretch|fit|crop] [--anchor top-left|top-right|bottom-left|bottom-right|centre] "
-     "[--quality 1-100] --out DIR FILE...",
-     "Converts pictures as the window's page 4 does. JPEG (.jpg) and BMP (.bmp) files become JPEG files\n"
-     "of the target size named after them in DIR (an existing file of that name is replaced); GIF files\n"
+     "[--quality 1-100] [--max-kb N] [--no-auto-orient] --out DIR FILE...",
+     "Converts pictures as the window's page 4 does. Still pictures (JPEG .jpg .jpeg .jpe, BMP .bmp,\n"
+     "PNG .png, WebP .webp, TIFF .tif .tiff; transparent parts on white) become JPEG files of the\n"
+     "target size named after them in DIR (an existing file of that name is replaced); GIF files\n"
      "(.gif) become endlessly looping animated GIFs of the target size, every frame composed as a\n"
      "viewer shows it (on white) and fitted the same way, each keeping its delay; files with other\n"
      "extensions are left out, and so are videos (.avi, .mp4, .mov, .3gp, .mkv, .webm), which the\n"
@@ -20,6 +21,10 @@ const CliCommand kCommands[] = {
      "not kept), fit (proportions kept, the output takes the scaled size) or crop (scaled to cover\n"
      "the size, the rest cut away, keeping --anchor). Defaults as the program starts: --fit crop\n"
      "--anchor centre --quality 80.\n"
+     "JPEG photographs are first turned upright as their EXIF orientation says (the way the camera\n"
+     "was held), unless --no-auto-orient. --max-kb N: each JPEG output takes the highest quality, up\n"
+     "to --quality, whose file is at most N KB (1024 bytes); one that does not fit even at quality 1\n"
+     "is written at quality 1, and the summary counts such outputs and the GIF outputs over N KB.\n"
      "DIR and its parents are made when missing. No output replaces one of the FILEs or a file written\n"
      "earlier in the run: it takes the first free name instead, \"name (2).jpg\", \"name (3).jpg\"...\n"
      "Prints a line per entry and a summary, which counts such outputs; an error stops the run (the\n"

@@ -87,14 +87,21 @@ struct Options {
 std::optional<Options> parse(const QStringList &args, QString *error)
 {
     Options options;
+    ConversionSettings &settings = options.fitting.settings;
     options.files = readArguments(
-        args, {},
+        args, {QStringLiteral("--no-auto-orient")},
         [&](const QString &name, const QString &value) {
             QString wrong;
             if (options.fitting.read(name, value, &wrong))
                 return wrong;
             if (name == QLatin1String("--quality"))
-                return readNumber(name, value, 1, 100, options.fitting.settings.quality);
+                return readNumber(name, value, 1, 100, settings.quality);
+            if (name == QLatin1String("--max-kb"))
+                return readNumber(name, value, 1, 1 << 20, settings.maxKb);
+            if (name == QLatin1String("--no-auto-orient")) {
+                settings.autoOrient = false;
+                return QString();
+            }
             return QStringLiteral("unknown option %1").arg(name);
         },
         error);

@@ -5,9 +5,13 @@
 #include "convert/Geometry.h"
 #include "lang/MessageTable.h"
 #include "picture/Brightness.h"
+#include "picture/ExifOrientation.h"
 #include "picture/JpegCodec.h"
+#include "picture/JpegSizeLimit.h"
 #include "picture/PictureLoader.h"
 #include "picture/Raster.h"
+
+#include <QFileInfo>
 
 #include <new>
 
@@ -37,6 +41,7 @@ void ConversionRun::run()
         return;
     RunningFlag running;
     m_names = OutputNames(m_host.workList());
+    m_oversized = 0;
 
     const int maximum = m_host.entryCount();
     m_host.runStarted(maximum);
@@ -74,13 +79,18 @@ void ConversionRun::run()
 
 QString ConversionRun::finishedMessage() const
 {
-    const QString finished = m_messages.text(QStringLiteral("Conv2"));
-    if (m_names.renamed() == 0)
-        return finished;
-    const QString renamed = m_messages.text(QStringLiteral("Conv3"));
-    const QString count = QString::number(m_names.renamed());
-    return finished + QLatin1Char('\n') +
-           (renamed.contains(QLatin1String("%1")) ? renamed.arg(count) : renamed + QLatin1Char(' ') + count);
+    QString message = m_messages.text(QStringLiteral("Conv2"));
+    const auto addCount = [&](const char *key, int count) {
+        if (count == 0)
+            return;
+        const QString text = m_messages.text(QString::fromLatin1(key));
+        const QString number = QString::number(count);
+        message += QLatin1Char('\n') +
+                   (text.contains(QLatin1String("%1")) ? text.arg(number) : text + QLatin1Char(' ') + number);
+    };
+    addCount("Conv3", m_names.renamed());
+    addCount("Conv4", m_oversized);
+    return message;
 }
 
 ConversionRun::Outcome ConversionRun::convertEntry(const QString &entry, const ConversionSettings &settings)
@@ -93,7 +103,12 @@ ConversionRun::Outcome ConversionRun::convertEntry(const QString &entry, const C
     std::unique_ptr<GifEntry> gif;
     switch (kind) {
     case EntryKind::Jpeg:
+        source = PictureLoader::load(entry);
+        if (settings.autoOrient)
+            source = ExifOrientation::upright(std::move(source), ExifOrientation::read(entry));
+        break;
     case EntryKind::Bitmap:
+    case EntryKind::OtherStill:
         source = PictureLoader::load(entry);
         break;
     case EntryKind::Gif:
@@ -108,7 +123,7 @@ ConversionRun::Outcome ConversionRun::convertEntry(const QString &entry, const C
         break;
     }
 
-    const bool picture = kind == EntryKind::Jpeg || kind == EntryKind::Bitmap || kind == EntryKind::Gif;
+    const bool picture = kind != EntryKind::Video && kind != EntryKind::None;
     OutputGeometry geometry;
     CropOutcome crop;
     if (picture) {
@@ -125,14 +140,17 @@ ConversionRun::Outcome ConversionRun::convertEntry(const QString &entry, const C
         switch (kind) {
         case EntryKind::Jpeg:
         case EntryKind::Bitmap:
+        case EntryKind::OtherStill:
             writeStill(m_names.claim(outputPath(settings.outputFolder, entry, QStringLiteral("jpg"))), source, geometry,
-                       crop, settings.quality);
+                       crop, settings);
             break;
-        case EntryKind::Gif:
+        case EntryKind::Gif: {
             source = QImage();
-            gif->convert(geometry, crop.turns, crop.brightness,
-                         m_names.claim(outputPath(settings.outputFolder, entry, QStringLiteral("gif"))));
+            const QString path = m_names.claim(outputPath(settings.outputFolder, entry, QStringLiteral("gif")));
+            gif->convert(geometry, crop.turns, crop.brightness, path);
+            checkSize(path, settings);
             break;
+        }
         case EntryKind::Video:
             result = m_host.videoEntry(entry, settings);
             break;
@@ -147,7 +165,7 @@ ConversionRun::Outcome ConversionRun::convertEntry(const QString &entry, const C
 // copy would hold the same pixels, and skipping it keeps one full-size picture less
 // in memory.
 void ConversionRun::writeStill(const QString &path, QImage &source, const OutputGeometry &geometry,
-                               const CropOutcome &outcome, int quality)
+                               const CropOutcome &outcome, const ConversionSettings &settings)
 {
     QImage target = Raster::newPicture(geometry.target.width(), geometry.target.height());
     if (outcome.turns != 0)
@@ -156,6 +174,18 @@ void ConversionRun::writeStill(const QString &path, QImage &source, const Output
     source = QImage();
     if (outcome.brightness != 10)
         ApplyBrightness(target, outcome.brightness);
-    JpegCodec::writeFile(target, quality, path);
+    if (settings.maxKb > 0) {
+        const LimitedJpeg limited = encodeWithin(target, settings.quality, qint64(settings.maxKb) * 1024);
+        JpegCodec::writeEncoded(limited.bytes, path);
+        m_oversized += limited.fits ? 0 : 1;
+    } else {
+        JpegCodec::writeFile(target, settings.quality, path);
+    }
     m_host.outputWritten(path, target);
+}
+
+void ConversionRun::checkSize(const QString &path, const ConversionSettings &settings)
+{
+    if (settings.maxKb > 0 && QFileInfo(path).size() > qint64(settings.maxKb) * 1024)
+        ++m_oversized;
 }

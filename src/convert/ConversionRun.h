@@ -15,7 +15,8 @@ public:
     ConversionRun(ConversionHost &host, const MessageTable &messages);
 
     // Ends after the closing message: Conv2 when the list is done (followed by Conv3 with the
-    // number of outputs written under another name, when there are any), Conv1 when a dialog
+    // number of outputs written under another name, and Conv4 with the number of outputs over
+    // the size limit, when there are any), Conv1 when a dialog
     // cancelled. On an error it hides the gauge (runEnded) and rethrows the AppError, with the
     // failing entry and those after it still in the list; files written before stay.
     // While one run is in progress (events are processed during it) another does nothing.
@@ -26,15 +27,21 @@ public:
     // Outputs this run wrote under another name so as not to replace a source or an earlier
     // output.
     int renamedOutputs() const { return m_names.renamed(); }
+    // Outputs larger than the size limit: JPEG files that do not fit even at quality 1, and GIF
+    // files, whose size the limit does not change.
+    int oversizedOutputs() const { return m_oversized; }
 
 private:
     enum class Outcome { Continue, Cancelled };
     Outcome convertEntry(const QString &entry, const ConversionSettings &settings);
     void writeStill(const QString &path, QImage &source, const OutputGeometry &geometry, const CropOutcome &outcome,
-                    int quality);
+                    const ConversionSettings &settings);
+    // Counts an output larger than the settings' size limit.
+    void checkSize(const QString &path, const ConversionSettings &settings);
     QString finishedMessage() const;
 
     ConversionHost &m_host;
     const MessageTable &m_messages;
     OutputNames m_names;
+    int m_oversized = 0;
 };

@@ -13,4 +13,6 @@ struct ConversionSettings {
     bool alwaysShowCropDialog = false; // the hand-picked anchor shows the dialog even when proportions match
     int quality = 80;                  // JPEG quality 1..100
     QString outputFolder;              // without trailing "/" or with; both work
+    bool autoOrient = true;            // JPEG photographs turned upright by their EXIF orientation
+    int maxKb = 0;                     // the largest output wanted, in KB (1024 bytes); 0 for none
 };

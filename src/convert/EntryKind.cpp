@@ -1,20 +1,21 @@
 #include "convert/EntryKind.h"
 
-#include "base/VideoExtensions.h"
+#include "base/FileExtensions.h"
 
 EntryKind entryKindOf(const QString &entry)
 {
     const qsizetype dot = entry.lastIndexOf(QLatin1Char('.'));
     if (dot < 0)
         return EntryKind::None;
-    const QString extension = entry.mid(dot + 1).toLower();
-    if (extension == QLatin1String("jpg"))
+    if (FileExtensions::jpeg().matches(entry))
         return EntryKind::Jpeg;
-    if (extension == QLatin1String("bmp"))
+    if (FileExtensions::bitmap().matches(entry))
         return EntryKind::Bitmap;
-    if (extension == QLatin1String("gif"))
+    if (FileExtensions::otherStills().matches(entry))
+        return EntryKind::OtherStill;
+    if (entry.mid(dot + 1).compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0)
         return EntryKind::Gif;
-    if (VideoExtensions::isVideo(entry))
+    if (FileExtensions::video().matches(entry))
         return EntryKind::Video;
     return EntryKind::None;
 }

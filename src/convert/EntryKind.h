@@ -4,10 +4,11 @@
 
 #include <QString>
 
-enum class EntryKind { None, Jpeg, Bitmap, Gif, Video };
+enum class EntryKind { None, Jpeg, Bitmap, OtherStill, Gif, Video };
 
-// From the text after the last "." of the entry, in any letter case: "jpg", "bmp", "gif", and
-// the videos "avi", "mp4", "mov", "3gp", "mkv", "webm"; anything else, or no ".", is None.
+// From the text after the last "." of the entry, in any letter case: JPEG ("jpg", "jpeg",
+// "jpe"), "bmp", the other stills ("png", "webp", "tif", "tiff"), "gif", and the videos "avi",
+// "mp4", "mov", "3gp", "mkv", "webm"; anything else, or no ".", is None.
 EntryKind entryKindOf(const QString &entry);
 
 // The entry's file name up to and including its last ".", followed by `extension`:

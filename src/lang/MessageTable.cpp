@@ -36,6 +36,8 @@ const std::vector<std::pair<QString, QString>> &table()
         // Follows Conv2 when outputs of the run took another name; %1 is their number.
         {QStringLiteral("Conv3"),
          QStringLiteral("Файлов, записанных под другим именем, чтобы не заменить исходные картинки: %1.")},
+        // Follows Conv2 when outputs of the run are larger than the size limit; %1 is their number.
+        {QStringLiteral("Conv4"), QStringLiteral("Файлов больше заданного предела размера: %1.")},
     };
     return entries;
 }
@@ -63,7 +65,7 @@ const QStringList &MessageTable::templateKeys()
         QStringLiteral("DeleteModel"), QStringLiteral("EditModel1_"), QStringLiteral("EditModel2_"),
         QStringLiteral("SavePic_"),    QStringLiteral("ConvertGIF"),  QStringLiteral("SaveFrame"),
         QStringLiteral("SaveGIF"),     QStringLiteral("Rotate"),      QStringLiteral("GoToFrame"),
-        QStringLiteral("Frame"),       QStringLiteral("Conv3"),
+        QStringLiteral("Frame"),       QStringLiteral("Conv3"),       QStringLiteral("Conv4"),
     };
     return names;
 }

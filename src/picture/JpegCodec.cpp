@@ -255,7 +255,11 @@ QByteArray encode(const QImage &picture, int quality)
 
 void writeFile(const QImage &picture, int quality, const QString &path)
 {
-    const QByteArray bytes = encode(picture, quality);
+    writeEncoded(encode(picture, quality), path);
+}
+
+void writeEncoded(const QByteArray &bytes, const QString &path)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw AppError(QStringLiteral("Cannot create file %1: %2").arg(path, file.errorString()));

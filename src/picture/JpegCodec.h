@@ -23,5 +23,7 @@ QByteArray encode(const QImage &picture, int quality);
 // so a failure neither leaves a truncated file nor destroys the one there before. Raises
 // "Cannot create file <path>: <the system's reason>" when the file cannot be written.
 void writeFile(const QImage &picture, int quality, const QString &path);
+// The same for a picture already encoded.
+void writeEncoded(const QByteArray &bytes, const QString &path);
 
 } // namespace JpegCodec

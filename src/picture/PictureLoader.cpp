@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <QPainter>
 
 namespace PictureLoader {
 
@@ -48,6 +49,23 @@ QImage readIcon(const QString &path)
 {
     return readWithQt(path, "ico", QStringLiteral("Icon image is not valid"));
 }
+QImage readWebp(const QString &path)
+{
+    return readWithQt(path, "webp", QStringLiteral("WebP image is not valid"));
+}
+QImage readTiff(const QString &path)
+{
+    return readWithQt(path, "tiff", QStringLiteral("TIFF image is not valid"));
+}
+
+// A picture with transparent parts as it shows on white paper.
+QImage composedOnWhite(const QImage &picture)
+{
+    QImage white = Raster::newPicture(picture.width(), picture.height());
+    QPainter painter(&white);
+    painter.drawImage(0, 0, picture);
+    return white;
+}
 
 QHash<QString, Reader> &readers()
 {
@@ -57,6 +75,10 @@ QHash<QString, Reader> &readers()
         {QStringLiteral("ico"), readIcon},
         {QStringLiteral("jpg"), JpegCodec::decodeFile},
         {QStringLiteral("jpeg"), JpegCodec::decodeFile},
+        {QStringLiteral("jpe"), JpegCodec::decodeFile},
+        {QStringLiteral("webp"), readWebp},
+        {QStringLiteral("tif"), readTiff},
+        {QStringLiteral("tiff"), readTiff},
     };
     return table;
 }
@@ -86,7 +108,8 @@ QImage load(const QString &path)
     const Reader reader = readers().value(extension.toLower());
     if (!reader)
         throw AppError(QStringLiteral("Unknown picture file extension (.%1)").arg(extension));
-    return Raster::toRgb32(reader(path));
+    const QImage picture = reader(path);
+    return picture.hasAlphaChannel() ? composedOnWhite(picture) : Raster::toRgb32(picture);
 }
 
 } // namespace PictureLoader

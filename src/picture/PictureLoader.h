@@ -1,7 +1,8 @@
-// Loads a picture file by its extension, as the program's picture loader does: .bmp,
-// .png and .ico through Qt's readers, .jpg and .jpeg through our JPEG codec, and any format
-// that another part of the program registers (.gif, by the GIF codec). Anything else raises
-// "Unknown picture file extension (.<ext>)".
+// Loads a picture file by its extension, as the program's picture loader does: .bmp, .png,
+// .ico, .webp, .tif and .tiff through Qt's readers, .jpg, .jpeg and .jpe through our JPEG
+// codec, and any format that another part of the program registers (.gif, by the GIF codec).
+// Anything else raises "Unknown picture file extension (.<ext>)". Transparent parts come out
+// white.
 #pragma once
 
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "selection/FileKind.h"
 
-#include "base/VideoExtensions.h"
+#include "base/FileExtensions.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ namespace FileKind {
 
 bool isVideo(const QString &path)
 {
-    return VideoExtensions::isVideo(path);
+    return FileExtensions::video().matches(path);
 }
 
 bool isDroppablePicture(const QString &path)

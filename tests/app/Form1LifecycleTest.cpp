@@ -13,7 +13,7 @@ namespace {
 
 using Form1LifecycleTest = Form1Fixture;
 
-TEST_F(Form1LifecycleTest, FirstStartUsesDefaultsAndClosingWritesAllSevenKeys)
+TEST_F(Form1LifecycleTest, FirstStartUsesDefaultsAndClosingWritesAllItsKeys)
 {
     TForm1 &form = createForm();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Quorvex v. 4.0"));
@@ -31,7 +31,7 @@ TEST_F(Form1LifecycleTest, FirstStartUsesDefaultsAndClosingWritesAllSevenKeys)
     const QString home = QDir::cleanPath(QDir::homePath());
     EXPECT_EQ(QString::fromUtf8(readFile(QStringLiteral("qvx.ini"))),
               QStringLiteral("[GENERAL]\nLanguage=default\nSkin=default\nPath1=%1\nPath2=%1\nFirma=\nModel=\n"
-                             "Preview=1\n")
+                             "Preview=1\nAutoOrient=1\nMaxKb=0\n")
                   .arg(home));
     EXPECT_TRUE(m_dialogs.calls().empty());
 }
@@ -120,7 +120,7 @@ TEST_F(Form1LifecycleTest, TranslatableComponentsFollowTheWindowsOwnedOrder)
     QStringList expected = {"Label9",  "lbM_1",   "lbM_2",   "lbM_3",     "lbM_4",     "Label29", "Label30",
                             "BitBtn1", "pa_3",    "Label22", "lb_1",      "lb_2",      "Label25", "Label26",
                             "lb_3",    "lb_4",    "lb_5",    "lb_6",      "lb_7",      "Label23", "lb_8",
-                            "rg1",     "gbRezak", "rgTB",    "rgLR",      "rbCenter",  "rbOther", "cbAlways",
+                            "rg1",     "gbRezak", "rgTB",    "rgLR",      "rbCenter",  "rbOther", "cbAlways", "cbAutoOrient", "cbMaxSize",
                             "BitBtn2", "pa_2",    "Label1",  "GroupBox1", "GroupBox2", "Label2",  "Label3",
                             "Label4",  "Label5"};
     for (int i = 1; i <= 7; ++i)

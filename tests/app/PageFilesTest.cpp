@@ -76,8 +76,9 @@ TEST_F(PageFilesTest, FileListShowsTheFolderThroughTheTypeFilter)
     EXPECT_EQ(texts(page->flb), QStringList({"a.JPG", "b.bmp", "broken.bmp", "c.gif", "d.avi"}));
     page->cbFormat->setCurrentText(QStringLiteral("*.avi"));
     EXPECT_EQ(texts(page->flb), QStringList({"d.avi"}));
-    page->cbFormat->setCurrentText(QStringLiteral("*.jpg"));
-    EXPECT_EQ(texts(page->flb), QStringList({"a.JPG"}));
+    writeFile(QStringLiteral("photos/e.jpeg"), "photo");
+    page->cbFormat->setCurrentText(QStringLiteral("*.jpg;*.jpeg;*.jpe"));
+    EXPECT_EQ(texts(page->flb), QStringList({"a.JPG", "e.jpeg"}));
     EXPECT_EQ(page->DriveComboBox1->itemText(0), QStringLiteral("/"));
 }
 
@@ -85,7 +86,9 @@ TEST_F(PageFilesTest, PhonesVideosAreListedWithTheVideos)
 {
     for (const char *name : {"f.MP4", "g.mov", "h.3gp", "i.mkv", "j.WebM", "k.mp4.txt", "lmp4"})
         writeFile(QStringLiteral("photos/") + QLatin1String(name), "video");
-    EXPECT_EQ(page->cbFormat->itemText(0), QStringLiteral("*.jpg;*.bmp;*.gif;*.avi;*.mp4;*.mov;*.3gp;*.mkv;*.webm"));
+    EXPECT_EQ(page->cbFormat->itemText(0),
+              QStringLiteral("*.jpg;*.jpeg;*.jpe;*.bmp;*.png;*.webp;*.tif;*.tiff;*.gif;*.avi;*.mp4;*.mov;*.3gp;*.mkv;"
+                             "*.webm"));
     page->cbFormat->setCurrentText(QStringLiteral("*.webm"));
     EXPECT_EQ(texts(page->flb), QStringList({"j.WebM"}));
     page->cbFormat->setCurrentText(QStringLiteral("*.mp4"));

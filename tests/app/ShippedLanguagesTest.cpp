@@ -34,7 +34,7 @@ const QHash<QString, QStringList> kNamesWithKeys = {
                                "lb_1",         "lb_2",         "Label25",      "Label26",      "lb_3",
                                "lb_4",         "lb_5",         "lb_6",         "lb_7",         "Label23",
                                "lb_8",         "rg1",          "gbRezak",      "rgTB",         "rgLR",
-                               "rbCenter",     "rbOther",      "cbAlways",     "BitBtn2",      "pa_2",
+                               "rbCenter",     "rbOther",      "cbAlways",     "cbAutoOrient", "cbMaxSize",     "BitBtn2",      "pa_2",
                                "Label1",       "GroupBox1",    "GroupBox2",    "Label2",       "Label3",
                                "Label4",       "Label5",       "SpeedButton1", "SpeedButton2", "SpeedButton3",
                                "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton7", "pa_1",

@@ -18,7 +18,7 @@ namespace {
 
 const char *kSynopsis = "convert --size WxH [--fit stretch|fit|crop] "
                         "[--anchor top-left|top-right|bottom-left|bottom-right|centre] [--quality 1-100] "
-                        "--out DIR FILE...";
+                        "[--max-kb N] [--no-auto-orient] --out DIR FILE...";
 
 class CliTest : public ::testing::Test {
 protected:
@@ -316,7 +316,8 @@ TEST_F(CliTest, ExportLanguageWritesTheTemplateOfEveryWindow)
     }
     EXPECT_TRUE(text.contains(QStringLiteral("\nrg1_2=Вписать, соблюдая пропорции\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\nGoToFrame=Переходим на кадр\nFrame=Кадр\nConv3=")));
-    EXPECT_TRUE(text.contains(QStringLiteral("исходные картинки: %1.\n\n[fmAbout]\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("исходные картинки: %1.\nConv4=")));
+    EXPECT_TRUE(text.contains(QStringLiteral("предела размера: %1.\n\n[fmAbout]\n")));
 }
 
 // The shipped Russian.ini is a fresh export of the built-in texts as they are today; after

@@ -9,6 +9,7 @@
 #include "lang/MessageTable.h"
 #include "picture/JpegCodec.h"
 #include "picture/Raster.h"
+#include "support/ExifJpeg.h"
 #include "support/TestTools.h"
 
 #include <QDir>
@@ -307,11 +308,11 @@ TEST_F(ConversionRunTest, EachEntryTakesTheSettingsOfItsStart)
 
 TEST_F(ConversionRunTest, EntriesOfOtherKindsLeaveTheListWithoutOutput)
 {
-    // .png and .jpeg are no entry kinds of the run; GIF and video have no converter yet.
-    const QString png = in(QStringLiteral("p.png"));
-    ASSERT_TRUE(syntheticPhoto(8, 8).save(png, "PNG"));
+    // .xcf is no entry kind of the run; without their hosts' converters GIF and video are left out.
+    const QString xcf = in(QStringLiteral("p.xcf"));
+    ASSERT_TRUE(syntheticPhoto(8, 8).save(xcf, "PNG"));
     const QString photo = jpeg(QStringLiteral("last.jpg"), 40, 30);
-    ScriptedHost host({png, jpeg(QStringLiteral("j.jpeg"), 8, 8), in(QStringLiteral("noextension")),
+    ScriptedHost host({xcf, in(QStringLiteral("x.jfif")), in(QStringLiteral("noextension")),
                        in(QStringLiteral("anim.gif")), in(QStringLiteral("film.avi")), photo});
     EXPECT_EQ(run(host), QString());
     EXPECT_TRUE(host.entries.isEmpty());
@@ -469,3 +470,90 @@ TEST_F(ConversionRunTest, AListEmptiedWhileEventsAreProcessedEndsTheRun)
     EXPECT_TRUE(outputFiles().isEmpty());
     EXPECT_EQ(host.events.last(), kFinished);
 }
+
+namespace {
+
+int colourDistance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// Today's still formats become JPEG files like any photograph; what is transparent comes out white.
+TEST_F(ConversionRunTest, TodaysStillFormatsBecomeJpegsWithTransparencyOnWhite)
+{
+    QImage halfClear(40, 30, QImage::Format_ARGB32);
+    halfClear.fill(Qt::transparent);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 20; x < 40; ++x)
+            halfClear.setPixel(x, y, qRgb(200, 20, 20));
+    ASSERT_TRUE(halfClear.save(in(QStringLiteral("a.png")), "PNG"));
+    ASSERT_TRUE(syntheticPhoto(40, 30).save(in(QStringLiteral("b.webp")), "WEBP"));
+    ASSERT_TRUE(syntheticPhoto(40, 30).save(in(QStringLiteral("c.TIFF")), "TIFF"));
+    ScriptedHost host({in(QStringLiteral("a.png")), in(QStringLiteral("b.webp")), in(QStringLiteral("c.TIFF")),
+                       jpeg(QStringLiteral("d.jpeg"), 40, 30), jpeg(QStringLiteral("e.JPE"), 40, 30)});
+    settings.target = QSize(40, 30);
+    settings.fitMode = FitMode::Stretch;
+    settings.quality = 95;
+    EXPECT_EQ(run(host), QString());
+    EXPECT_EQ(outputFiles(), (QStringList{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"}));
+    const QImage a = JpegCodec::decodeFile(out(QStringLiteral("a.jpg")));
+    EXPECT_LE(colourDistance(a.pixel(5, 15), qRgb(255, 255, 255)), 8);
+    EXPECT_LE(colourDistance(a.pixel(34, 15), qRgb(200, 20, 20)), 16);
+}
+
+// A portrait photograph stored sideways with its EXIF orientation comes out upright; with the
+// option off it stays as stored.
+TEST_F(ConversionRunTest, PhotosAreTurnedAsTheCameraHeldThem)
+{
+    using namespace ExifJpeg;
+    const QByteArray stored = JpegCodec::encode(quadrants(48, 32), 95);
+    const struct {
+        int orientation;
+        bool autoOrient;
+        QRgb topLeft;
+        QRgb bottomRight;
+    } cases[] = {
+        {6, true, kBottomLeft, kTopRight},  // turned clockwise
+        {8, true, kTopRight, kBottomLeft},  // turned counter-clockwise
+        {6, false, kTopLeft, kBottomRight}, // as stored, stretched into the portrait size
+        {1, true, kTopLeft, kBottomRight},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.orientation * 10 + int(c.autoOrient));
+        const QString photo = in(QStringLiteral("photo.jpg"));
+        ASSERT_TRUE(writeFile(photo, withApp1(stored, exifBlock(c.orientation))));
+        ScriptedHost host({photo});
+        settings.target = QSize(32, 48);
+        settings.fitMode = FitMode::Stretch;
+        settings.autoOrient = c.autoOrient;
+        ASSERT_EQ(run(host), QString());
+        const QImage output = JpegCodec::decodeFile(out(QStringLiteral("photo.jpg")));
+        ASSERT_EQ(output.size(), QSize(32, 48));
+        EXPECT_LE(colourDistance(output.pixel(3, 3), c.topLeft), 24);
+        EXPECT_LE(colourDistance(output.pixel(28, 44), c.bottomRight), 24);
+    }
+}
+
+// With a size limit every JPEG fits it where any quality can; one that cannot is written at
+// quality 1 and counted in the closing message.
+TEST_F(ConversionRunTest, ASizeLimitIsKeptOrReported)
+{
+    ScriptedHost host({jpeg(QStringLiteral("small.jpg"), 200, 150, 3), jpeg(QStringLiteral("large.jpg"), 800, 600, 4)});
+    settings.fitMode = FitMode::Stretch;
+    settings.quality = 90;
+    settings.target = QSize(200, 150);
+    const qint64 atOne = JpegCodec::encode(syntheticPhoto(200, 150, 4), 1).size();
+    settings.maxKb = int(atOne / 1024) + 2;
+    EXPECT_EQ(run(host), QString());
+    EXPECT_LE(QFileInfo(out(QStringLiteral("small.jpg"))).size(), qint64(settings.maxKb) * 1024);
+    EXPECT_EQ(host.events.last(), kFinished);
+
+    ScriptedHost tight({in(QStringLiteral("small.jpg"))});
+    settings.maxKb = 1;
+    EXPECT_EQ(run(tight), QString());
+    EXPECT_TRUE(QFileInfo(out(QStringLiteral("small.jpg"))).size() > 1024);
+    EXPECT_TRUE(tight.events.last().contains(QStringLiteral("завершено.\nФайлов больше заданного предела размера: 1.")))
+        << tight.events.last().toStdString();
+}
+
+} // namespace

@@ -170,7 +170,7 @@ TEST(PictureLoader, PngAndIconThroughQt)
 
 TEST(PictureLoader, UnknownExtensionsAreRefusedWithTheirName)
 {
-    EXPECT_EQ(errorOf(QStringLiteral("/tmp/picture.tiff")), QStringLiteral("Unknown picture file extension (.tiff)"));
+    EXPECT_EQ(errorOf(QStringLiteral("/tmp/picture.xcf")), QStringLiteral("Unknown picture file extension (.xcf)"));
     EXPECT_EQ(errorOf(QStringLiteral("/tmp/picture.Avi")), QStringLiteral("Unknown picture file extension (.Avi)"));
     EXPECT_EQ(errorOf(QStringLiteral("/tmp/picture")), QStringLiteral("Unknown picture file extension (.)"));
 }

@@ -118,4 +118,3 @@ TEST(Raster, StretchPicksTheSamePixelsAsImageMagickSample)
         EXPECT_TRUE(samePixels(ours, readPnm(magick.out))) << size.width() << "x" << size.height();
     }
 }
-

@@ -1,0 +1,18 @@
+// Photographs from phones and cameras are stored as the sensor saw them and carry an EXIF
+// orientation tag telling how to turn (and mirror) them to show them upright.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace ExifOrientation {
+
+// The orientation tag of a JPEG file, 1..8; 1 (shown as stored) when the file has no EXIF
+// block, no tag, or a damaged one: a damaged EXIF block is never an error.
+int read(const QString &path);
+
+// The picture turned and mirrored as the orientation says, so that it shows upright.
+// Orientations outside 2..8 leave it as it is.
+QImage upright(QImage picture, int orientation);
+
+} // namespace ExifOrientation
