@@ -453,7 +453,10 @@ void TfmFilm::shrinkSelection()
 bool TfmFilm::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease) {
+    // Filters see the mouse of a disabled control too; a disabled control takes none of it.
+    const bool enabled = !watched->isWidgetType() || static_cast<QWidget *>(watched)->isEnabled();
+    if (enabled &&
+        (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease)) {
         const auto *mouse = static_cast<const QMouseEvent *>(event);
         if (watched == imPath)
             runHandler([&] { rangeBarMouse(mouse); });
