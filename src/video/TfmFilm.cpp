@@ -238,6 +238,7 @@ void TfmFilm::activate()
 void TfmFilm::play()
 {
     m_player.play();
+    showPlayerFrame(); // from the last frame, play starts again at the first
     setScaleEnabled(true);
     Timer1->start();
     m_playback.start(m_player.frameInterval());

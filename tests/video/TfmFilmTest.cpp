@@ -164,9 +164,8 @@ TEST_F(FilmDialogTest, PlayAdvancesUntilPausedAndSpaceResumesAndPauses)
     EXPECT_EQ(dialog.player().mode(), MediaPlayer::Mode::Stopped);
     click(dialog.imPlay);
     EXPECT_EQ(dialog.player().mode(), MediaPlayer::Mode::Playing);
-    EXPECT_LT(dialog.player().position(), 10);
-    QTest::qWait(60);
-    EXPECT_LT(shownFrame(dialog), 10);
+    EXPECT_EQ(dialog.player().position(), 0);
+    EXPECT_EQ(shownFrame(dialog), 0); // shown at once, not only with the next frame
     click(dialog.imStop);
     EXPECT_EQ(dialog.player().mode(), MediaPlayer::Mode::Stopped);
     EXPECT_EQ(shownFrame(dialog), 0);
