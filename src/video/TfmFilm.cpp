@@ -238,6 +238,7 @@ void TfmFilm::activate()
 void TfmFilm::play()
 {
     m_player.play();
+    showPlayerFrame(); // from the last frame, play starts again at the first
     setScaleEnabled(true);
     Timer1->start();
     m_playback.start(m_player.frameInterval());
@@ -453,7 +454,10 @@ void TfmFilm::shrinkSelection()
 bool TfmFilm::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease) {
+    // Filters see the mouse of a disabled control too; a disabled control takes none of it.
+    const bool enabled = !watched->isWidgetType() || static_cast<QWidget *>(watched)->isEnabled();
+    if (enabled &&
+        (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease)) {
         const auto *mouse = static_cast<const QMouseEvent *>(event);
         if (watched == imPath)
             runHandler([&] { rangeBarMouse(mouse); });

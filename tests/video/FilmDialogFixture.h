@@ -1,0 +1,62 @@
+// The video dialog shown on the offscreen platform with a test video opened in it, the way
+// the conversion run opens it, and the dialog service scripted.
+#pragma once
+
+#include "FilmUser.h"
+#include "NumberedVideo.h"
+#include "video/TfmFilm.h"
+#include "widgets/ScriptedDialogs.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// The test program's videos, made once with ffmpeg. Every frame shows its own number.
+class FilmVideos {
+public:
+    static const FilmVideos &get()
+    {
+        static const FilmVideos videos;
+        return videos;
+    }
+    QString path(const QString &name) const { return m_folder.filePath(name); }
+    // ffmpeg's complaints; empty when every video was made.
+    const QString &errors() const { return m_errors; }
+
+private:
+    FilmVideos()
+    {
+        const QStringList mpeg4{"-c:v", "mpeg4", "-q:v", "2", "-g", "12"};
+        // 101 frames (0 to 100), 160 x 120, key frames every 12: long enough for the ranges.
+        m_errors += NumberedVideo::make(path("numbered.avi"), 101, mpeg4);
+        m_errors += NumberedVideo::make(path("one.avi"), 1, mpeg4);
+        m_errors += NumberedVideo::make(path("two.avi"), 2, mpeg4);
+        m_errors += NumberedVideo::make(path("portrait.avi"), 2, mpeg4 + QStringList{"-vf", "scale=90:160"});
+        m_errors += NumberedVideo::make(path("wide.avi"), 2, mpeg4 + QStringList{"-vf", "scale=320:90"});
+    }
+
+    QTemporaryDir m_folder;
+    QString m_errors;
+};
+
+class FilmDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FilmVideos::get().errors().isEmpty()) << FilmVideos::get().errors().toStdString();
+    }
+
+    // Opens a test video for a target of that size and shows the dialog, active.
+    void open(const QString &video, QSize target)
+    {
+        dialog.openVideo(FilmVideos::get().path(video), target, m_output.path());
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    }
+
+    QString output(const QString &name) const { return m_output.filePath(name); }
+
+    ScriptedDialogs dialogs;
+    QTemporaryDir m_output;
+    TfmFilm dialog;
+};

@@ -1,0 +1,130 @@
+// What a user does in the video dialog, as input events on its controls: clicks, drags,
+// keys typed into the focused control, a tab chosen on its tab bar. Nothing here calls the
+// dialog's handlers or sets its controls' values.
+#pragma once
+
+#include "NumberedVideo.h"
+#include "video/FilmDisplay.h"
+#include "video/TfmFilm.h"
+#include "widgets/ImageControl.h"
+#include "widgets/SpinEdit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <vector>
+
+namespace FilmUser {
+
+// A left click in the middle of a control.
+inline void click(QWidget *control)
+{
+    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
+}
+
+// A press at `from`, one move with the button held to `to` and the release there, all in the
+// control's coordinates as it lies when the press comes.
+inline void drag(QWidget *control, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton,
+                 Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton changed, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, control->mapToGlobal(at), changed, held, modifiers);
+        QApplication::sendEvent(control, &event);
+    };
+    send(QEvent::MouseButtonPress, from, button, button);
+    send(QEvent::MouseMove, to, Qt::NoButton, button);
+    send(QEvent::MouseButtonRelease, to, button, Qt::NoButton);
+}
+
+// A key pressed and released in the control that has the keyboard focus.
+inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QTest::keyClick(target, key, modifiers);
+}
+
+// Clicks into a text field, selects all it holds and types `text` over it.
+inline void typeInto(QWidget *field, const QString &text)
+{
+    click(field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
+inline void showPage(TfmFilm &dialog, QWidget *page)
+{
+    QTabBar *bar = dialog.pc1->findChild<QTabBar *>();
+    const int index = dialog.pc1->indexOf(page);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+}
+
+inline void goToFrame(TfmFilm &dialog, int frame)
+{
+    typeInto(dialog.seFrame, QString::number(frame));
+    click(dialog.SpeedButton1);
+}
+
+// The number the display panel shows, as painted.
+inline int shownFrame(TfmFilm &dialog)
+{
+    return NumberedVideo::read(dialog.paFilm->grab().toImage());
+}
+
+// The frame number the dialog's label shows once its 10-ms timer has caught up with `frame`.
+inline QString frameLabelFor(TfmFilm &dialog, int frame)
+{
+    (void)QTest::qWaitFor([&] { return dialog.lbFrame->text() == QString::number(frame); }, 1000);
+    return dialog.lbFrame->text();
+}
+
+// A range added from the second page as the user fills it in.
+struct Range {
+    enum Mode { EvenSplit, EveryKth };
+    Mode mode;
+    int first, last, count;
+    bool reverse = false;
+};
+
+inline void setChecked(QAbstractButton *button, bool checked)
+{
+    if (button->isChecked() != checked)
+        click(button);
+}
+
+inline void addRange(TfmFilm &dialog, const Range &range)
+{
+    showPage(dialog, dialog.TabSheet2);
+    typeInto(dialog.edFirst, QString::number(range.first));
+    typeInto(dialog.edLast, QString::number(range.last));
+    if (range.mode == Range::EvenSplit) {
+        click(dialog.rb1);
+        typeInto(dialog.se1, QString::number(range.count));
+    } else {
+        click(dialog.RadioButton2);
+        typeInto(dialog.se2, QString::number(range.count));
+    }
+    setChecked(dialog.cbObratn, range.reverse);
+    click(dialog.Button1);
+    showPage(dialog, dialog.TabSheet1);
+}
+
+// The numbers the picked frames show, in the strip's order.
+inline std::vector<int> pickedFrames(const TfmFilm &dialog)
+{
+    std::vector<int> numbers;
+    for (const QImage &frame : dialog.strip().frames())
+        numbers.push_back(NumberedVideo::read(frame));
+    return numbers;
+}
+
+} // namespace FilmUser

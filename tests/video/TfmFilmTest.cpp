@@ -1,0 +1,392 @@
+// The video dialog driven with the mouse and the keyboard: how it opens, the transport buttons
+// and keys, the selection frame dragged and zoomed, the range bar and the scale.
+#include "FilmDialogFixture.h"
+
+#include "widgets/Panel.h"
+
+#include <functional>
+
+namespace {
+
+using namespace FilmUser;
+
+// A 160 x 120 video fills 444 x 333 of the 544 x 335 viewing area; the selection frame takes
+// the target's proportions at the top-left corner and moves along the free direction only.
+TEST_F(FilmDialogTest, OpensTheVideoFittedWithASelectionFrameOfTheTargetsProportions)
+{
+    const struct {
+        const char *video;
+        QSize target;
+        QSize display;
+        QSize frame;
+        QPoint afterDrag; // the frame dragged by (+30, +40)
+    } cases[] = {
+        {"numbered.avi", {176, 208}, {444, 333}, {282, 333}, {30, 0}}, // taller target
+        {"numbered.avi", {320, 120}, {444, 333}, {444, 166}, {0, 40}}, // wider target; 166.5 to even
+        {"numbered.avi", {128, 96}, {444, 333}, {444, 333}, {0, 0}},   // the display's proportions
+        {"portrait.avi", {176, 208}, {187, 333}, {187, 221}, {0, 40}}, // 90 x 160: full height
+        {"wide.avi", {176, 208}, {542, 152}, {129, 152}, {30, 0}},     // 320 x 90: full width
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.video) + " for " + std::to_string(c.target.width()) + "x" +
+                     std::to_string(c.target.height()));
+        TfmFilm film;
+        film.openVideo(FilmVideos::get().path(c.video), c.target, m_output.path());
+        film.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&film));
+        EXPECT_EQ(film.Panel7->geometry(), QRect(0, 20, 544, 335));
+        EXPECT_EQ(film.paFilm->geometry(), QRect(QPoint(1, 1), c.display));
+        EXPECT_EQ(film.player().displayedImage().size(), c.display);
+        EXPECT_EQ(shownFrame(film), 0);
+        EXPECT_EQ(film.imSel->geometry(), QRect(QPoint(0, 0), c.frame));
+        drag(film.imSel, {50, 50}, {80, 90});
+        EXPECT_EQ(film.imSel->geometry(), QRect(c.afterDrag, c.frame));
+    }
+}
+
+// Each showing starts afresh: nothing picked, no GIF, the range bar over the whole film, the
+// scale disabled; closing releases the video.
+TEST_F(FilmDialogTest, EveryShowingStartsWithAnEmptyStripAndTheWholeFilm)
+{
+    const auto expectFreshStart = [this] {
+        EXPECT_EQ(dialog.lbCountPics->text(), QStringLiteral("0"));
+        for (QWidget *control : std::initializer_list<QWidget *>{dialog.sbPrev, dialog.sbNext, dialog.sbClear,
+                                                                 dialog.sbDelete, dialog.btnCreateGIF})
+            EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+        EXPECT_TRUE(dialog.sbAdd->isEnabled());
+        EXPECT_EQ(dialog.lb1->text(), QStringLiteral("0"));
+        EXPECT_EQ(dialog.lb2->text(), QStringLiteral("50"));
+        EXPECT_EQ(dialog.lb3->text(), QStringLiteral("100"));
+        EXPECT_EQ(dialog.imPath->geometry(), QRect(4, 4, 533, 9));
+        EXPECT_FALSE(dialog.imShkala->isEnabled());
+        EXPECT_EQ(frameLabelFor(dialog, 0), QStringLiteral("0"));
+        EXPECT_EQ(shownFrame(dialog), 0);
+        EXPECT_TRUE(dialog.Image2->picture().isNull());
+        EXPECT_FALSE(dialog.Image2->isPlaying());
+        EXPECT_TRUE(dialog.lbFrame1->text().isEmpty());
+        EXPECT_TRUE(dialog.imSel1->picture().isNull());
+    };
+    open("numbered.avi", {160, 120});
+    expectFreshStart();
+
+    goToFrame(dialog, 30);
+    for (int i = 0; i < 4; ++i)
+        click(dialog.sbAdd);
+    click(dialog.btnCreateGIF);
+    ASSERT_TRUE(dialog.Image2->isPlaying());
+    drag(dialog.imPath, {2, 4}, {109, 4});
+    click(dialog.imNext1);
+    ASSERT_EQ(dialog.lbCountPics->text(), QStringLiteral("4"));
+    ASSERT_EQ(dialog.lb1->text(), QStringLiteral("20"));
+
+    click(dialog.BitBtn3);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), TfmFilm::Done);
+    EXPECT_FALSE(dialog.player().isOpen());
+    EXPECT_FALSE(dialog.Timer2->isActive());
+
+    open("numbered.avi", {160, 120});
+    expectFreshStart();
+    click(dialog.BitBtn5); // no GIF to save since this showing began
+    EXPECT_TRUE(dialogs.calls().empty());
+}
+
+// The transport buttons, the keys and "Перейти", one after another from frame 0: the frame on
+// display, its number under the scale once the 10-ms timer ran, and whether the scale takes
+// the mouse. Seeks that would leave the film change nothing.
+TEST_F(FilmDialogTest, TransportButtonsAndKeysStepThroughTheFilmAndStopAtItsEnds)
+{
+    open("numbered.avi", {160, 120});
+    const struct {
+        const char *what;
+        std::function<void()> act;
+        int frame;
+        bool scaleEnabled;
+    } steps[] = {
+        {"imNext1", [this] { click(dialog.imNext1); }, 1, true},
+        {"imNext1", [this] { click(dialog.imNext1); }, 2, true},
+        {"imPrev1", [this] { click(dialog.imPrev1); }, 1, true},
+        {"imLast", [this] { click(dialog.imLast); }, 100, true},
+        {"imNext1 at the end", [this] { click(dialog.imNext1); }, 100, true},
+        {"Left", [] { pressKey(Qt::Key_Left); }, 99, true},
+        {"imFirst", [this] { click(dialog.imFirst); }, 0, true},
+        {"imPrev1 at the start", [this] { click(dialog.imPrev1); }, 0, true},
+        {"Left at the start", [] { pressKey(Qt::Key_Left); }, 0, true},
+        {"Right", [] { pressKey(Qt::Key_Right); }, 1, true},
+        {"Shift+Right", [] { pressKey(Qt::Key_Right, Qt::ShiftModifier); }, 2, true},
+        {"imStop", [this] { click(dialog.imStop); }, 0, false},
+        {"go to 57", [this] { goToFrame(dialog, 57); }, 57, false},
+        {"go to 100", [this] { goToFrame(dialog, 100); }, 100, false},
+        {"go to 101, past the end", [this] { goToFrame(dialog, 101); }, 100, false},
+        {"go to 500", [this] { goToFrame(dialog, 500); }, 100, false},
+        {"go to -3", [this] { goToFrame(dialog, -3); }, 100, false},
+        {"go to 12, a key frame", [this] { goToFrame(dialog, 12); }, 12, false},
+        {"Right", [] { pressKey(Qt::Key_Right); }, 13, true},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(dialog.player().position(), step.frame);
+        EXPECT_EQ(shownFrame(dialog), step.frame);
+        EXPECT_EQ(frameLabelFor(dialog, step.frame), QString::number(step.frame));
+        EXPECT_EQ(dialog.imShkala->isEnabled(), step.scaleEnabled);
+        EXPECT_NE(dialog.player().mode(), MediaPlayer::Mode::Playing);
+    }
+}
+
+// Play runs on at the film's rate until paused; Space resumes and pauses again; play at the
+// last frame starts again from the first.
+TEST_F(FilmDialogTest, PlayAdvancesUntilPausedAndSpaceResumesAndPauses)
+{
+    open("numbered.avi", {160, 120});
+    click(dialog.imPlay);
+    EXPECT_EQ(dialog.player().mode(), MediaPlayer::Mode::Playing);
+    EXPECT_TRUE(dialog.imShkala->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return dialog.player().position() >= 3; }, 3000));
+
+    click(dialog.imPause);
+    EXPECT_EQ(dialog.player().mode(), MediaPlayer::Mode::Paused);
+    const int paused = dialog.player().position();
+    EXPECT_GE(paused, 3);
+    QTest::qWait(150);
+    EXPECT_EQ(dialog.player().position(), paused);
+    EXPECT_EQ(shownFrame(dialog), paused);
+    EXPECT_EQ(frameLabelFor(dialog, paused), QString::number(paused));
+
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(dialog.player().mode(), MediaPlayer::Mode::Playing);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.player().position() > paused; }, 3000));
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(dialog.player().mode(), MediaPlayer::Mode::Paused);
+    EXPECT_EQ(shownFrame(dialog), dialog.player().position());
+
+    click(dialog.imLast);
+    EXPECT_EQ(dialog.player().mode(), MediaPlayer::Mode::Stopped);
+    click(dialog.imPlay);
+    EXPECT_EQ(dialog.player().mode(), MediaPlayer::Mode::Playing);
+    EXPECT_EQ(dialog.player().position(), 0);
+    EXPECT_EQ(shownFrame(dialog), 0); // shown at once, not only with the next frame
+    click(dialog.imStop);
+    EXPECT_EQ(dialog.player().mode(), MediaPlayer::Mode::Stopped);
+    EXPECT_EQ(shownFrame(dialog), 0);
+}
+
+// Space, Left and Right go to the player, not to the focused field, and only while the video
+// dialog is the active window: with a box in front of it they do nothing in it.
+TEST_F(FilmDialogTest, TransportKeysActOnlyWhileTheDialogIsActiveAndReachNoControl)
+{
+    open("numbered.avi", {160, 120});
+    goToFrame(dialog, 20);
+    showPage(dialog, dialog.TabSheet2);
+    typeInto(dialog.edFirst, QStringLiteral("12"));
+    ASSERT_EQ(QApplication::focusWidget(), dialog.edFirst);
+    pressKey(Qt::Key_Left);
+    EXPECT_EQ(dialog.player().position(), 19);
+    pressKey(Qt::Key_Space);
+    QTest::keyClicks(dialog.edFirst, QStringLiteral("3"));
+    EXPECT_EQ(dialog.edFirst->text(), QStringLiteral("123")); // the cursor stayed at the end
+    pressKey(Qt::Key_Right);
+    EXPECT_EQ(dialog.player().position(), 20);
+
+    QDialog box(&dialog);
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&box] { return QApplication::activeWindow() == &box; }));
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Space})
+        pressKey(key);
+    EXPECT_EQ(dialog.player().position(), 20);
+    EXPECT_EQ(dialog.player().mode(), MediaPlayer::Mode::Stopped);
+    box.close();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &dialog; }));
+    pressKey(Qt::Key_Right);
+    EXPECT_EQ(dialog.player().position(), 21);
+}
+
+// The frame follows the left button alone, along its free direction, and never leaves the
+// display panel; a smaller frame moves both ways.
+TEST_F(FilmDialogTest, SelectionFrameFollowsTheLeftButtonAloneAndStaysInThePanel)
+{
+    open("numbered.avi", {176, 208}); // 282 x 333 on 444 x 333: sideways only
+    const struct {
+        QPoint by;
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers modifiers;
+        QPoint frameAt;
+    } drags[] = {
+        {{50, 60}, Qt::LeftButton, Qt::NoModifier, {50, 0}},
+        {{50, 60}, Qt::RightButton, Qt::NoModifier, {50, 0}},
+        {{50, 60}, Qt::LeftButton, Qt::ShiftModifier, {50, 0}},
+        {{50, 60}, Qt::LeftButton, Qt::ControlModifier, {50, 0}},
+        {{400, 0}, Qt::LeftButton, Qt::NoModifier, {162, 0}},
+        {{-30, 0}, Qt::LeftButton, Qt::NoModifier, {132, 0}},
+        {{-400, -50}, Qt::LeftButton, Qt::NoModifier, {0, 0}},
+    };
+    for (const auto &d : drags) {
+        const QPoint from(100, 100);
+        drag(dialog.imSel, from, from + d.by, d.button, d.modifiers);
+        EXPECT_EQ(dialog.imSel->geometry(), QRect(d.frameAt, QSize(282, 333))) << d.by.x() << "," << d.by.y();
+    }
+
+    click(dialog.imMinus); // 272 x 321, free both ways
+    EXPECT_EQ(dialog.imSel->geometry(), QRect(0, 0, 272, 321));
+    drag(dialog.imSel, {100, 100}, {600, 600});
+    EXPECT_EQ(dialog.imSel->geometry(), QRect(172, 12, 272, 321));
+    drag(dialog.imSel, {100, 100}, {90, 95});
+    EXPECT_EQ(dialog.imSel->geometry(), QRect(162, 7, 272, 321));
+}
+
+// Zooming keeps the proportions and the panel's bounds; each button disables itself at its
+// limit and enables the other.
+TEST_F(FilmDialogTest, ZoomButtonsKeepTheFrameInThePanelAndStopAtTheirLimits)
+{
+    open("numbered.avi", {128, 96}); // the whole 444 x 333 panel
+    EXPECT_TRUE(dialog.imPlus->isEnabled());
+    click(dialog.imPlus);
+    EXPECT_FALSE(dialog.imPlus->isEnabled());
+    EXPECT_EQ(dialog.imSel->geometry(), QRect(0, 0, 444, 333));
+
+    int clicks = 0;
+    while (dialog.imMinus->isEnabled() && clicks < 50) {
+        click(dialog.imMinus);
+        ++clicks;
+        EXPECT_NEAR(dialog.imSel->height() * 4, dialog.imSel->width() * 3, 12);
+    }
+    EXPECT_EQ(clicks, 36); // 35 steps to 94, then a click that refuses
+    EXPECT_EQ(dialog.imSel->width(), 94);
+    EXPECT_TRUE(dialog.imPlus->isEnabled());
+
+    drag(dialog.imSel, {10, 10}, {1000, 1000}); // into the bottom-right corner
+    EXPECT_EQ(dialog.imSel->geometry().bottomRight(), QPoint(443, 332));
+    clicks = 0;
+    while (dialog.imPlus->isEnabled() && clicks < 50) {
+        click(dialog.imPlus);
+        ++clicks;
+        EXPECT_TRUE(QRect(0, 0, 444, 333).contains(dialog.imSel->geometry())) << dialog.imSel->width();
+    }
+    EXPECT_LT(clicks, 50);
+    EXPECT_TRUE(dialog.imMinus->isEnabled());
+    const QRect last = dialog.imSel->geometry();
+    EXPECT_TRUE(last.width() == 444 || last.height() == 333);
+}
+
+// Dragging the range bar by its left end, its right end and its middle sets the range the
+// scale shows. The film is shorter than the bar is wide, so its frames spread over the pixels:
+// pixel p of the bar stands for frame p × 100 / 533.
+TEST_F(FilmDialogTest, RangeBarDraggedByItsEndsAndItsMiddleChoosesTheScalesRange)
+{
+    open("numbered.avi", {160, 120});
+    const struct {
+        const char *what;
+        int from, to;
+        Qt::MouseButton button;
+        QRect bar;
+        const char *labels[3];
+    } drags[] = {
+        {"left end right by 107", 2, 109, Qt::LeftButton, {111, 4, 426, 9}, {"20", "60", "100"}},
+        {"right end left by 213", 424, 211, Qt::LeftButton, {111, 4, 213, 9}, {"20", "40", "60"}},
+        {"middle right by 50", 100, 150, Qt::LeftButton, {161, 4, 213, 9}, {"29", "49", "69"}},
+        {"middle with the right button", 100, 150, Qt::RightButton, {161, 4, 213, 9}, {"29", "49", "69"}},
+        {"middle past the film's end", 100, 500, Qt::LeftButton, {161, 4, 213, 9}, {"29", "49", "69"}},
+        {"left end past the right end", 2, 302, Qt::LeftButton, {161, 4, 213, 9}, {"29", "49", "69"}},
+        {"left end left of the film", 2, -200, Qt::LeftButton, {161, 4, 213, 9}, {"29", "49", "69"}},
+        {"right end to 8 pixels", 210, 5, Qt::LeftButton, {161, 4, 213, 9}, {"29", "49", "69"}},
+        {"right end to 10 pixels", 210, 7, Qt::LeftButton, {161, 4, 10, 9}, {"29", "30", "31"}},
+        {"left end to the film's start", 2, -155, Qt::LeftButton, {4, 4, 167, 9}, {"0", "15", "31"}},
+    };
+    for (const auto &d : drags) {
+        SCOPED_TRACE(d.what);
+        drag(dialog.imPath, {d.from, 4}, {d.to, 4}, d.button);
+        EXPECT_EQ(dialog.imPath->geometry(), d.bar);
+        EXPECT_EQ(dialog.lb1->text(), QString::fromLatin1(d.labels[0]));
+        EXPECT_EQ(dialog.lb2->text(), QString::fromLatin1(d.labels[1]));
+        EXPECT_EQ(dialog.lb3->text(), QString::fromLatin1(d.labels[2]));
+    }
+}
+
+// A press and release on the scale seeks into the range it shows (x × 100 / 529, less one),
+// but only while the scale is enabled: not at the start and not after a stop.
+TEST_F(FilmDialogTest, TheScaleSeeksOnReleaseOnlyWhileEnabled)
+{
+    open("numbered.avi", {160, 120});
+    const auto pressAndRelease = [this](int x) {
+        QTest::mousePress(dialog.imShkala, Qt::LeftButton, Qt::NoModifier, {x, 8});
+        QTest::mouseRelease(dialog.imShkala, Qt::LeftButton, Qt::NoModifier, {x, 8});
+    };
+    pressAndRelease(265);
+    EXPECT_EQ(dialog.player().position(), 0);
+
+    click(dialog.imNext1);
+    ASSERT_TRUE(dialog.imShkala->isEnabled());
+    QTest::mousePress(dialog.imShkala, Qt::LeftButton, Qt::NoModifier, {265, 8});
+    EXPECT_EQ(dialog.imPointer->x(), 269);
+    EXPECT_TRUE(dialog.imPointer->isVisible());
+    QTest::mouseRelease(dialog.imShkala, Qt::LeftButton, Qt::NoModifier, {265, 8});
+    EXPECT_EQ(dialog.player().position(), 49);
+    EXPECT_EQ(shownFrame(dialog), 49);
+    EXPECT_EQ(frameLabelFor(dialog, 49), QStringLiteral("49"));
+    // The 100-ms timer puts the pointer where frame 49 is: 49 × 529 / 100 + 8.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return dialog.imPointer->x() == 267; }, 1000)) << dialog.imPointer->x();
+
+    pressAndRelease(0); // frame -1: nothing moves
+    EXPECT_EQ(dialog.player().position(), 49);
+
+    // A narrower range: the same place on the scale is a frame of that range.
+    drag(dialog.imPath, {2, 4}, {109, 4}); // range 20..100
+    pressAndRelease(265);
+    EXPECT_EQ(dialog.player().position(), 59); // 265 × 80 / 529 + 20 − 1
+
+    click(dialog.imStop);
+    EXPECT_FALSE(dialog.imShkala->isEnabled());
+    pressAndRelease(400);
+    drag(dialog.imPointer, {4, 12}, {104, 12}); // its pointer takes no mouse either
+    EXPECT_EQ(dialog.player().position(), 0);
+    EXPECT_EQ(dialog.player().mode(), MediaPlayer::Mode::Stopped);
+    EXPECT_EQ(shownFrame(dialog), 0);
+}
+
+// Releasing the scale's pointer after dragging it plays from the frame it points at.
+TEST_F(FilmDialogTest, ReleasingTheDraggedPointerPlaysFromItsFrame)
+{
+    open("numbered.avi", {160, 120});
+    click(dialog.imFirst);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return dialog.imPointer->x() == 8; }, 1000));
+    drag(dialog.imPointer, {4, 12}, {104, 12});
+    EXPECT_EQ(dialog.imPointer->x(), 108);
+    // (108 + 4) × 100 / 529
+    EXPECT_EQ(dialog.player().position(), 21);
+    EXPECT_EQ(dialog.player().mode(), MediaPlayer::Mode::Playing);
+    click(dialog.imPause);
+}
+
+// Films shorter than the bars are wide, down to a single frame: every control of the timeline
+// works without dividing by zero.
+TEST_F(FilmDialogTest, FilmsOfOneAndTwoFramesWorkWithEveryTimelineControl)
+{
+    for (const auto &[video, last] : {std::pair{"one.avi", 0}, std::pair{"two.avi", 1}}) {
+        SCOPED_TRACE(video);
+        TfmFilm film;
+        film.openVideo(FilmVideos::get().path(video), {160, 120}, m_output.path());
+        film.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&film));
+        EXPECT_EQ(film.lb3->text(), QString::number(last));
+        click(film.imPlay);
+        QTest::qWait(120); // both timers tick while it plays to its end
+        click(film.imLast);
+        EXPECT_EQ(shownFrame(film), last);
+        click(film.imNext1);
+        drag(film.imPath, {2, 4}, {300, 4});
+        drag(film.imPath, {100, 4}, {20, 4});
+        drag(film.imPath, {film.imPath->width() - 2, 4}, {film.imPath->width() - 40, 4});
+        QTest::mousePress(film.imShkala, Qt::LeftButton, Qt::NoModifier, {528, 8});
+        QTest::mouseRelease(film.imShkala, Qt::LeftButton, Qt::NoModifier, {528, 8});
+        drag(film.imPointer, {4, 12}, {50, 12});
+        QTest::qWait(120);
+        click(film.imStop);
+        EXPECT_EQ(film.player().position(), 0);
+        EXPECT_EQ(frameLabelFor(film, 0), QStringLiteral("0"));
+        EXPECT_GE(film.imPointer1->x(), 0);
+    }
+}
+
+} // namespace
