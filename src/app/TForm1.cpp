@@ -9,6 +9,7 @@
 #include "base/ProgramFolder.h"
 #include "catalogue/CatalogueControls.h"
 #include "lang/ApplyLanguage.h"
+#include "lang/FirstStartLanguage.h"
 #include "lang/LanguageFile.h"
 #include "lang/SaveLanguageTemplate.h"
 #include "widgets/ClickFilter.h"
@@ -287,6 +288,9 @@ void TForm1::BuildSkinMenu()
 void TForm1::readSettings()
 {
     const IniFile &ini = *m_settingsIni;
+    // Until the first closing writes the user's choice, the desktop's language.
+    if (!ini.exists())
+        m_languageName = FirstStartLanguage::choose(FirstStartLanguage::desktopLocale(), m_programFolder);
     m_languageName = ini.readString(kGeneral, QStringLiteral("Language"), m_languageName);
     m_skinName = ini.readString(kGeneral, QStringLiteral("Skin"), m_skinName);
     m_firma = ini.readString(kGeneral, QStringLiteral("Firma"), m_firma);

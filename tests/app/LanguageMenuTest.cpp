@@ -1,5 +1,6 @@
 // The language menu of the main window: its items from Lang/, marking by exact name, the
 // click that switches the language, and the template tool behind the hidden button.
+#include "../support/DesktopLocale.h"
 #include "Form1Fixture.h"
 
 #include "app/AllWindows.h"
@@ -126,6 +127,7 @@ TEST_F(LanguageMenuTest, ClickSwitchesMarksAppliesAndIsSavedOnClosing)
 TEST_F(LanguageMenuTest, StandardButtonsSpeakTheChosenLanguage)
 {
     writeFile(QStringLiteral("Lang/English.ini"), "[GENERAL]\nName=English\n");
+    const DesktopLocale russian("ru_RU.UTF-8"); // the first start keeps the built-in texts
     createForm();
     auto buttonTexts = [] {
         QMessageBox box(QMessageBox::Question, QString(), QString(),
@@ -191,6 +193,40 @@ TEST_F(LanguageMenuTest, RefusedTemplateIsReportedThroughTheErrorBox)
     EXPECT_EQ(m_dialogs.calls()[0].kind, ScriptedDialogs::Kind::Error);
     EXPECT_EQ(m_dialogs.calls()[0].text,
               QStringLiteral("Unable to write to %1").arg(path(QStringLiteral("Lang/default.ini"))));
+}
+
+} // namespace
+
+namespace {
+
+// A first start speaks the desktop's language: Russian desktops the built-in texts, others
+// English when the program has it; once a choice is saved, it wins.
+TEST_F(LanguageMenuTest, AFirstStartSpeaksTheDesktopsLanguageUntilAChoiceIsSaved)
+{
+    writeFile(QStringLiteral("Lang/English.ini"), "[GENERAL]\nName=English\n[Form1]\nbtnGo=Convert\n");
+    const struct {
+        const char *locale;
+        const char *settings; // qvx.ini, or nullptr for a first start
+        const char *language;
+        const char *btnGo;
+    } cases[] = {
+        {"ru_RU.UTF-8", nullptr, "default", "Конвертировать"},
+        {"en_GB.UTF-8", nullptr, "English", "Convert"},
+        {"de_DE.UTF-8", nullptr, "English", "Convert"},
+        {"en_GB.UTF-8", "[GENERAL]\nLanguage=default\n", "default", "Конвертировать"},
+        {"ru_RU.UTF-8", "[GENERAL]\nLanguage=English\n", "English", "Convert"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.locale);
+        QFile::remove(path(QStringLiteral("qvx.ini")));
+        if (c.settings)
+            writeFile(QStringLiteral("qvx.ini"), c.settings);
+        const DesktopLocale locale(c.locale);
+        TForm1 &form = createForm();
+        EXPECT_EQ(form.languageName(), QString::fromLatin1(c.language));
+        EXPECT_EQ(control<QPushButton>("btnGo")->text(), QString::fromUtf8(c.btnGo));
+        form.close();
+    }
 }
 
 } // namespace
