@@ -48,6 +48,9 @@ QImage windowBackground()
     painter.setClipping(false);
     painter.setPen(QPen(kBrown, 2));
     painter.drawPolygon(windowShape());
+    // Nothing beyond the window's size belongs to it.
+    painter.fillRect(QRect(kWindow.width(), 0, 10, image.height()), kOutside);
+    painter.fillRect(QRect(0, kWindow.height(), image.width(), 8), kOutside);
     return image;
 }
 
