@@ -98,14 +98,14 @@ QImage tab(bool active, const QSize &size)
     return image;
 }
 
-// A rounded key on the title bar's colour; the close key is red, a lit key amber.
-QImage titleButton(Glyph glyph, bool lit)
+// A rounded key on the title bar's colour; the close key is red.
+QImage titleButton(Glyph glyph)
 {
     QImage image = blank(QSize(16, 16), kDeep.lighter(135));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient face(0, 0, 0, 16);
-    const QColor base = lit ? QColor(0xd9, 0x8e, 0x1c) : glyph == Glyph::Close ? QColor(0xc2, 0x45, 0x45) : kAccent;
+    const QColor base = glyph == Glyph::Close ? QColor(0xc2, 0x45, 0x45) : kAccent;
     face.setColorAt(0, base.lighter(125));
     face.setColorAt(1, base.darker(115));
     QPainterPath key;
@@ -150,6 +150,17 @@ QImage titleButton(Glyph glyph, bool lit)
         painter.drawLine(QPointF(11, 5), QPointF(5, 11));
         break;
     }
+    return image;
+}
+
+QImage lit(const QImage &key)
+{
+    QImage image = key.convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    painter.fillRect(image.rect(), QColor(0xff, 0xb0, 0x30));
+    painter.setCompositionMode(QPainter::CompositionMode_Screen);
+    painter.fillRect(image.rect(), QColor(0x50, 0x30, 0x00));
     return image;
 }
 

@@ -24,6 +24,7 @@ PageConvert::PageConvert(QWidget *form, ComponentRegistry &components, const Mes
     setObjectName(QStringLiteral("pa_4"));
     PageGeometry::setUpPage(this);
     components.add(this, ComponentKind::Panel);
+    PageGeometry::addBackground(this, components, QStringLiteral("imPa_4"));
 
     lb2 =
         components.create<QListWidget>(this, QStringLiteral("lb2"), ComponentKind::OtherControl, QRect(8, 8, 353, 377));

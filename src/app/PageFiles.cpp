@@ -52,9 +52,7 @@ PageFiles::PageFiles(QWidget *form, ComponentRegistry &components, std::function
     PageGeometry::setUpPage(this);
     components.add(this, ComponentKind::Panel);
 
-    auto *background =
-        components.create<ImageControl>(this, QStringLiteral("imPa_1"), ComponentKind::Image, QRect(0, 0, 721, 457));
-    background->setStretch(true);
+    PageGeometry::addBackground(this, components, QStringLiteral("imPa_1"));
     auto *title =
         createLabel(components, this, QStringLiteral("Label6"), QStringLiteral("Выбор файлов"), QRect(8, 8, 465, 19));
     title->setAlignment(Qt::AlignCenter);

@@ -68,6 +68,7 @@ PageFitting::PageFitting(QWidget *form, ComponentRegistry &components) : Panel(f
     PageGeometry::setUpPage(this);
     setCaption(QStringLiteral("Параметры вывода"));
     components.add(this, ComponentKind::Panel);
+    PageGeometry::addBackground(this, components, QStringLiteral("imPa_3"));
 
     createModes(components);
 

@@ -25,6 +25,7 @@ PageFormat::PageFormat(QWidget *form, ComponentRegistry &components, const Messa
     setObjectName(QStringLiteral("pa_2"));
     PageGeometry::setUpPage(this);
     components.add(this, ComponentKind::Panel);
+    PageGeometry::addBackground(this, components, QStringLiteral("imPa_2"));
 
     createLabel(components, this, QStringLiteral("Label1"), QStringLiteral("Выводить в"), QRect(464, 8, 249, 16));
     // The quality box sits under the output folder, leaving the space below the size box to

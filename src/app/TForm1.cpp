@@ -11,7 +11,6 @@
 #include "lang/ApplyLanguage.h"
 #include "lang/FirstStartLanguage.h"
 #include "lang/LanguageFile.h"
-#include "lang/SaveLanguageTemplate.h"
 #include "widgets/ClickFilter.h"
 #include "widgets/FolderListBox.h"
 #include "widgets/HandlerGuard.h"
@@ -96,14 +95,20 @@ TForm1::TForm1() : m_components(this)
 
     createChrome();
     // Two buttons that write the language and skin templates; the program never shows them.
-    m_components.create<QPushButton>(this, QStringLiteral("BitBtn1"), ComponentKind::PushButton, QRect())->hide();
+    auto *saveMainSkin =
+        m_components.create<QPushButton>(this, QStringLiteral("BitBtn1"), ComponentKind::PushButton, QRect());
+    connect(saveMainSkin, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
+    saveMainSkin->hide();
     m_page3 = new PageFitting(this, m_components);
     auto *saveSkins =
         m_components.create<QPushButton>(this, QStringLiteral("BitBtn2"), ComponentKind::PushButton, QRect());
     connect(saveSkins, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
-    // Translators reach the hidden button from the keyboard.
+    // Translators reach the hidden button from the keyboard; skin authors have a key of their
+    // own, which writes the skin template of every window and leaves the language file alone.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), this), &QShortcut::activated, saveSkins,
             &QPushButton::click);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this), &QShortcut::activated, this,
+            guarded([this] { saveSkinTemplates(); }));
     saveSkins->setText(QStringLiteral("Save skins"));
     saveSkins->hide();
     m_page2 = new PageFormat(this, m_components, m_messages);
@@ -131,7 +136,8 @@ TForm1::TForm1() : m_components(this)
     restoreFolders();
     runHandler([this] { applyLanguage(); });
     LoadFirmList();
-    ApplySkin(m_components);
+    // A skin picture that cannot be read is reported, and the start goes on.
+    runHandler([this] { ApplySkin(m_components); });
     restoreFirmAndModel();
 }
 
@@ -153,6 +159,7 @@ void TForm1::createChrome()
         picture->setToolTip(QString::fromUtf8(button.hint));
         picture->setCursor(Qt::PointingHandCursor);
     }
+    m_topPicture = m_components.get<ImageControl>(QStringLiteral("imTop"))->picture();
     for (int i = 0; i < 4; ++i) {
         const Tab &tab = kTabs[i];
         auto *picture = m_components.create<ImageControl>(this, QString::fromLatin1(tab.picture), ComponentKind::Image,
@@ -252,7 +259,8 @@ void TForm1::attachDragHandlers()
 
 void TForm1::BuildLanguageMenu()
 {
-    m_languageMenu.build(m_components.get<QAction>(QStringLiteral("mLang"))->menu(),
+    m_languageMenu.build(m_components.get<QAction>(QStringLiteral("mLang"))->menu(), QStringLiteral("Lang"),
+                         LanguageFile::installedNames(), LanguageFile::menuCaption,
                          [this](QAction *item) { runHandler([this, item] { LanguageItemClick(item); }); });
 }
 
@@ -270,18 +278,6 @@ void TForm1::applyLanguage()
     m_qtTranslation.follow(m_languageName);
     ApplyLanguage(m_components, m_languageName, m_messages);
     m_page4->showWorkListCount();
-}
-
-// The language template of every window, into the current language's file.
-void TForm1::BitBtn2Click()
-{
-    IniFile languageFile = LanguageFile::open(m_languageName);
-    SaveLanguageTemplates(ProgramWindows::registries(), languageFile, m_messages);
-}
-
-// The skin menu lists the files of Skins/ (the skins' own feature).
-void TForm1::BuildSkinMenu()
-{
 }
 
 // Each setting keeps its default (the member's first value) where the file has none.
@@ -305,12 +301,7 @@ void TForm1::readSettings()
 // Marks the language menu's item of this name, letter case counting.
 void TForm1::MarkLanguageItem(const QString &name)
 {
-    m_languageMenu.mark(name);
-}
-
-// Marks the skin menu's item of this name, letter case ignored.
-void TForm1::MarkSkinItem(const QString &)
-{
+    m_languageMenu.mark(name, Qt::CaseSensitive);
 }
 
 // A stored folder that no longer exists leaves the list at its own starting folder.
@@ -326,14 +317,6 @@ void TForm1::restoreFolders()
 void TForm1::LoadFirmList()
 {
     runHandler([this] { m_page2->catalogue->LoadFirmList(); });
-}
-
-// With the built-in look, applying a skin comes down to its last step: the main window is
-// reshaped and shows page 1.
-void TForm1::ApplySkin(ComponentRegistry &)
-{
-    ShapeWindow();
-    imM_1Click(kFirstTab);
 }
 
 void TForm1::restoreFirmAndModel()
@@ -360,11 +343,13 @@ void TForm1::imM_1Click(int tag)
     }
 }
 
-// The crop dialog speaks the current language each time it is shown.
+// The crop dialog speaks the current language each time it is shown; the video dialog also
+// takes the current skin.
 void TForm1::setConversionWindows(TfmRezak *fmRezak, TfmGauge *fmGauge, TfmFilm *fmFilm)
 {
     m_page4->setWindows({fmRezak, fmGauge, fmFilm,
-                         [this](ComponentRegistry &window) { ApplyLanguage(window, m_languageName, m_messages); }});
+                         [this](ComponentRegistry &window) { ApplyLanguage(window, m_languageName, m_messages); },
+                         [this](ComponentRegistry &window) { ApplySkin(window); }});
 }
 
 ConversionSettings TForm1::conversionSettings() const

@@ -6,11 +6,12 @@
 #include "base/IniFile.h"
 #include "catalogue/Catalogue.h"
 #include "convert/ConversionSettings.h"
-#include "lang/LanguageMenu.h"
 #include "lang/MessageTable.h"
 #include "lang/QtTranslation.h"
 #include "widgets/ComponentRegistry.h"
+#include "widgets/FileChoiceMenu.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <memory>
@@ -65,16 +66,24 @@ private:
     void LanguageItemClick(QAction *item);
     // The current language on the main window, on Qt's own texts and on page 4's counter.
     void applyLanguage();
+    // The hidden template buttons: the main window's skin template; every window's language
+    // and skin templates.
+    void BitBtn1Click();
     void BitBtn2Click();
+    // The skin template of every window, for skin authors.
+    void saveSkinTemplates();
     void BuildSkinMenu();
+    void SkinItemClick(QAction *item);
     void readSettings();
     void MarkLanguageItem(const QString &name);
     void MarkSkinItem(const QString &name);
     void restoreFolders();
     void LoadFirmList();
     // Applies the current skin to one of the program's windows; it always ends by reshaping
-    // the main window and showing its page 1.
+    // the main window and showing its page 1, unless a picture of the skin cannot be read.
     void ApplySkin(ComponentRegistry &window);
+    // The stay-on-top key shows the mode: lit while it is on.
+    void showStayOnTopMode();
     void restoreFirmAndModel();
 
     // Title-bar pictures, menus and the help and exit controls.
@@ -90,7 +99,8 @@ private:
 
     ComponentRegistry m_components;
     MessageTable m_messages;
-    LanguageMenu m_languageMenu;
+    FileChoiceMenu m_languageMenu;
+    FileChoiceMenu m_skinMenu;
     QtTranslation m_qtTranslation;
     QString m_programFolder;
     std::unique_ptr<Catalogue> m_modelIni;
@@ -106,6 +116,8 @@ private:
     QString m_path2;
     QPoint m_dragPoint;
     bool m_staysOnTop = false;
+    // The stay-on-top key as the design or the skin draws it, without the lit mark.
+    QImage m_topPicture;
 
     ImageControl *imFon = nullptr;
     ImageControl *imActive = nullptr;

@@ -1,7 +1,6 @@
 // The main window's own chrome: the title-bar pictures and their menus, stay on top with
 // the window's outline, moving the window by its surface, help, About, and files dropped
 // onto the window.
-#include "app/BuiltInArt.h"
 #include "app/PageFiles.h"
 #include "app/TForm1.h"
 #include "app/TfmAbout.h"
@@ -53,8 +52,7 @@ void TForm1::imTopClick()
     const QPoint place = pos();
     m_staysOnTop = !m_staysOnTop;
     setWindowFlag(Qt::WindowStaysOnTopHint, m_staysOnTop);
-    m_components.get<ImageControl>(QStringLiteral("imTop"))
-        ->setPicture(BuiltInArt::titleButton(BuiltInArt::Glyph::StayOnTop, m_staysOnTop));
+    showStayOnTopMode();
     setWindowFlag(Qt::FramelessWindowHint);
     move(place);
     show();

@@ -181,6 +181,8 @@ int WindowConversionHost::videoEntry(const QString &path, const ConversionSettin
     dialog->openVideo(path, settings.target, settings.outputFolder);
     if (m_windows.applyLanguage)
         m_windows.applyLanguage(dialog->components());
+    if (m_windows.applySkin)
+        m_windows.applySkin(dialog->components());
     return dialog->execute();
 }
 

@@ -30,6 +30,9 @@ struct ConversionWindows {
     TfmFilm *fmFilm = nullptr;
     // The current language, applied to a dialog each time before it is shown.
     std::function<void(ComponentRegistry &)> applyLanguage;
+    // The current skin, applied to the video dialog after the language each time before it is
+    // shown.
+    std::function<void(ComponentRegistry &)> applySkin;
 };
 
 class WindowConversionHost : public ConversionHost {

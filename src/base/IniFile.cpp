@@ -430,28 +430,48 @@ bool IniFile::keyExists(const QString &section, const QString &key) const
     return current().findKey(section, key).has_value();
 }
 
+namespace {
+
+// Sets one key the way a write does: in place where it stands, else at the end of its section,
+// else in a new section at the end of the file.
+template <class Document> void setKey(Document &doc, const QString &section, const QString &key, const QString &value)
+{
+    const QString line = key + QLatin1Char('=') + value;
+    const typename Document::Section *found = doc.findSection(section);
+    if (!found) {
+        std::size_t at = doc.size();
+        if (at > 0 && !doc.text(at - 1).trimmed().isEmpty())
+            doc.insert(at++, QString()); // a blank line between sections
+        doc.insert(at, QLatin1Char('[') + section + QLatin1Char(']'));
+        doc.insert(at + 1, line);
+    } else if (const auto existing = Document::findKey(*found, key)) {
+        const QString &old = doc.text(*existing);
+        doc.replace(*existing, old.left(old.indexOf(QLatin1Char('=')) + 1) + value);
+    } else {
+        // After the section's last non-blank line, so blank lines keep separating sections.
+        std::size_t at = found->end;
+        while (at > found->header + 1 && doc.text(at - 1).trimmed().isEmpty())
+            --at;
+        doc.insert(at, line);
+    }
+}
+
+} // namespace
+
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
     modify([&](Document &doc) {
-        const QString line = key + QLatin1Char('=') + value;
-        const Document::Section *found = doc.findSection(section);
-        if (!found) {
-            std::size_t at = doc.size();
-            if (at > 0 && !doc.text(at - 1).trimmed().isEmpty())
-                doc.insert(at++, QString()); // a blank line between sections
-            doc.insert(at, QLatin1Char('[') + section + QLatin1Char(']'));
-            doc.insert(at + 1, line);
-        } else if (const auto existing = Document::findKey(*found, key)) {
-            const QString &old = doc.text(*existing);
-            doc.replace(*existing, old.left(old.indexOf(QLatin1Char('=')) + 1) + value);
-        } else {
-            // After the section's last non-blank line, so blank lines keep separating sections.
-            std::size_t at = found->end;
-            while (at > found->header + 1 && doc.text(at - 1).trimmed().isEmpty())
-                --at;
-            doc.insert(at, line);
-        }
+        setKey(doc, section, key, value);
         return true;
+    });
+}
+
+void IniFile::writeStrings(const QString &section, const QList<std::pair<QString, QString>> &entries)
+{
+    modify([&](Document &doc) {
+        for (const auto &[key, value] : entries)
+            setKey(doc, section, key, value);
+        return !entries.isEmpty();
     });
 }
 

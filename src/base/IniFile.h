@@ -11,11 +11,13 @@
 // copy's write is lost. An object is used by one thread at a time.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class IniFile {
 public:
@@ -44,6 +46,9 @@ public:
     void writeString(const QString &section, const QString &key, const QString &value);
     void writeInteger(const QString &section, const QString &key, int value);
     void writeBool(const QString &section, const QString &key, bool value);
+    // Many keys of one section in one write, each as writeString sets it, in the order given:
+    // the file holds all of them or, when the write is refused, none.
+    void writeStrings(const QString &section, const QList<std::pair<QString, QString>> &entries);
     void deleteKey(const QString &section, const QString &key);
     void eraseSection(const QString &section);
     // Renames the first section of that name (any case) or one of its keys where it stands,

@@ -1,7 +1,7 @@
 #include "cli/Commands.h"
 
 #include "cli/ConvertCommand.h"
-#include "cli/ExportLanguageCommand.h"
+#include "cli/ExportTemplateCommands.h"
 #include "cli/GifCommands.h"
 #include "cli/VideoGifCommand.h"
 
@@ -68,6 +68,17 @@ const CliCommand kCommands[] = {
      "In the program, Ctrl+Shift+L in the main window writes the same templates, with the texts the\n"
      "windows show at that moment, into the current language's file (Lang/<Language>.ini).",
      runExportLanguage, true},
+    {"export-skin", "[--name TEXT] FILE",
+     "Writes the skin template of every window (main window, About window, crop dialog, video\n"
+     "dialog, progress window) into FILE, in the built-in look: the position and size of every\n"
+     "control, the colours and fonts of labels, tab sheets and group boxes, and whether each image is\n"
+     "transparent. It is the starting point of a skin, read back from Skins/ beside the program. Keys\n"
+     "already in FILE get their values replaced where they stand, other keys and sections stay; as\n"
+     "no picture is ever written, the pictures a skin names are kept. --name also sets the caption\n"
+     "of the skin in the skin menu (GENERAL/Name). Exits with 1 when FILE cannot be written.\n"
+     "In the program, Ctrl+Shift+S in the main window writes the same template, with the look the\n"
+     "windows have at that moment, into the current skin's file (Skins/<Skin>.ini).",
+     runExportSkin, true},
 };
 
 } // namespace

@@ -158,9 +158,10 @@ TEST_F(LanguageMenuTest, ConversionCounterCountsTheWorkListAfterALanguageChange)
 }
 
 // The hidden button, reached by Ctrl+Shift+L, writes the template of every window into the
-// current language's file, the windows in the program's order.
+// current language's file, the windows in the program's order, and then their skin template.
 TEST_F(LanguageMenuTest, ShortcutWritesTheTemplateOfEveryWindow)
 {
+    QDir(m_folder.path()).mkdir(QStringLiteral("Skins"));
     writeFile(QStringLiteral("qvx.ini"), "[GENERAL]\nLanguage=Mine\n");
     writeFile(QStringLiteral("Lang/Mine.ini"), "[GENERAL]\nName=Mine\n");
     AllWindows windows;
@@ -179,6 +180,8 @@ TEST_F(LanguageMenuTest, ShortcutWritesTheTemplateOfEveryWindow)
     // The main window has had its (absent) language applied: labels carry their captions as hints.
     EXPECT_EQ(file.readString(QStringLiteral("Form1"), QStringLiteral("Label9_Hint"), {}), QStringLiteral("Помощь"));
     EXPECT_EQ(file.readString(QStringLiteral("STRINGS"), QStringLiteral("Frame"), {}), QStringLiteral("Кадр"));
+    EXPECT_EQ(IniFile(path(QStringLiteral("Skins/default.ini"))).sectionNames(),
+              (QStringList{"Form1", "fmAbout", "fmRezak", "fmFilm", "fmGauge"}));
     EXPECT_TRUE(m_dialogs.calls().empty());
 }
 

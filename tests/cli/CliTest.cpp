@@ -1,6 +1,8 @@
 // quorvex-cli end to end: the built program run without a display, its help, the convert
 // command's outputs against the reference tools, its progress lines, error path and exit codes.
 #include "CliProcess.h"
+
+#include "base/IniFile.h"
 #include "gif/GifAnimation.h"
 #include "picture/JpegCodec.h"
 #include "support/TestTools.h"
@@ -334,29 +336,54 @@ TEST_F(CliTest, ShippedRussianIsTheCurrentTemplate)
         << "run: rm -f data/Lang/Russian.ini && quorvex-cli export-language --name Русский data/Lang/Russian.ini";
 }
 
-TEST_F(CliTest, ExportLanguageErrors)
+// export-skin writes the skin template of every window, keeping the pictures a file names.
+TEST_F(CliTest, ExportSkinWritesTheTemplateOfEveryWindow)
+{
+    const QString file = dir.filePath(QStringLiteral("Mine.ini"));
+    ASSERT_TRUE(writeFile(file, "[Form1]\nImageFon=Skins\\Mine\\back.bmp\nimFon_Left=5\n"));
+    const CliResult result =
+        cli({QStringLiteral("export-skin"), QStringLiteral("--name"), QStringLiteral("Mine"), file});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, QStringLiteral("Skin template of 5 windows written to %1\n").arg(file));
+    const IniFile skin(file);
+    EXPECT_EQ(skin.sectionNames(), (QStringList{"Form1", "GENERAL", "fmAbout", "fmRezak", "fmFilm", "fmGauge"}));
+    EXPECT_EQ(skin.readString(QStringLiteral("GENERAL"), QStringLiteral("Name"), {}), QStringLiteral("Mine"));
+    EXPECT_EQ(skin.keyNames(QStringLiteral("Form1")).mid(0, 2), (QStringList{"ImageFon", "imFon_Left"}));
+    EXPECT_EQ(skin.readString(QStringLiteral("Form1"), QStringLiteral("imFon_Left"), {}), QStringLiteral("-1"));
+    const QString text = QString::fromUtf8(readFile(file));
+    EXPECT_TRUE(text.contains(QStringLiteral("[fmRezak]\nimWhite_Left=16\nimWhite_Top=496\nimWhite_Width=33\n"
+                                             "imWhite_Height=25\nimWhite_Transparent=0\nimBlack_Left=56\n")))
+        << text.toStdString();
+}
+
+TEST_F(CliTest, ExportTemplateErrors)
 {
     ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("Lang")), "a file where a folder should be"));
     const QString refused = dir.filePath(QStringLiteral("Lang/x.ini"));
-    const CliResult result = cli({QStringLiteral("export-language"), refused});
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_TRUE(result.err.contains(QStringLiteral("Unable to write to %1").arg(refused))) << result.err.toStdString();
+    for (const QString &command : {QStringLiteral("export-language"), QStringLiteral("export-skin")}) {
+        SCOPED_TRACE(command.toStdString());
+        const CliResult result = cli({command, refused});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(result.err.contains(QStringLiteral("Unable to write to %1").arg(refused)))
+            << result.err.toStdString();
 
-    const struct {
-        QStringList args;
-        const char *message;
-    } cases[] = {
-        {{}, "name one file"},
-        {{QStringLiteral("a.ini"), QStringLiteral("b.ini")}, "name one file"},
-        {{QStringLiteral("--nmae"), QStringLiteral("a.ini")}, "unknown option --nmae"},
-        {{QStringLiteral("a.ini"), QStringLiteral("--name")}, "--name needs a value"},
-    };
-    for (const auto &c : cases) {
-        const CliResult wrong = cli(QStringList{QStringLiteral("export-language")} + c.args);
-        EXPECT_EQ(wrong.exitCode, 2) << c.message;
-        EXPECT_TRUE(wrong.err.startsWith(QLatin1String("quorvex-cli export-language: ") + QLatin1String(c.message)))
-            << wrong.err.toStdString();
-        EXPECT_TRUE(wrong.err.contains(QLatin1String("Usage: quorvex-cli export-language"))) << wrong.err.toStdString();
+        const struct {
+            QStringList args;
+            const char *message;
+        } cases[] = {
+            {{}, "name one file"},
+            {{QStringLiteral("a.ini"), QStringLiteral("b.ini")}, "name one file"},
+            {{QStringLiteral("--nmae"), QStringLiteral("a.ini")}, "unknown option --nmae"},
+            {{QStringLiteral("a.ini"), QStringLiteral("--name")}, "--name needs a value"},
+        };
+        for (const auto &c : cases) {
+            const CliResult wrong = cli(QStringList{command} + c.args);
+            EXPECT_EQ(wrong.exitCode, 2) << c.message;
+            EXPECT_TRUE(
+                wrong.err.startsWith(QStringLiteral("quorvex-cli %1: %2").arg(command, QLatin1String(c.message))))
+                << wrong.err.toStdString();
+            EXPECT_TRUE(wrong.err.contains(QStringLiteral("Usage: quorvex-cli ") + command)) << wrong.err.toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(QStringLiteral("a.ini")));
     }
-    EXPECT_FALSE(QFile::exists(QStringLiteral("a.ini")));
 }

@@ -1,0 +1,102 @@
+#include "skins/ApplySkin.h"
+
+#include "base/IniFile.h"
+#include "base/ProgramFolder.h"
+#include "picture/PictureLoader.h"
+#include "skins/ControlLook.h"
+#include "skins/MainWindowPictures.h"
+#include "skins/SkinFile.h"
+#include "skins/SkinKeys.h"
+#include "skins/SkinPicturePath.h"
+#include "widgets/ComponentRegistry.h"
+
+#include <QFileInfo>
+#include <QWidget>
+
+namespace {
+
+class SkinReader {
+public:
+    SkinReader(const IniFile &file, const QString &section) : m_file(file), m_section(section) {}
+
+    int integer(const QString &name, const char *property, int current) const
+    {
+        return m_file.readInteger(m_section, SkinKeys::key(name, property), current);
+    }
+    QString text(const QString &name, const char *property, const QString &current) const
+    {
+        return m_file.readString(m_section, SkinKeys::key(name, property), current);
+    }
+    QString value(const QString &key, const QString &current) const
+    {
+        return m_file.readString(m_section, key, current);
+    }
+
+private:
+    const IniFile &m_file;
+    QString m_section;
+};
+
+// Each bound is set on its own, in this order, as the file gives it: a width of 0 is 0 wide.
+void applyBounds(const SkinReader &skin, const QString &name, QWidget *control)
+{
+    control->move(skin.integer(name, "Left", control->x()), control->y());
+    control->move(control->x(), skin.integer(name, "Top", control->y()));
+    control->resize(skin.integer(name, "Width", control->width()), control->height());
+    control->resize(control->width(), skin.integer(name, "Height", control->height()));
+}
+
+void applyFont(const SkinReader &skin, const QString &name, QWidget *control)
+{
+    ControlLook::setFontSize(control, skin.integer(name, "FontSize", ControlLook::fontSize(control)));
+    ControlLook::setFontName(control, skin.text(name, "FontName", ControlLook::fontName(control)));
+    ControlLook::setFontColor(control, skin.integer(name, "FontColor", ControlLook::fontColor(control)));
+}
+
+// Loads the picture a key names, when it names one that exists.
+void loadPicture(QWidget *control, const QString &folder, const QString &key, const QString &value)
+{
+    if (value.isEmpty())
+        return;
+    const QString path = SkinPicturePath::resolve(folder, key, value);
+    if (QFileInfo(path).isFile())
+        ControlLook::setPicture(control, PictureLoader::load(path));
+}
+
+void applyImage(const SkinReader &skin, const QString &name, QWidget *control, const QString &pictures)
+{
+    ControlLook::setTransparent(control, skin.integer(name, "Transparent", ControlLook::transparent(control)) != 0);
+    const QString key = SkinKeys::key(name, "Path");
+    loadPicture(control, pictures, key, skin.value(key, QString()));
+}
+
+} // namespace
+
+void ApplySkin(ComponentRegistry &window, const QString &skinName)
+{
+    const IniFile file = SkinFile::open(skinName);
+    const SkinReader skin(file, window.windowName());
+    const QString pictures = SkinFile::pictureFolder(skinName);
+    for (const Component &component : window.components()) {
+        auto *control = qobject_cast<QWidget *>(component.object());
+        if (!control || !SkinKeys::hasBounds(component.kind()))
+            continue;
+        const QString name = component.name();
+        applyBounds(skin, name, control);
+        if (SkinKeys::hasColor(component.kind()))
+            ControlLook::setColor(control, skin.integer(name, "Color", ControlLook::color(control)));
+        if (SkinKeys::hasFont(component.kind()))
+            applyFont(skin, name, control);
+        if (SkinKeys::isImage(component.kind()))
+            applyImage(skin, name, control, pictures);
+    }
+    // The main window's own pictures come after, so they replace what its images' paths loaded.
+    if (window.windowName() != MainWindowPictures::kWindow)
+        return;
+    for (const MainWindowPictures::Picture &picture : MainWindowPictures::all()) {
+        if (QWidget *control = window.get<QWidget>(QString::fromLatin1(picture.image)))
+            loadPicture(
+                control, ProgramFolder::path(), QString::fromLatin1(picture.key),
+                skin.value(QString::fromLatin1(picture.key), MainWindowPictures::defaultPath(picture, skinName)));
+    }
+}

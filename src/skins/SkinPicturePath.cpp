@@ -1,0 +1,41 @@
+#include "skins/SkinPicturePath.h"
+
+#include "base/Error.h"
+#include "base/ProgramFolder.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+
+bool isAbsolute(const QString &path)
+{
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
+    return path.startsWith(QLatin1Char('/')) || drive.match(path).hasMatch();
+}
+
+AppError outsideFolder(const QString &folder, const QString &key, const QString &value)
+{
+    return AppError(QStringLiteral("Картинка шкурки не загружена: путь %1=%2 ведёт за пределы папки %3.")
+                        .arg(key, value, QDir::toNativeSeparators(folder)));
+}
+
+} // namespace
+
+namespace SkinPicturePath {
+
+QString resolve(const QString &folder, const QString &key, const QString &value)
+{
+    QString relative = QDir::cleanPath(QString(value).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    if (isAbsolute(relative)) {
+        const QString base = QDir::cleanPath(folder) + QLatin1Char('/');
+        if (!relative.startsWith(base))
+            throw outsideFolder(folder, key, value);
+        relative = relative.mid(base.size());
+    }
+    if (relative == QLatin1String("..") || relative.startsWith(QLatin1String("../")))
+        throw outsideFolder(folder, key, value);
+    return ProgramFolder::resolve(folder, relative);
+}
+
+} // namespace SkinPicturePath

@@ -1,0 +1,86 @@
+// The Light skin on the real program under a virtual X server: the screen shows the window in
+// its own outline (cut corners, a notch in the lower edge, the screen behind showing there) and
+// in its own colours. With QUORVEX_SCREENSHOTS naming a folder, the screen is saved there.
+#include "app/AllWindows.h"
+#include "base/ProgramFolder.h"
+#include "widgets/ScriptedDialogs.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Colours on the screen are compared loosely: the server's depth may round them.
+bool near(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 &&
+           std::abs(a.blue() - b.blue()) <= 8;
+}
+
+std::string describe(const QColor &colour)
+{
+    return colour.name().toStdString();
+}
+
+TEST(SkinScreenshotTest, TheLightSkinShowsItsOutlineAndColours)
+{
+    QTemporaryDir folder;
+    QDirIterator files(QStringLiteral(QUORVEX_DATA "/Skins"), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString name = file.mid(QStringLiteral(QUORVEX_DATA "/").size());
+        QDir(folder.path()).mkpath(QFileInfo(name).path());
+        ASSERT_TRUE(QFile::copy(file, folder.filePath(name)));
+    }
+    QFile settings(folder.filePath(QStringLiteral("qvx.ini")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[GENERAL]\nSkin=Light\n");
+    settings.close();
+    ProgramFolder::setPathForTesting(folder.path());
+    ScriptedDialogs dialogs;
+
+    AllWindows windows;
+    const QPoint place(40, 30);
+    windows.form1.move(place);
+    windows.form1.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.form1));
+    QTest::qWait(300);
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    ProgramFolder::setPathForTesting(QString());
+    const QString keep = qEnvironmentVariable("QUORVEX_SCREENSHOTS");
+    if (!keep.isEmpty()) {
+        QDir().mkpath(keep);
+        screen.save(keep + QStringLiteral("/Light-screen.png"));
+    }
+    EXPECT_TRUE(dialogs.calls().empty());
+    const QPoint origin = windows.form1.mapToGlobal(QPoint(0, 0));
+    auto at = [&](int x, int y) { return screen.pixelColor(origin + QPoint(x, y)); };
+    const QColor behind = screen.pixelColor(2, 2);
+
+    // The screen behind shows through the cut corners and the notch; the window's edges lie
+    // between them.
+    for (const QPoint outside : {QPoint(3, 3), QPoint(746, 3), QPoint(3, 545), QPoint(746, 545), QPoint(375, 546)})
+        EXPECT_EQ(at(outside.x(), outside.y()), behind) << outside.x() << "," << outside.y();
+    for (const QPoint edge : {QPoint(375, 1), QPoint(1, 274), QPoint(748, 274), QPoint(150, 547)})
+        EXPECT_NE(at(edge.x(), edge.y()), behind) << edge.x() << "," << edge.y();
+
+    // The terracotta title band, the cream frame around the pages, the paper of page 1.
+    EXPECT_TRUE(near(at(560, 12), QColor(0xb5, 0x55, 0x30).lighter(107))) << describe(at(560, 12));
+    EXPECT_TRUE(near(at(400, 525), QColor(0xf6, 0xf1, 0xe7))) << describe(at(400, 525));
+    EXPECT_TRUE(near(at(8 + 475, 49 + 440), QColor(0xf3, 0xed, 0xe2))) << describe(at(8 + 475, 49 + 440));
+    // "Помощь" is written in terracotta.
+    const QRect help = windows.form1.findChild<QWidget *>(QStringLiteral("Label9"))->geometry();
+    bool terracotta = false;
+    for (int y = help.top(); y <= help.bottom() && !terracotta; ++y)
+        for (int x = help.left(); x <= help.right() && !terracotta; ++x)
+            terracotta = near(at(x, y), QColor(0xb5, 0x55, 0x30));
+    EXPECT_TRUE(terracotta);
+}
+
+} // namespace
