@@ -1,11 +1,9 @@
-// libFuzzer entry point for the GIF reader.
+// libFuzzer target: see ReaderExercise.h.
+#include "FuzzMain.h"
 #include "ReaderExercise.h"
 
-#include <cstddef>
-#include <cstdint>
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+int fuzzOne(const uchar *data, qsizetype size)
 {
-    exerciseReader(data, qsizetype(size));
+    (void)exerciseReader(data, size);
     return 0;
 }

@@ -1,0 +1,10 @@
+// libFuzzer target: see LanguageExercise.h.
+#include "FuzzMain.h"
+#include "LanguageExercise.h"
+
+int fuzzOne(const uchar *data, qsizetype size)
+{
+    static LanguageExercise::Window window;
+    (void)LanguageExercise::exercise(window, data, size);
+    return 0;
+}
