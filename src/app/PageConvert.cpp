@@ -39,6 +39,9 @@ PageConvert::PageConvert(QWidget *form, ComponentRegistry &components, const Mes
     btnGo->setText(QStringLiteral("Конвертировать"));
     p1 = components.create<Panel>(this, QStringLiteral("p1"), ComponentKind::Panel, QRect(376, 8, 337, 441));
     p1->setBevel(Panel::Bevel::Lowered);
+    // The picture a skin may give the panel (none by design), inside its bevel.
+    components.create<ImageControl>(p1, QStringLiteral("imP_1"), ComponentKind::Image, QRect(2, 2, 333, 437))
+        ->setStretch(true);
     lbWarning = createLabel(components, p1, QStringLiteral("lbWarning"), QStringLiteral("Картинка 0 из 0"),
                             QRect(8, 8, 321, 17));
     imSample =

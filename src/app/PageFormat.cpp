@@ -4,6 +4,7 @@
 #include "catalogue/CatalogueControls.h"
 #include "widgets/FolderListBox.h"
 #include "widgets/HandlerGuard.h"
+#include "widgets/ImageControl.h"
 #include "widgets/Label.h"
 #include "widgets/SpinEdit.h"
 
@@ -30,11 +31,17 @@ PageFormat::PageFormat(QWidget *form, ComponentRegistry &components, const Messa
     createLabel(components, this, QStringLiteral("Label1"), QStringLiteral("Выводить в"), QRect(464, 8, 249, 16));
     // The quality box sits under the output folder, leaving the space below the size box to
     // the brand logos.
-    auto *quality = components.create<QGroupBox>(this, QStringLiteral("GroupBox1"), ComponentKind::GroupBox,
-                                                 QRect(464, 376, 249, 73));
+    // Under each box, the picture a skin may give it (none by design); the box draws its frame
+    // and title over it.
+    const QRect qualityPlace(464, 376, 249, 73);
+    const QRect sizePlace(8, 8, 449, 361);
+    components.create<ImageControl>(this, QStringLiteral("imGb_1"), ComponentKind::Image, qualityPlace)
+        ->setStretch(true);
+    components.create<ImageControl>(this, QStringLiteral("imGb_2"), ComponentKind::Image, sizePlace)->setStretch(true);
+    auto *quality =
+        components.create<QGroupBox>(this, QStringLiteral("GroupBox1"), ComponentKind::GroupBox, qualityPlace);
     quality->setTitle(QStringLiteral("Качество JPEG"));
-    auto *size =
-        components.create<QGroupBox>(this, QStringLiteral("GroupBox2"), ComponentKind::GroupBox, QRect(8, 8, 449, 361));
+    auto *size = components.create<QGroupBox>(this, QStringLiteral("GroupBox2"), ComponentKind::GroupBox, sizePlace);
     size->setTitle(QStringLiteral("Размер картинки"));
     createLabel(components, size, QStringLiteral("Label2"), QStringLiteral("Ширина"), QRect(6, 40, 49, 16));
     createLabel(components, size, QStringLiteral("Label3"), QStringLiteral("Высота"), QRect(6, 88, 49, 16));
