@@ -117,18 +117,18 @@ PageFitting::PageFitting(QWidget *form, ComponentRegistry &components) : Panel(f
             }));
 }
 
-// Beside the modes: photographs turned upright, and an optional size limit per output file.
+// Beside the scaling modes: photographs turned upright, and an optional size limit per output file.
 void PageFitting::createOutputOptions(ComponentRegistry &components)
 {
     cbAutoOrient = components.create<QCheckBox>(this, QStringLiteral("cbAutoOrient"), ComponentKind::CheckBox,
-                                                QRect(8, 408, 330, 20));
-    cbAutoOrient->setText(QStringLiteral("Поворачивать фото, как их держала камера"));
+                                                QRect(462, 40, 251, 20));
+    cbAutoOrient->setText(QStringLiteral("Поворачивать фото, как их снимали"));
     cbAutoOrient->setChecked(true);
     cbMaxSize = components.create<QCheckBox>(this, QStringLiteral("cbMaxSize"), ComponentKind::CheckBox,
-                                             QRect(8, 432, 150, 20));
+                                             QRect(462, 68, 160, 20));
     cbMaxSize->setText(QStringLiteral("Файл не больше, КБ:"));
     seMaxKb = components.create<SpinEdit>(this, QStringLiteral("seMaxKb"), ComponentKind::OtherControl,
-                                          QRect(160, 431, 80, 22));
+                                          QRect(624, 67, 80, 22));
     seMaxKb->setRange(1, 1 << 20);
     seMaxKb->setValue(100);
     seMaxKb->setEnabled(false);
