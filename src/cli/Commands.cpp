@@ -10,7 +10,8 @@ namespace {
 const CliCommand kCommands[] = {
     {"convert",
      "--size WxH [--fit stretch|fit|crop] [--anchor top-left|top-right|bottom-left|bottom-right|centre] "
-     "[--quality 1-100] [--max-kb N] [--no-auto-orient] --out DIR FILE...",
+     "[--quality 1-100] [--max-kb N] [--no-auto-orient] [--jobs N] [--keep-going] [--quiet] "
+     "[--language NAME|FILE] --out DIR FILE...",
      "Converts pictures as the window's page 4 does. Still pictures (JPEG .jpg .jpeg .jpe, BMP .bmp,\n"
      "PNG .png, WebP .webp, TIFF .tif .tiff; transparent parts on white) become JPEG files of the\n"
      "target size named after them in DIR (an existing file of that name is replaced); GIF files\n"
@@ -27,8 +28,18 @@ const CliCommand kCommands[] = {
      "is written at quality 1, and the summary counts such outputs and the GIF outputs over N KB.\n"
      "DIR and its parents are made when missing. No output replaces one of the FILEs or a file written\n"
      "earlier in the run: it takes the first free name instead, \"name (2).jpg\", \"name (3).jpg\"...\n"
-     "Prints a line per entry and a summary, which counts such outputs; an error stops the run (the\n"
-     "entries from the failing one on are not converted) and exits with 1.",
+     "Prints the lines of each entry in the order of the FILEs, then a summary, which counts such\n"
+     "outputs; on a terminal a line below them shows the entry begun last. --quiet: nothing but errors.\n"
+     "--jobs N converts N entries at a time (default: one per processor core); the files and the lines\n"
+     "are the same for every N. An error stops the run: no entry starts after it, those under way\n"
+     "finish, and standard error names the failing entry and every entry not converted; exit status 1.\n"
+     "--keep-going: a failing entry is reported on standard error and skipped, the others are\n"
+     "converted; the exit status is 1 when any failed.\n"
+     "--language: the language of the report, the program's messages and its own texts alike: NAME for\n"
+     "Lang/NAME.ini beside the program, or the path of a language file; \"default\" or \"Russian\" for\n"
+     "the built-in Russian texts. Without it English (Lang/English.ini; the built-in texts when the\n"
+     "program has none). The report's own texts are keys of section CLI of a language file: Summary,\n"
+     "Failed, Skipped, Stopped, NotConverted, GifFrames. Error messages are in English.",
      runConvert, false},
     {"video-gif",
      "--size WxH [--fit stretch|fit|crop] [--anchor top-left|top-right|bottom-left|bottom-right|centre] "
@@ -97,6 +108,20 @@ const CliCommand *findCliCommand(const QString &name)
     return nullptr;
 }
 
+namespace {
+
+void printExitStatus(QTextStream &out)
+{
+    out << "Exit status:\n"
+           "  0  done: every entry converted or left out as described\n"
+           "  1  a command failed: an entry that could not be converted (convert, video-gif), a file or\n"
+           "     folder that could not be read or written\n"
+           "  2  a wrong command line: an unknown command or option, a missing or wrong value, a\n"
+           "     --language without its file\n";
+}
+
+} // namespace
+
 void printHelp(QTextStream &out)
 {
     out << "Usage: quorvex-cli <command> [arguments]\n"
@@ -109,7 +134,8 @@ void printHelp(QTextStream &out)
         for (const QString &line : lines)
             out << "      " << line << "\n";
     }
-    out << "\nExit status: 0 on success, 1 when a command fails, 2 for a wrong command line.\n";
+    out << "\n";
+    printExitStatus(out);
 }
 
 int runCli(const QStringList &args, QTextStream &out, QTextStream &err)
@@ -127,7 +153,8 @@ int runCli(const QStringList &args, QTextStream &out, QTextStream &err)
         const QStringList rest = args.mid(1);
         if (rest.contains(QLatin1String("--help"))) {
             out << "Usage: quorvex-cli " << command->name << ' ' << command->synopsis << "\n\n"
-                << command->description << "\n";
+                << command->description << "\n\n";
+            printExitStatus(out);
             return 0;
         }
         return command->run(rest, out, err);

@@ -1,85 +1,24 @@
 #include "cli/ConvertCommand.h"
 
-#include "base/Error.h"
-#include "base/IniFile.h"
-#include "base/ProgramFolder.h"
 #include "cli/CliOptions.h"
-#include "convert/ConversionHost.h"
-#include "convert/ConversionRun.h"
-#include "convert/GifConversion.h"
-#include "convert/GifProgress.h"
-#include "gif/GifImage.h"
-#include "lang/MessageTable.h"
+#include "cli/CliTexts.h"
+#include "cli/ConvertJobs.h"
 
 #include <QFileInfo>
+#include <QThread>
 
 #include <optional>
 
+#include <unistd.h>
+
 namespace {
-
-// The work list is the files of the command line, the settings those of its options;
-// progress goes to standard output. GIF entries go through the window's engine, without a
-// progress window.
-class CliHost : public ConversionHost, private GifProgress {
-public:
-    CliHost(QStringList entries, const ConversionSettings &settings, QTextStream &out, const MessageTable &messages)
-        : m_entries(std::move(entries)), m_settings(settings), m_out(out), m_messages(messages)
-    {
-    }
-
-    QStringList workList() const override { return m_entries; }
-    int entryCount() const override { return int(m_entries.size()); }
-    QString firstEntry() const override { return m_entries.first(); }
-    void removeFirstEntry() override { m_entries.removeFirst(); }
-
-    void runStarted(int) override {}
-    void entryStarted(int, int, const QString &counterText) override
-    {
-        m_out << counterText << ": " << m_entries.first() << "\n";
-        m_out.flush();
-        ++m_started;
-    }
-    void runEnded() override {}
-    ConversionSettings currentSettings() const override { return m_settings; }
-    void outputWritten(const QString &path, const QImage &picture) override
-    {
-        m_out << "  -> " << path << " (" << picture.width() << "x" << picture.height() << ")\n";
-        m_out.flush();
-        ++m_written;
-    }
-    void showMessage(const QString &text, const QString &) override { m_message = text; }
-
-    std::unique_ptr<GifEntry> loadGif(const QString &path) override
-    {
-        return std::make_unique<GifFileEntry>(path, m_gifState, m_messages, static_cast<GifProgress &>(*this));
-    }
-
-    const QStringList &remaining() const { return m_entries; }
-    int started() const { return m_started; }
-    int written() const { return m_written; }
-    const QString &message() const { return m_message; }
-
-private:
-    void gifWritten(const QString &path, const std::shared_ptr<const TGIFImage> &gif) override
-    {
-        m_out << "  -> " << path << " (" << gif->width() << "x" << gif->height() << ", " << gif->count()
-              << " frames)\n";
-        m_out.flush();
-        ++m_written;
-    }
-
-    QStringList m_entries;
-    const ConversionSettings m_settings;
-    QTextStream &m_out;
-    const MessageTable &m_messages;
-    GifConversionState m_gifState;
-    int m_started = 0;
-    int m_written = 0;
-    QString m_message;
-};
 
 struct Options {
     FittingOptions fitting;
+    QString language; // empty: English when the program has it
+    int jobs = QThread::idealThreadCount();
+    bool keepGoing = false;
+    bool quiet = false;
     QStringList files;
 };
 
@@ -89,7 +28,7 @@ std::optional<Options> parse(const QStringList &args, QString *error)
     Options options;
     ConversionSettings &settings = options.fitting.settings;
     options.files = readArguments(
-        args, {QStringLiteral("--no-auto-orient")},
+        args, {QStringLiteral("--no-auto-orient"), QStringLiteral("--keep-going"), QStringLiteral("--quiet")},
         [&](const QString &name, const QString &value) {
             QString wrong;
             if (options.fitting.read(name, value, &wrong))
@@ -98,11 +37,19 @@ std::optional<Options> parse(const QStringList &args, QString *error)
                 return readNumber(name, value, 1, 100, settings.quality);
             if (name == QLatin1String("--max-kb"))
                 return readNumber(name, value, 1, 1 << 20, settings.maxKb);
-            if (name == QLatin1String("--no-auto-orient")) {
+            if (name == QLatin1String("--jobs"))
+                return readNumber(name, value, 1, 256, options.jobs);
+            if (name == QLatin1String("--language"))
+                options.language = value;
+            else if (name == QLatin1String("--no-auto-orient"))
                 settings.autoOrient = false;
-                return QString();
-            }
-            return QStringLiteral("unknown option %1").arg(name);
+            else if (name == QLatin1String("--keep-going"))
+                options.keepGoing = true;
+            else if (name == QLatin1String("--quiet"))
+                options.quiet = true;
+            else
+                return QStringLiteral("unknown option %1").arg(name);
+            return QString();
         },
         error);
     if (error->isEmpty())
@@ -114,30 +61,59 @@ std::optional<Options> parse(const QStringList &args, QString *error)
     return options;
 }
 
-// The texts of the language the window would use: Language in qvx.ini beside the executable.
-MessageTable currentMessages()
-{
-    const QString folder = ProgramFolder::path();
-    const IniFile settings(folder + QStringLiteral("qvx.ini"));
-    const QString language =
-        settings.readString(QStringLiteral("GENERAL"), QStringLiteral("Language"), QStringLiteral("default"));
-    MessageTable messages;
-    messages.load(IniFile(ProgramFolder::resolve(folder, QStringLiteral("Lang/") + language + QStringLiteral(".ini"))));
-    return messages;
-}
+// On a terminal, the entry begun last shows on a line of its own below the report, rewritten in
+// place, so that a long entry holding back the report still shows the run going on.
+class ProgressLine {
+public:
+    ProgressLine(QTextStream &out, bool enabled) : m_out(out), m_enabled(enabled) {}
+
+    void show(const QString &text)
+    {
+        m_text = text;
+        draw();
+    }
+    // Off the screen while report lines are printed.
+    void hide()
+    {
+        if (m_drawn)
+            m_out << "\r\033[K";
+        m_drawn = false;
+    }
+    void draw()
+    {
+        if (!m_enabled || m_text.isEmpty())
+            return;
+        hide();
+        m_out << m_text;
+        m_out.flush();
+        m_drawn = true;
+    }
+
+private:
+    QTextStream &m_out;
+    const bool m_enabled;
+    QString m_text;
+    bool m_drawn = false;
+};
 
 } // namespace
 
 int runConvert(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     QString error;
-    std::optional<Options> options = parse(args, &error);
+    const std::optional<Options> options = parse(args, &error);
     if (!options)
         return usageError("convert", error, err);
+    const std::optional<CliTexts> texts = CliTexts::load(options->language, &error);
+    if (!texts)
+        return usageError("convert", error, err);
+    const MessageTable &messages = texts->messages();
     // Entries are full paths, as in the window's work list.
     QStringList entries;
     for (const QString &file : options->files)
         entries << QFileInfo(file).absoluteFilePath();
+    const auto count = [](qsizetype number) { return QString::number(number); };
+    const qsizetype total = entries.size();
 
     // Like other batch tools, the output folder and its parents are made when missing.
     if (const QString failure = makeOutputFolder(options->fitting.settings.outputFolder); !failure.isEmpty()) {
@@ -145,19 +121,59 @@ int runConvert(const QStringList &args, QTextStream &out, QTextStream &err)
         return 1;
     }
 
-    const MessageTable messages = currentMessages();
-    CliHost host(entries, options->fitting.settings, out, messages);
-    try {
-        ConversionRun(host, messages).run();
-    } catch (const AppError &e) {
-        out.flush();
-        err << "quorvex-cli convert: " << e.message() << "\n"
-            << "Stopped at " << host.remaining().first() << "; " << host.remaining().size() << " of " << entries.size()
-            << " entries not converted, " << host.written() << " files written.\n";
+    ProgressLine progress(out, !options->quiet && ::isatty(STDOUT_FILENO));
+    int written = 0, renamed = 0, oversized = 0, failed = 0;
+    QString stoppedAt; // the first failing entry, when a failure stops the run
+    QStringList notConverted;
+    ConvertJobs jobs(entries, options->fitting.settings, *texts, options->jobs, options->keepGoing);
+    jobs.run(
+        [&](int index) {
+            progress.show(messages.pictureCounter(index + 1, int(total)) + QStringLiteral(": ") +
+                          QFileInfo(entries[index]).fileName());
+        },
+        [&](int index, const EntryReport &report) {
+            const QString &entry = entries[index];
+            if (report.state == EntryReport::State::NotStarted) {
+                notConverted << entry;
+                return;
+            }
+            progress.hide();
+            if (!options->quiet)
+                out << messages.pictureCounter(index + 1, int(total)) << ": " << entry << "\n" << report.lines;
+            written += report.written ? 1 : 0;
+            renamed += report.renamed ? 1 : 0;
+            oversized += report.oversized ? 1 : 0;
+            if (report.state == EntryReport::State::Failed) {
+                ++failed;
+                out.flush();
+                err << "quorvex-cli convert: " << report.error << "\n";
+                if (options->keepGoing) {
+                    err << texts->text("Skipped").arg(entry) << "\n";
+                } else {
+                    stoppedAt = stoppedAt.isEmpty() ? entry : stoppedAt;
+                    notConverted << entry;
+                }
+                err.flush();
+            }
+            progress.draw();
+        });
+    progress.hide();
+    out.flush();
+
+    if (!stoppedAt.isEmpty()) {
+        err << texts->text("Stopped").arg(stoppedAt, count(notConverted.size()), count(total), count(written)) << "\n";
+        for (const QString &entry : std::as_const(notConverted))
+            err << texts->text("NotConverted").arg(entry) << "\n";
         return 1;
     }
-    // The closing message is one line here, with the renamed outputs when there are any.
-    out << QString(host.message()).replace(QLatin1Char('\n'), QLatin1Char(' ')) << " " << entries.size() << " entries, "
-        << host.written() << " files written, " << (entries.size() - host.written()) << " left out.\n";
-    return 0;
+    // The closing message is one line here, with the renamed and oversized outputs when there
+    // are any.
+    if (!options->quiet) {
+        out << messages.finishedMessage(renamed, oversized).replace(QLatin1Char('\n'), QLatin1Char(' ')) << ' '
+            << texts->text("Summary").arg(count(total), count(written), count(total - written - failed));
+        if (failed > 0)
+            out << ' ' << texts->text("Failed").arg(failed);
+        out << "\n";
+    }
+    return failed > 0 ? 1 : 0;
 }

@@ -3,24 +3,24 @@
 #include "convert/Geometry.h"
 #include "picture/QuarterTurns.h"
 
-CropOutcome ConversionHost::cropStep(const QImage &source, const ConversionSettings &settings)
+CropOutcome EntryHost::cropStep(const QImage &source, const ConversionSettings &settings)
 {
     CropOutcome outcome;
     outcome.drawRect = computeGeometry(source.size(), settings.target, FitMode::Crop, CropAnchor::Centre).drawRect;
     return outcome;
 }
 
-void ConversionHost::turnPicture(QImage &picture, int turns)
+void EntryHost::turnPicture(QImage &picture, int turns)
 {
     RotateQuarterTurns(picture, turns);
 }
 
-std::unique_ptr<GifEntry> ConversionHost::loadGif(const QString &)
+std::unique_ptr<GifEntry> EntryHost::loadGif(const QString &)
 {
     return nullptr;
 }
 
-int ConversionHost::videoEntry(const QString &, const ConversionSettings &)
+int EntryHost::videoEntry(const QString &, const ConversionSettings &)
 {
     return 5;
 }

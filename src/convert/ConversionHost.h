@@ -32,10 +32,35 @@ public:
     virtual void convert(const OutputGeometry &geometry, int turns, int brightness, const QString &outputPath) = 0;
 };
 
-class ConversionHost {
+// What the conversion of one entry needs from its surroundings: the dialogs it hands over
+// to, the GIF conversion, and where a finished output is shown. The defaults need no window.
+class EntryHost {
 public:
-    virtual ~ConversionHost() = default;
+    virtual ~EntryHost() = default;
 
+    // A finished output file, for the preview.
+    virtual void outputWritten(const QString &path, const QImage &picture) = 0;
+
+    // The crop step for the hand-picked anchor, given the entry's
+    // source picture. Default: no dialog; the centre anchor's DrawRect, result 1.
+    virtual CropOutcome cropStep(const QImage &source, const ConversionSettings &settings);
+
+    // The work picture turned clockwise by 1..3 quarter turns. Default:
+    // the same pixels, without a progress window.
+    virtual void turnPicture(QImage &picture, int turns);
+
+    // Loading a GIF entry. Default: nullptr, and the entry is left out without
+    // output like an unknown extension.
+    virtual std::unique_ptr<GifEntry> loadGif(const QString &path);
+
+    // A video entry: the video dialog, returning its modal
+    // result (1, 5 or 2). Default: 5, the entry is skipped without output.
+    virtual int videoEntry(const QString &path, const ConversionSettings &settings);
+};
+
+// The whole run: its work list, its progress and its closing message.
+class ConversionHost : public EntryHost {
+public:
     // The work list, consumed from the top.
     virtual QStringList workList() const = 0;
     virtual int entryCount() const = 0;
@@ -54,27 +79,6 @@ public:
     // from the next entry on.
     virtual ConversionSettings currentSettings() const = 0;
 
-    // A finished output file, for the preview.
-    virtual void outputWritten(const QString &path, const QImage &picture) = 0;
-
     // The closing message (finished or cancelled) with its caption.
     virtual void showMessage(const QString &text, const QString &caption) = 0;
-
-    // ---- Hand-offs to the dialogs and the GIF conversion; the defaults need no window. ----
-
-    // The crop step for the hand-picked anchor, given the entry's
-    // source picture. Default: no dialog; the centre anchor's DrawRect, result 1.
-    virtual CropOutcome cropStep(const QImage &source, const ConversionSettings &settings);
-
-    // The work picture turned clockwise by 1..3 quarter turns. Default:
-    // the same pixels, without a progress window.
-    virtual void turnPicture(QImage &picture, int turns);
-
-    // Loading a GIF entry. Default: nullptr, and the entry is left out without
-    // output like an unknown extension.
-    virtual std::unique_ptr<GifEntry> loadGif(const QString &path);
-
-    // A video entry: the video dialog, returning its modal
-    // result (1, 5 or 2). Default: 5, the entry is skipped without output.
-    virtual int videoEntry(const QString &path, const ConversionSettings &settings);
 };

@@ -1,17 +1,8 @@
 #include "convert/ConversionRun.h"
 
 #include "base/Error.h"
-#include "convert/EntryKind.h"
-#include "convert/Geometry.h"
+#include "convert/EntryConversion.h"
 #include "lang/MessageTable.h"
-#include "picture/Brightness.h"
-#include "picture/ExifOrientation.h"
-#include "picture/JpegCodec.h"
-#include "picture/JpegSizeLimit.h"
-#include "picture/PictureLoader.h"
-#include "picture/Raster.h"
-
-#include <QFileInfo>
 
 #include <new>
 
@@ -74,118 +65,14 @@ void ConversionRun::run()
         throw;
     }
     m_host.runEnded();
-    m_host.showMessage(finishedMessage(), m_messages.text(QStringLiteral("Warning")));
-}
-
-QString ConversionRun::finishedMessage() const
-{
-    QString message = m_messages.text(QStringLiteral("Conv2"));
-    const auto addCount = [&](const char *key, int count) {
-        if (count == 0)
-            return;
-        const QString text = m_messages.text(QString::fromLatin1(key));
-        const QString number = QString::number(count);
-        message += QLatin1Char('\n') +
-                   (text.contains(QLatin1String("%1")) ? text.arg(number) : text + QLatin1Char(' ') + number);
-    };
-    addCount("Conv3", m_names.renamed());
-    addCount("Conv4", m_oversized);
-    return message;
+    m_host.showMessage(m_messages.finishedMessage(m_names.renamed(), m_oversized),
+                       m_messages.text(QStringLiteral("Warning")));
 }
 
 ConversionRun::Outcome ConversionRun::convertEntry(const QString &entry, const ConversionSettings &settings)
 {
-    int result = 1;
-    EntryKind kind = entryKindOf(entry);
-
-    // B. Loading. Everything made here is released when this function returns.
-    QImage source;
-    std::unique_ptr<GifEntry> gif;
-    switch (kind) {
-    case EntryKind::Jpeg:
-        source = PictureLoader::load(entry);
-        if (settings.autoOrient)
-            source = ExifOrientation::upright(std::move(source), ExifOrientation::read(entry));
-        break;
-    case EntryKind::Bitmap:
-    case EntryKind::OtherStill:
-        source = PictureLoader::load(entry);
-        break;
-    case EntryKind::Gif:
-        gif = m_host.loadGif(entry);
-        if (gif)
-            source = gif->firstFrame();
-        else
-            kind = EntryKind::None; // no GIF conversion available: left out without output
-        break;
-    case EntryKind::Video:
-    case EntryKind::None:
-        break;
-    }
-
-    const bool picture = kind != EntryKind::Video && kind != EntryKind::None;
-    OutputGeometry geometry;
-    CropOutcome crop;
-    if (picture) {
-        geometry = computeGeometry(source.size(), settings.target, settings.fitMode, settings.anchor);
-        crop.drawRect = geometry.drawRect;
-        if (settings.fitMode == FitMode::Crop && settings.anchor == CropAnchor::HandPicked) {
-            crop = m_host.cropStep(source, settings);
-            geometry.drawRect = crop.drawRect;
-        }
-        result = crop.result;
-    }
-
-    if (result == 1) {
-        switch (kind) {
-        case EntryKind::Jpeg:
-        case EntryKind::Bitmap:
-        case EntryKind::OtherStill:
-            writeStill(m_names.claim(outputPath(settings.outputFolder, entry, QStringLiteral("jpg"))), source, geometry,
-                       crop, settings);
-            break;
-        case EntryKind::Gif: {
-            source = QImage();
-            const QString path = m_names.claim(outputPath(settings.outputFolder, entry, QStringLiteral("gif")));
-            gif->convert(geometry, crop.turns, crop.brightness, path);
-            checkSize(path, settings);
-            break;
-        }
-        case EntryKind::Video:
-            result = m_host.videoEntry(entry, settings);
-            break;
-        case EntryKind::None:
-            break;
-        }
-    }
-    return result == 2 ? Outcome::Cancelled : Outcome::Continue;
-}
-
-// The source is ours alone from here, so it is turned and stretched in place: a 1:1 work
-// copy would hold the same pixels, and skipping it keeps one full-size picture less
-// in memory.
-void ConversionRun::writeStill(const QString &path, QImage &source, const OutputGeometry &geometry,
-                               const CropOutcome &outcome, const ConversionSettings &settings)
-{
-    QImage target = Raster::newPicture(geometry.target.width(), geometry.target.height());
-    if (outcome.turns != 0)
-        m_host.turnPicture(source, outcome.turns);
-    Raster::stretchDraw(target, geometry.drawRect.rect(), source);
-    source = QImage();
-    if (outcome.brightness != 10)
-        ApplyBrightness(target, outcome.brightness);
-    if (settings.maxKb > 0) {
-        const LimitedJpeg limited = encodeWithin(target, settings.quality, qint64(settings.maxKb) * 1024);
-        JpegCodec::writeEncoded(limited.bytes, path);
-        m_oversized += limited.fits ? 0 : 1;
-    } else {
-        JpegCodec::writeFile(target, settings.quality, path);
-    }
-    m_host.outputWritten(path, target);
-}
-
-void ConversionRun::checkSize(const QString &path, const ConversionSettings &settings)
-{
-    if (settings.maxKb > 0 && QFileInfo(path).size() > qint64(settings.maxKb) * 1024)
-        ++m_oversized;
+    const EntryOutcome outcome =
+        ::convertEntry(m_host, entry, settings, [this](const QString &wanted) { return m_names.claim(wanted); });
+    m_oversized += outcome.oversized ? 1 : 0;
+    return outcome.result == 2 ? Outcome::Cancelled : Outcome::Continue;
 }

@@ -34,11 +34,6 @@ public:
 private:
     enum class Outcome { Continue, Cancelled };
     Outcome convertEntry(const QString &entry, const ConversionSettings &settings);
-    void writeStill(const QString &path, QImage &source, const OutputGeometry &geometry, const CropOutcome &outcome,
-                    const ConversionSettings &settings);
-    // Counts an output larger than the settings' size limit.
-    void checkSize(const QString &path, const ConversionSettings &settings);
-    QString finishedMessage() const;
 
     ConversionHost &m_host;
     const MessageTable &m_messages;

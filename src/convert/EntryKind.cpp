@@ -20,6 +20,22 @@ EntryKind entryKindOf(const QString &entry)
     return EntryKind::None;
 }
 
+QString outputExtension(EntryKind kind)
+{
+    switch (kind) {
+    case EntryKind::Jpeg:
+    case EntryKind::Bitmap:
+    case EntryKind::OtherStill:
+        return QStringLiteral("jpg");
+    case EntryKind::Gif:
+        return QStringLiteral("gif");
+    case EntryKind::Video:
+    case EntryKind::None:
+        break;
+    }
+    return {};
+}
+
 QString outputFileName(const QString &entry, const QString &extension)
 {
     QString name = entry.mid(entry.lastIndexOf(QLatin1Char('/')) + 1);

@@ -11,6 +11,10 @@ enum class EntryKind { None, Jpeg, Bitmap, OtherStill, Gif, Video };
 // "mp4", "mov", "3gp", "mkv", "webm"; anything else, or no ".", is None.
 EntryKind entryKindOf(const QString &entry);
 
+// The extension of the file an entry of that kind becomes: "jpg" for a still picture, "gif"
+// for a GIF; empty for the kinds the run writes nothing for.
+QString outputExtension(EntryKind kind);
+
 // The entry's file name up to and including its last ".", followed by `extension`:
 // /photos/IMG.0001.JPG with "jpg" gives IMG.0001.jpg; a name without "." gets "." and the
 // extension.

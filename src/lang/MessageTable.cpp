@@ -96,3 +96,19 @@ QString MessageTable::pictureCounter(int position, int total) const
     return text(QStringLiteral("pic1")) + QLatin1Char(' ') + QString::number(position) + QLatin1Char(' ') +
            text(QStringLiteral("pic2")) + QLatin1Char(' ') + QString::number(total);
 }
+
+QString MessageTable::finishedMessage(int renamedOutputs, int oversizedOutputs) const
+{
+    QString message = text(QStringLiteral("Conv2"));
+    const auto addCount = [&](const QString &key, int count) {
+        if (count == 0)
+            return;
+        const QString line = text(key);
+        const QString number = QString::number(count);
+        message += QLatin1Char('\n') +
+                   (line.contains(QLatin1String("%1")) ? line.arg(number) : line + QLatin1Char(' ') + number);
+    };
+    addCount(QStringLiteral("Conv3"), renamedOutputs);
+    addCount(QStringLiteral("Conv4"), oversizedOutputs);
+    return message;
+}

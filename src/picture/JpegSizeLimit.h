@@ -13,6 +13,7 @@ struct LimitedJpeg {
 };
 
 // Searches the qualities 1..maxQuality, assuming that a higher quality never gives a smaller
-// file: the chosen quality first, then by interpolation between the nearest qualities known to
-// fit and not to fit, until they are neighbours.
+// file: the chosen quality first, then where the size, as a power of libjpeg's quantisation
+// scale, meets the limit between the nearest qualities known to fit and not to fit, until they
+// are neighbours. Three or four encodings for most photographs.
 LimitedJpeg encodeWithin(const QImage &picture, int maxQuality, qint64 maxBytes);

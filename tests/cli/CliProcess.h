@@ -17,10 +17,11 @@ struct CliResult {
 enum class As { Caller, Unprivileged };
 
 // Unprivileged: as the user nobody when the tests run as root (as in CI), so that file
-// permissions refuse writes; a caller without root refuses them already.
-inline CliResult cli(const QStringList &args, const QString &workingDirectory = {}, As as = As::Caller)
+// permissions refuse writes; a caller without root refuses them already. `program`: a copy of
+// the executable elsewhere, whose program folder is its own.
+inline CliResult cli(const QStringList &args, const QString &workingDirectory = {}, As as = As::Caller,
+                     QString program = QStringLiteral(QUORVEX_CLI))
 {
-    QString program = QStringLiteral(QUORVEX_CLI);
     QStringList arguments = args;
     if (as == As::Unprivileged && ::geteuid() == 0) {
         arguments = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),

@@ -1,6 +1,6 @@
 // quorvex-cli end to end: the built program run without a display, its help, the convert
 // command's outputs against the reference tools, its progress lines, error path and exit codes.
-#include "CliProcess.h"
+#include "CliFixture.h"
 
 #include "base/IniFile.h"
 #include "gif/GifAnimation.h"
@@ -20,25 +20,8 @@ namespace {
 
 const char *kSynopsis = "convert --size WxH [--fit stretch|fit|crop] "
                         "[--anchor top-left|top-right|bottom-left|bottom-right|centre] [--quality 1-100] "
-                        "[--max-kb N] [--no-auto-orient] --out DIR FILE...";
-
-class CliTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(QDir().mkpath(in()));
-        ASSERT_TRUE(QDir().mkpath(out()));
-    }
-    QString in(const QString &name = {}) const { return dir.filePath(QStringLiteral("in/") + name); }
-    QString out(const QString &name = {}) const { return dir.filePath(QStringLiteral("out/") + name); }
-    QString jpeg(const QString &name, int w, int h, unsigned seed = 1)
-    {
-        const QString path = in(name);
-        EXPECT_TRUE(writeFile(path, JpegCodec::encode(syntheticPhoto(w, h, seed), 90)));
-        return path;
-    }
-    QTemporaryDir dir;
-};
+                        "[--max-kb N] [--no-auto-orient] [--jobs N] [--keep-going] [--quiet] "
+                        "[--language NAME|FILE] --out DIR FILE...";
 
 // djpeg -dct float | ImageMagick -sample and -crop | cjpeg -dct float -baseline.
 QByteArray reference(const QString &input, const QStringList &magick, int quality)
@@ -64,6 +47,8 @@ TEST(Cli, HelpDocumentsEveryCommand)
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains(QLatin1String(kSynopsis))) << help.out.toStdString();
     EXPECT_TRUE(help.out.contains(QLatin1String("Usage: quorvex-cli <command>")));
+    EXPECT_TRUE(help.out.contains(QLatin1String("Exit status:\n  0  done")));
+    EXPECT_TRUE(help.out.contains(QLatin1String("\n  2  a wrong command line")));
 
     const CliResult convertHelp = cli({QStringLiteral("convert"), QStringLiteral("--help")});
     EXPECT_EQ(convertHelp.exitCode, 0);
@@ -91,17 +76,12 @@ TEST_F(CliTest, ConvertsWithTheProgramsDefaultsAndReportsEachEntry)
     EXPECT_TRUE(result.err.isEmpty());
     const QStringList lines = result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 6) << result.out.toStdString();
-    EXPECT_TRUE(
-        QRegularExpression(QStringLiteral("^\\S+ 1 \\S+ 3: ") + QRegularExpression::escape(a) + QLatin1Char('$'))
-            .match(lines[0])
-            .hasMatch())
-        << lines[0].toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("Picture 1 of 3: ") + a);
     EXPECT_EQ(lines[1], QStringLiteral("  -> %1 (240x320)").arg(out(QStringLiteral("a.jpg"))));
-    EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" 2 ") + lines[0].section(QLatin1Char(' '), 2, 2) +
-                                  QStringLiteral(" 3: ") + skipped));
+    EXPECT_EQ(lines[2], QStringLiteral("Picture 2 of 3: ") + skipped);
+    EXPECT_EQ(lines[3], QStringLiteral("Picture 3 of 3: ") + b);
     EXPECT_EQ(lines[4], QStringLiteral("  -> %1 (240x320)").arg(out(QStringLiteral("B.jpg"))));
-    EXPECT_TRUE(lines[5].endsWith(QStringLiteral(" 3 entries, 2 files written, 1 left out.")))
-        << lines[5].toStdString();
+    EXPECT_EQ(lines[5], QStringLiteral("Conversion finished. 3 entries, 2 files written, 1 left out."));
 
     EXPECT_EQ(readFile(out(QStringLiteral("a.jpg"))),
               reference(a,
@@ -188,13 +168,16 @@ TEST_F(CliTest, AnErrorStopsTheRunPrintsTheMessageAndExitsWithOne)
     const QString damaged = in(QStringLiteral("damaged.jpg"));
     ASSERT_TRUE(writeFile(damaged, "no jpeg here"));
     const QString c = jpeg(QStringLiteral("c.jpg"), 40, 30);
-    const CliResult result = cli({QStringLiteral("convert"), QStringLiteral("--size"), QStringLiteral("32x24"),
-                                  QStringLiteral("--out"), out(), a, damaged, c});
+    const CliResult result =
+        cli({QStringLiteral("convert"), QStringLiteral("--jobs"), QStringLiteral("1"), QStringLiteral("--size"),
+             QStringLiteral("32x24"), QStringLiteral("--out"), out(), a, damaged, c});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.err.startsWith(QStringLiteral("quorvex-cli convert: JPEG error #"))) << result.err.toStdString();
-    EXPECT_TRUE(result.err.contains(
-        QStringLiteral("Stopped at %1; 2 of 3 entries not converted, 1 files written.").arg(damaged)))
+    EXPECT_TRUE(result.err.endsWith(QStringLiteral("\nStopped at %1; 2 of 3 entries not converted, 1 files written.\n"
+                                                   "Not converted: %1\nNot converted: %2\n")
+                                        .arg(damaged, c)))
         << result.err.toStdString();
+    EXPECT_TRUE(result.out.endsWith(QStringLiteral("Picture 2 of 3: %1\n").arg(damaged))) << result.out.toStdString();
     EXPECT_EQ(QDir(out()).entryList(QDir::Files), QStringList{QStringLiteral("a.jpg")});
 }
 
@@ -288,6 +271,12 @@ TEST_F(CliTest, AWrongCommandLineExitsWithTwo)
           QStringLiteral("--out"), o, a},
          "unknown option --colour"},
         {{QStringLiteral("--size")}, "--size needs a value"},
+        {{QStringLiteral("--size"), QStringLiteral("32x24"), QStringLiteral("--jobs"), QStringLiteral("0"),
+          QStringLiteral("--out"), o, a},
+         "--jobs wants 1..256"},
+        {{QStringLiteral("--size"), QStringLiteral("32x24"), QStringLiteral("--language"), QStringLiteral("Klingon"),
+          QStringLiteral("--out"), o, a},
+         "--language: no language file "},
     };
     for (const auto &c : cases) {
         const CliResult result = cli(QStringList{QStringLiteral("convert")} + c.args);

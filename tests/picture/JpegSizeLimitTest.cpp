@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace TestTools;
 
 namespace {
@@ -33,9 +35,34 @@ TEST(JpegSizeLimit, FindsTheHighestQualityThatFits)
         EXPECT_EQ(result.fits, expected > 0);
         EXPECT_EQ(result.quality, expected > 0 ? expected : 1);
         EXPECT_EQ(result.bytes, JpegCodec::encode(photo, result.quality));
-        if (result.fits)
+        if (result.fits) {
             EXPECT_LE(result.bytes.size(), limit);
+        }
         EXPECT_LE(result.encodings, 8);
+    }
+}
+
+// Every limit between the sizes at quality 1 and the chosen quality, against the sizes of all
+// qualities: the search lands on the scan's answer and needs few encodings on the way, also
+// from a chosen quality above 95, where the tables stop shrinking evenly.
+TEST(JpegSizeLimit, EveryLimitBetweenTheLowestAndTheChosenQuality)
+{
+    const QImage photo = syntheticPhoto(240, 320, 11);
+    for (const int maxQuality : {80, 100}) {
+        SCOPED_TRACE(maxQuality);
+        std::vector<qint64> sizes(maxQuality + 1, 0);
+        for (int quality = 1; quality <= maxQuality; ++quality)
+            sizes[quality] = JpegCodec::encode(photo, quality).size();
+        for (qint64 limit = sizes[1]; limit < sizes[maxQuality]; limit += (sizes[maxQuality] - sizes[1]) / 40) {
+            SCOPED_TRACE(limit);
+            int expected = 1;
+            while (expected < maxQuality && sizes[expected + 1] <= limit)
+                ++expected;
+            const LimitedJpeg result = encodeWithin(photo, maxQuality, limit);
+            EXPECT_TRUE(result.fits);
+            EXPECT_EQ(result.quality, expected);
+            EXPECT_LE(result.encodings, 7);
+        }
     }
 }
 

@@ -1,0 +1,218 @@
+// quorvex-cli convert as a batch tool: several entries at a time with the same files and
+// report, going on past a failing entry, the stop rule under several threads, quiet runs, the
+// progress line on a terminal, and the language of the report.
+#include "CliFixture.h"
+#include "gif/GifAnimation.h"
+#include "gif/GifImage.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+
+using namespace TestTools;
+
+namespace {
+
+class ConvertBatchTest : public CliTest {
+protected:
+    QString damagedJpeg(const QString &name)
+    {
+        const QString path = in(name);
+        EXPECT_TRUE(writeFile(path, "no jpeg here"));
+        return path;
+    }
+    CliResult convert(const QStringList &options, const QStringList &files, const QString &size = "32x24")
+    {
+        return cli(
+            QStringList{QStringLiteral("convert"), QStringLiteral("--size"), size, QStringLiteral("--out"), out()} +
+            options + files);
+    }
+    QMap<QString, QByteArray> outputs() const
+    {
+        QMap<QString, QByteArray> files;
+        for (const QString &name : QDir(out()).entryList(QDir::Files))
+            files.insert(name, readFile(out(name)));
+        return files;
+    }
+};
+
+QStringList lines(const QString &text)
+{
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+// Stills of several sizes, two entries wanting the same output name, a GIF, an entry left out
+// and a size limit: every number of threads writes the same bytes under the same names and
+// prints the same report.
+TEST_F(ConvertBatchTest, AnyNumberOfJobsWritesTheSameFilesAndReport)
+{
+    QStringList files;
+    const QSize sizes[] = {{640, 480}, {300, 900}, {1200, 800}, {50, 40}, {800, 800}, {1000, 300}};
+    for (int i = 0; i < 6; ++i)
+        files << jpeg(QStringLiteral("p%1.jpg").arg(i), sizes[i].width(), sizes[i].height(), i + 1);
+    files << jpeg(QStringLiteral("x.jpg"), 400, 300, 7);
+    const QString bitmap = in(QStringLiteral("x.bmp"));
+    ASSERT_TRUE(syntheticPhoto(300, 400, 8).save(bitmap, "BMP"));
+    files << bitmap;
+    TGIFImage gif;
+    prepareAnimation(gif);
+    for (int i = 0; i < 3; ++i)
+        addAnimationFrame(gif, syntheticPhoto(200, 150, 10 + i), 5 + i);
+    const QString animation = in(QStringLiteral("clip.gif"));
+    gif.saveToFile(animation);
+    files << animation;
+    const QString notes = in(QStringLiteral("notes.txt"));
+    ASSERT_TRUE(writeFile(notes, "text"));
+    files.insert(3, notes);
+
+    const QStringList options = {QStringLiteral("--max-kb"), QStringLiteral("6")};
+    const CliResult one =
+        convert(options + QStringList{QStringLiteral("--jobs"), QStringLiteral("1")}, files, QStringLiteral("240x320"));
+    ASSERT_EQ(one.exitCode, 0) << one.err.toStdString();
+    const QMap<QString, QByteArray> written = outputs();
+    EXPECT_EQ(written.keys(),
+              (QStringList{QStringLiteral("clip.gif"), QStringLiteral("p0.jpg"), QStringLiteral("p1.jpg"),
+                           QStringLiteral("p2.jpg"), QStringLiteral("p3.jpg"), QStringLiteral("p4.jpg"),
+                           QStringLiteral("p5.jpg"), QStringLiteral("x (2).jpg"), QStringLiteral("x.jpg")}));
+    EXPECT_TRUE(one.out.contains(
+        QStringLiteral("Picture 9 of 10: %1\n  -> %2 (240x320)\n").arg(bitmap, out(QStringLiteral("x (2).jpg")))))
+        << one.out.toStdString();
+    EXPECT_TRUE(one.out.contains(QStringLiteral("  -> %1 (240x320, 3 frames)\n").arg(out(QStringLiteral("clip.gif")))));
+    EXPECT_TRUE(one.out.contains(QStringLiteral(" 10 entries, 9 files written, 1 left out.\n")));
+
+    for (const char *jobs : {"2", "4"}) {
+        SCOPED_TRACE(jobs);
+        for (const QString &name : written.keys())
+            ASSERT_TRUE(QFile::remove(out(name)));
+        const CliResult many = convert(options + QStringList{QStringLiteral("--jobs"), QLatin1String(jobs)}, files,
+                                       QStringLiteral("240x320"));
+        ASSERT_EQ(many.exitCode, 0) << many.err.toStdString();
+        EXPECT_EQ(many.out, one.out);
+        EXPECT_TRUE(outputs() == written);
+    }
+}
+
+TEST_F(ConvertBatchTest, KeepGoingSkipsADamagedEntryAndExitsWithOne)
+{
+    const QString a = jpeg(QStringLiteral("a.jpg"), 40, 30);
+    const QString damaged = damagedJpeg(QStringLiteral("damaged.jpg"));
+    const QString c = jpeg(QStringLiteral("c.jpg"), 40, 30);
+    const CliResult result = convert({QStringLiteral("--keep-going")}, {a, damaged, c});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.startsWith(QStringLiteral("quorvex-cli convert: JPEG error #"))) << result.err.toStdString();
+    EXPECT_TRUE(result.err.endsWith(QStringLiteral("\nSkipped %1\n").arg(damaged))) << result.err.toStdString();
+    EXPECT_EQ(lines(result.out),
+              (QStringList{QStringLiteral("Picture 1 of 3: ") + a,
+                           QStringLiteral("  -> %1 (32x24)").arg(out(QStringLiteral("a.jpg"))),
+                           QStringLiteral("Picture 2 of 3: ") + damaged, QStringLiteral("Picture 3 of 3: ") + c,
+                           QStringLiteral("  -> %1 (32x24)").arg(out(QStringLiteral("c.jpg"))),
+                           QStringLiteral("Conversion finished. 3 entries, 2 files written, 0 "
+                                          "left out. 1 failed.")}));
+    EXPECT_EQ(QDir(out()).entryList(QDir::Files), (QStringList{QStringLiteral("a.jpg"), QStringLiteral("c.jpg")}));
+}
+
+// Two threads: the failing first entry stops the run; the entry under way on the other thread
+// may finish, no entry starts after the failure, and the report names every entry not
+// converted, which are exactly those without an output.
+TEST_F(ConvertBatchTest, AnErrorUnderSeveralJobsStopsTheRunAndNamesWhatIsNotConverted)
+{
+    QStringList files = {damagedJpeg(QStringLiteral("damaged.jpg"))};
+    for (int i = 1; i <= 6; ++i)
+        files << jpeg(QStringLiteral("p%1.jpg").arg(i), 1600, 1200, i);
+    const CliResult result = convert({QStringLiteral("--jobs"), QStringLiteral("2")}, files);
+    EXPECT_EQ(result.exitCode, 1);
+
+    QStringList notConverted;
+    for (const QString &file : files) {
+        const bool converted = QFileInfo::exists(out(QFileInfo(file).completeBaseName() + QStringLiteral(".jpg")));
+        EXPECT_EQ(result.out.contains(file), converted || file == files[0]) << file.toStdString();
+        if (!converted)
+            notConverted << QStringLiteral("Not converted: ") + file;
+    }
+    EXPECT_TRUE(notConverted.contains(QStringLiteral("Not converted: ") + files.last()))
+        << "entries start after the failure";
+    const QStringList errors = lines(result.err);
+    ASSERT_GE(errors.size(), 2 + notConverted.size()) << result.err.toStdString();
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("quorvex-cli convert: JPEG error #")));
+    EXPECT_EQ(errors[1], QStringLiteral("Stopped at %1; %2 of 7 entries not converted, %3 files written.")
+                             .arg(files[0])
+                             .arg(notConverted.size())
+                             .arg(7 - notConverted.size()));
+    EXPECT_EQ(errors.mid(2), notConverted);
+}
+
+TEST_F(ConvertBatchTest, QuietPrintsNothingButErrors)
+{
+    const QString a = jpeg(QStringLiteral("a.jpg"), 40, 30);
+    const CliResult done = convert({QStringLiteral("--quiet")}, {a});
+    EXPECT_EQ(done.exitCode, 0);
+    EXPECT_TRUE(done.out.isEmpty()) << done.out.toStdString();
+    EXPECT_TRUE(done.err.isEmpty()) << done.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(out(QStringLiteral("a.jpg"))));
+
+    const QString damaged = damagedJpeg(QStringLiteral("damaged.jpg"));
+    const CliResult failed = convert({QStringLiteral("--quiet"), QStringLiteral("--keep-going")}, {damaged, a});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_TRUE(failed.out.isEmpty()) << failed.out.toStdString();
+    EXPECT_TRUE(failed.err.startsWith(QStringLiteral("quorvex-cli convert: JPEG error #"))) << failed.err.toStdString();
+}
+
+// On a terminal the entry begun last shows below the report on a line rewritten in place and
+// erased before the summary; --quiet shows no such line.
+TEST_F(ConvertBatchTest, ATerminalShowsAProgressLine)
+{
+    const QString a = jpeg(QStringLiteral("a.jpg"), 40, 30);
+    for (const bool quiet : {false, true}) {
+        const QString command =
+            QStringLiteral("%1 convert --size 32x24 --out '%2' '%3'%4")
+                .arg(QStringLiteral(QUORVEX_CLI), out(), a, quiet ? QStringLiteral(" --quiet") : QString());
+        const CliResult result = cli({QStringLiteral("-qec"), command, QStringLiteral("/dev/null")}, {}, As::Caller,
+                                     QStringLiteral("script"));
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_EQ(result.out.contains(QStringLiteral("Picture 1 of 1: a.jpg\r\x1b[K")), !quiet)
+            << result.out.toStdString();
+        EXPECT_EQ(result.out.contains(QStringLiteral("Conversion finished.")), !quiet);
+    }
+}
+
+TEST_F(ConvertBatchTest, TheLanguageOfTheReport)
+{
+    const QString a = jpeg(QStringLiteral("a.jpg"), 40, 30);
+    const QString written = QStringLiteral("  -> %1 (32x24)\n").arg(out(QStringLiteral("a.jpg")));
+    const QString russian =
+        QStringLiteral("Картинка 1 из 1: ") + a + QLatin1Char('\n') + written +
+        QStringLiteral("Конвертирование завершено. Записей: 1, записано файлов: 1, пропущено: 0.\n");
+
+    const QString german = dir.filePath(QStringLiteral("Deutsch.ini"));
+    ASSERT_TRUE(writeFile(german, "[STRINGS]\npic1=Bild\npic2=von\nConv2=Fertig.\n"
+                                  "[CLI]\nSummary=%1 Dateien, %2 geschrieben, %3 ausgelassen.\n"));
+    const struct {
+        QString language;
+        QString report;
+    } cases[] = {
+        {QStringLiteral("default"), russian},
+        {QStringLiteral("Russian"), russian},
+        {QStringLiteral("English"),
+         QStringLiteral("Picture 1 of 1: ") + a + QLatin1Char('\n') + written +
+             QStringLiteral("Conversion finished. 1 entries, 1 files written, 0 left out.\n")},
+        {german, QStringLiteral("Bild 1 von 1: ") + a + QLatin1Char('\n') + written +
+                     QStringLiteral("Fertig. 1 Dateien, 1 geschrieben, 0 ausgelassen.\n")},
+    };
+    for (const auto &c : cases) {
+        const CliResult result = convert({QStringLiteral("--language"), c.language}, {a});
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_EQ(result.out, c.report) << c.language.toStdString();
+    }
+
+    // A program folder without Lang/English.ini reports in the built-in texts throughout.
+    const QString bare = dir.filePath(QStringLiteral("bare/quorvex-cli"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("bare"))));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVEX_CLI), bare));
+    const CliResult builtIn = cli({QStringLiteral("convert"), QStringLiteral("--size"), QStringLiteral("32x24"),
+                                   QStringLiteral("--out"), out(), a},
+                                  {}, As::Caller, bare);
+    EXPECT_EQ(builtIn.exitCode, 0) << builtIn.err.toStdString();
+    EXPECT_EQ(builtIn.out, russian);
+}
