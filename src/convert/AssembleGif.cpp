@@ -11,14 +11,8 @@ GifConversionState::~GifConversionState() = default;
 
 void AssembleGif(GifConversionState &state)
 {
-    auto gif = std::make_shared<TGIFImage>();
-    prepareAnimation(*gif);
-    gif->setDrawOptions(gif->drawOptions() | TGIFDrawOption::PlayFrames | TGIFDrawOption::DrawTransparent);
-    for (qsizetype i = 0; i < state.GifFrames.size(); ++i) {
-        const int index = addAnimationFrame(*gif, state.GifFrames[i], state.GifDelays.value(i));
-        // The reduced picture is kept by the frame only for showing it; the pixel indices are
-        // what is written and played, so the copy would only double the result's memory.
-        gif->frame(index)->setDisplayBitmap(QImage());
-    }
+    std::shared_ptr<TGIFImage> gif = newPlayedAnimation();
+    for (qsizetype i = 0; i < state.GifFrames.size(); ++i)
+        addPlayedFrame(*gif, state.GifFrames[i], state.GifDelays.value(i));
     state.GifResult = std::move(gif);
 }

@@ -7,6 +7,19 @@ void prepareAnimation(TGIFImage &gif)
     gif.setCodingMethod(TGIFCodingMethod::LZW);
 }
 
+std::shared_ptr<TGIFImage> newPlayedAnimation()
+{
+    auto gif = std::make_shared<TGIFImage>();
+    prepareAnimation(*gif);
+    gif->setDrawOptions(gif->drawOptions() | TGIFDrawOption::PlayFrames | TGIFDrawOption::DrawTransparent);
+    return gif;
+}
+
+void addPlayedFrame(TGIFImage &gif, const QImage &picture, int delay)
+{
+    gif.frame(addAnimationFrame(gif, picture, delay))->setDisplayBitmap(QImage());
+}
+
 int addAnimationFrame(TGIFImage &gif, const QImage &picture, int delay)
 {
     const int index = gif.add(picture);

@@ -5,9 +5,18 @@
 
 #include "gif/GifImage.h"
 
+#include <memory>
+
 // Sets the palette method, dither and coding the program's GIFs use.
 void prepareAnimation(TGIFImage &gif);
 
 // Adds the picture as a frame at (0, 0) shown for delay hundredths of a second, and returns
 // its index. The first frame also gets a looping extension with loop count 0 (for ever).
 int addAnimationFrame(TGIFImage &gif, const QImage &picture, int delay);
+
+// A new animation to be played and written: prepared as above, with PlayFrames and
+// DrawTransparent set.
+std::shared_ptr<TGIFImage> newPlayedAnimation();
+// Adds a frame as addAnimationFrame does, without keeping its reduced picture: the pixel
+// indices are what is written and played, so the copy would only double the memory.
+void addPlayedFrame(TGIFImage &gif, const QImage &picture, int delay);
