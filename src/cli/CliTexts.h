@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QString>
 
+class IniFile;
+
 #include <optional>
 
 class CliTexts {
@@ -21,9 +23,15 @@ public:
     // program has it, else the built-in texts. nullopt with `error` set for a missing file.
     static std::optional<CliTexts> load(const QString &language, QString *error);
 
+    // Writes the report's own texts, in the built-in Russian, into section CLI of a language
+    // template; raises AppError when the file cannot be written.
+    static void saveTemplate(IniFile &file);
+
     const MessageTable &messages() const { return m_messages; }
     // The report's own text of that key, with %1, %2... for its values.
     QString text(const char *key) const { return m_texts.value(QString::fromLatin1(key)); }
+    // The report line of a GIF written: "  -> <path> (<width>x<height>, <frames>)".
+    QString gifWritten(const QString &path, int width, int height, int frames) const;
 
 private:
     MessageTable m_messages;
