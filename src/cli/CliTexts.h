@@ -9,9 +9,9 @@
 #include <QHash>
 #include <QString>
 
-class IniFile;
-
 #include <optional>
+
+class IniFile;
 
 class CliTexts {
 public:
