@@ -1,7 +1,7 @@
-// The texts quorvex-cli reports a run in (convert, video-gif), all from one language: the message table of
-// a language file (the counter, the closing messages, the GIF progress texts) and the report's
-// own texts, section CLI of the same file. Both fall back to the built-in Russian texts key by
-// key, as the program's message table does.
+// The texts quorvex-cli reports a run in (convert, video-gif), all from one language: the
+// message table of a language file (the counter, the closing messages, the GIF progress texts)
+// and the report's own texts, section CLI of the same file. Both fall back to the built-in
+// Russian texts key by key, as the program's message table does.
 #pragma once
 
 #include "lang/MessageTable.h"
