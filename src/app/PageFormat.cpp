@@ -2,6 +2,7 @@
 
 #include "app/PageGeometry.h"
 #include "catalogue/CatalogueControls.h"
+#include "convert/ConversionSettings.h"
 #include "widgets/FolderListBox.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/ImageControl.h"
@@ -15,7 +16,7 @@ namespace {
 SpinEdit *createSize(ComponentRegistry &components, QWidget *parent, const QString &name, int top, int value)
 {
     auto *edit = components.create<SpinEdit>(parent, name, ComponentKind::OtherControl, QRect(56, top, 57, 22));
-    edit->setRange(1, 1024);
+    edit->setRange(1, kMaxTargetSide);
     edit->setValue(value);
     return edit;
 }

@@ -77,8 +77,8 @@ bool FittingOptions::read(const QString &name, const QString &value, QString *er
         const QRegularExpressionMatch match = pattern.match(value);
         const int w = match.hasMatch() ? match.captured(1).toInt() : 0;
         const int h = match.hasMatch() ? match.captured(2).toInt() : 0;
-        if (w < 1 || w > 1024 || h < 1 || h > 1024)
-            *error = QStringLiteral("--size wants WxH, each side 1..1024, not \"%1\"").arg(value);
+        if (w < 1 || w > kMaxTargetSide || h < 1 || h > kMaxTargetSide)
+            *error = QStringLiteral("--size wants WxH, each side 1..%1, not \"%2\"").arg(kMaxTargetSide).arg(value);
         else
             settings.target = QSize(w, h);
         sizeGiven = true;
@@ -110,6 +110,22 @@ QString FittingOptions::missing() const
     if (!outGiven)
         return QStringLiteral("--out is required");
     return {};
+}
+
+QStringList ReportOptions::flags()
+{
+    return {QStringLiteral("--quiet")};
+}
+
+bool ReportOptions::read(const QString &name, const QString &value)
+{
+    if (name == QLatin1String("--language"))
+        language = value;
+    else if (name == QLatin1String("--quiet"))
+        quiet = true;
+    else
+        return false;
+    return true;
 }
 
 QString readNumber(const QString &name, const QString &value, int min, int max, int &field)

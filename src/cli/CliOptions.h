@@ -31,6 +31,19 @@ struct FittingOptions {
     QString missing() const;
 };
 
+// The options of the commands that report their run, read the way `convert` reads them:
+// --language NAME|FILE, the language of the report (see CliTexts::load), and --quiet, nothing
+// but errors.
+struct ReportOptions {
+    QString language; // empty: English when the program has it
+    bool quiet = false;
+
+    // Those of them that take no value, for readArguments.
+    static QStringList flags();
+    // Takes the option when it is one of them and returns true; false for any other option.
+    bool read(const QString &name, const QString &value);
+};
+
 // Reads the option's whole number in min..max into `field`; the error text when it holds none.
 QString readNumber(const QString &name, const QString &value, int min, int max, int &field);
 

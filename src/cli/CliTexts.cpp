@@ -19,6 +19,7 @@ const std::vector<std::pair<const char *, const char *>> kRussianTexts = {
     {"Stopped", "Остановлено на %1; не сконвертировано записей: %2 из %3, записано файлов: %4."},
     {"NotConverted", "Не сконвертировано: %1"},
     {"GifFrames", "кадров: %1"},
+    {"VideoSummary", "Видео: %1, записано GIF: %2, с ошибкой: %3."},
 };
 
 bool builtIn(const QString &language)
@@ -63,4 +64,18 @@ std::optional<CliTexts> CliTexts::load(const QString &language, QString *error)
         return std::nullopt;
     }
     return texts;
+}
+
+void CliTexts::saveTemplate(IniFile &file)
+{
+    QList<std::pair<QString, QString>> entries;
+    for (const auto &[key, russian] : kRussianTexts)
+        entries.append({QString::fromLatin1(key), QString::fromUtf8(russian)});
+    file.writeStrings(section(), entries);
+}
+
+QString CliTexts::gifWritten(const QString &path, int width, int height, int frames) const
+{
+    return QStringLiteral("  -> %1 (%2x%3, %4)\n")
+        .arg(path, QString::number(width), QString::number(height), text("GifFrames").arg(frames));
 }

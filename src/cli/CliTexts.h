@@ -1,7 +1,7 @@
-// The texts quorvex-cli reports a conversion in, all from one language: the message table of
-// a language file (the counter, the closing messages, the GIF progress texts) and the report's
-// own texts, section CLI of the same file. Both fall back to the built-in Russian texts key by
-// key, as the program's message table does.
+// The texts quorvex-cli reports a run in (convert, video-gif), all from one language: the
+// message table of a language file (the counter, the closing messages, the GIF progress texts)
+// and the report's own texts, section CLI of the same file. Both fall back to the built-in
+// Russian texts key by key, as the program's message table does.
 #pragma once
 
 #include "lang/MessageTable.h"
@@ -10,6 +10,8 @@
 #include <QString>
 
 #include <optional>
+
+class IniFile;
 
 class CliTexts {
 public:
@@ -21,9 +23,15 @@ public:
     // program has it, else the built-in texts. nullopt with `error` set for a missing file.
     static std::optional<CliTexts> load(const QString &language, QString *error);
 
+    // Writes the report's own texts, in the built-in Russian, into section CLI of a language
+    // template; raises AppError when the file cannot be written.
+    static void saveTemplate(IniFile &file);
+
     const MessageTable &messages() const { return m_messages; }
     // The report's own text of that key, with %1, %2... for its values.
     QString text(const char *key) const { return m_texts.value(QString::fromLatin1(key)); }
+    // The report line of a GIF written: "  -> <path> (<width>x<height>, <frames>)".
+    QString gifWritten(const QString &path, int width, int height, int frames) const;
 
 private:
     MessageTable m_messages;

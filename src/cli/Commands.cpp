@@ -4,6 +4,7 @@
 #include "cli/ExportTemplateCommands.h"
 #include "cli/GifCommands.h"
 #include "cli/VideoGifCommand.h"
+#include "convert/ConversionSettings.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ const CliCommand kCommands[] = {
      "extensions are left out, and so are videos (.avi, .mp4, .mov, .3gp, .mkv, .webm), which the\n"
      "window hands to its video dialog: video-gif makes GIFs of them. --fit: stretch (proportions\n"
      "not kept), fit (proportions kept, the output takes the scaled size) or crop (scaled to cover\n"
-     "the size, the rest cut away, keeping --anchor). Defaults as the program starts: --fit crop\n"
-     "--anchor centre --quality 80.\n"
+     "the size, the rest cut away, keeping --anchor). --size: each side 1 to {max-side} pixels.\n"
+     "Defaults as the program starts: --fit crop --anchor centre --quality 80.\n"
      "JPEG photographs are first turned upright as their EXIF orientation says (the way the camera\n"
      "was held), unless --no-auto-orient. --max-kb N: each JPEG output takes the highest quality, up\n"
      "to --quality, whose file is at most N KB (1024 bytes); one that does not fit even at quality 1\n"
@@ -43,7 +44,7 @@ const CliCommand kCommands[] = {
      runConvert, false},
     {"video-gif",
      "--size WxH [--fit stretch|fit|crop] [--anchor top-left|top-right|bottom-left|bottom-right|centre] "
-     "--every K [--from F] [--to T] [--reverse] --delay N --out DIR FILE...",
+     "--every K [--from F] [--to T] [--reverse] --delay N [--quiet] [--language NAME|FILE] --out DIR FILE...",
      "Makes an endlessly looping animated GIF of every K-th frame of each video, as the video dialog\n"
      "adds a range's every k-th frame and creates its GIF: frames F, F+K, F+2K... up to T (frame 0\n"
      "is the first; by default from 0 to the last frame; a T beyond the video is its last frame),\n"
@@ -54,7 +55,9 @@ const CliCommand kCommands[] = {
      "of the FILEs or a GIF written earlier in the run (\"a.avi\" and \"a.mp4\" give a.gif and\n"
      "\"a (2).gif\"). Plays what FFmpeg plays, AVI and phones' videos alike. A video that cannot be\n"
      "opened, or has no frame in the range, is reported and the others are still made; the exit\n"
-     "status is then 1.",
+     "status is then 1. Prints each video, the GIF written of it and a summary; --quiet: nothing but\n"
+     "errors. --language as for convert: the report is in English unless it names another language\n"
+     "(its summary is the key VideoSummary of section CLI). --size: each side 1 to {max-side} pixels.",
      runVideoGif, false},
     {"gif-info", "FILE",
      "Describes a GIF file: its version, logical screen, colour table, loop count, and every frame\n"
@@ -71,13 +74,15 @@ const CliCommand kCommands[] = {
      runMakeGif, false},
     {"export-language", "[--name TEXT] FILE",
      "Writes the language template of every window (main window, About window, crop dialog, video\n"
-     "dialog, progress window) and the message table into FILE, in the built-in Russian texts: the\n"
-     "starting point of a translation, read back from Lang/ beside the program. Keys already in FILE\n"
-     "get their values replaced where they stand, other keys and sections stay. A new FILE is\n"
-     "written in UTF-8; a FILE in code page 1251 stays in it. --name also sets the caption of the\n"
-     "language in the language menu (GENERAL/Name). Exits with 1 when FILE cannot be written.\n"
-     "In the program, Ctrl+Shift+L in the main window writes the same templates, with the texts the\n"
-     "windows show at that moment, into the current language's file (Lang/<Language>.ini).",
+     "dialog, progress window), the message table and the report texts of quorvex-cli (section CLI)\n"
+     "into FILE, in the built-in Russian texts: the starting point of a translation, read back from\n"
+     "Lang/ beside the program. Keys already in FILE get their values replaced where they stand,\n"
+     "other keys and sections stay. A new FILE is written in UTF-8; a FILE in code page 1251 stays\n"
+     "in it. --name also sets the caption of the language in the language menu (GENERAL/Name). Exits\n"
+     "with 1 when FILE cannot be written.\n"
+     "In the program, Ctrl+Shift+L in the main window writes the windows' templates and the message\n"
+     "table, with the texts the windows show at that moment, into the current language's file\n"
+     "(Lang/<Language>.ini).",
      runExportLanguage, true},
     {"export-skin", "[--name TEXT] FILE",
      "Writes the skin template of every window (main window, About window, crop dialog, video\n"
@@ -110,6 +115,12 @@ const CliCommand *findCliCommand(const QString &name)
 
 namespace {
 
+// The command's description as --help prints it, with the size limit filled in.
+QString description(const CliCommand &command)
+{
+    return QString::fromUtf8(command.description).replace(QLatin1String("{max-side}"), QString::number(kMaxTargetSide));
+}
+
 void printExitStatus(QTextStream &out)
 {
     out << "Exit status:\n"
@@ -130,7 +141,7 @@ void printHelp(QTextStream &out)
            "Commands:\n";
     for (const CliCommand &command : cliCommands()) {
         out << "\n  " << command.name << ' ' << command.synopsis << "\n";
-        const QStringList lines = QString::fromUtf8(command.description).split(QLatin1Char('\n'));
+        const QStringList lines = description(command).split(QLatin1Char('\n'));
         for (const QString &line : lines)
             out << "      " << line << "\n";
     }
@@ -153,7 +164,7 @@ int runCli(const QStringList &args, QTextStream &out, QTextStream &err)
         const QStringList rest = args.mid(1);
         if (rest.contains(QLatin1String("--help"))) {
             out << "Usage: quorvex-cli " << command->name << ' ' << command->synopsis << "\n\n"
-                << command->description << "\n\n";
+                << description(*command) << "\n\n";
             printExitStatus(out);
             return 0;
         }

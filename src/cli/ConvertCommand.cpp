@@ -15,10 +15,9 @@ namespace {
 
 struct Options {
     FittingOptions fitting;
-    QString language; // empty: English when the program has it
+    ReportOptions report;
     int jobs = QThread::idealThreadCount();
     bool keepGoing = false;
-    bool quiet = false;
     QStringList files;
 };
 
@@ -28,10 +27,10 @@ std::optional<Options> parse(const QStringList &args, QString *error)
     Options options;
     ConversionSettings &settings = options.fitting.settings;
     options.files = readArguments(
-        args, {QStringLiteral("--no-auto-orient"), QStringLiteral("--keep-going"), QStringLiteral("--quiet")},
+        args, QStringList{QStringLiteral("--no-auto-orient"), QStringLiteral("--keep-going")} + ReportOptions::flags(),
         [&](const QString &name, const QString &value) {
             QString wrong;
-            if (options.fitting.read(name, value, &wrong))
+            if (options.fitting.read(name, value, &wrong) || options.report.read(name, value))
                 return wrong;
             if (name == QLatin1String("--quality"))
                 return readNumber(name, value, 1, 100, settings.quality);
@@ -39,14 +38,10 @@ std::optional<Options> parse(const QStringList &args, QString *error)
                 return readNumber(name, value, 1, 1 << 20, settings.maxKb);
             if (name == QLatin1String("--jobs"))
                 return readNumber(name, value, 1, 256, options.jobs);
-            if (name == QLatin1String("--language"))
-                options.language = value;
-            else if (name == QLatin1String("--no-auto-orient"))
+            if (name == QLatin1String("--no-auto-orient"))
                 settings.autoOrient = false;
             else if (name == QLatin1String("--keep-going"))
                 options.keepGoing = true;
-            else if (name == QLatin1String("--quiet"))
-                options.quiet = true;
             else
                 return QStringLiteral("unknown option %1").arg(name);
             return QString();
@@ -104,7 +99,7 @@ int runConvert(const QStringList &args, QTextStream &out, QTextStream &err)
     const std::optional<Options> options = parse(args, &error);
     if (!options)
         return usageError("convert", error, err);
-    const std::optional<CliTexts> texts = CliTexts::load(options->language, &error);
+    const std::optional<CliTexts> texts = CliTexts::load(options->report.language, &error);
     if (!texts)
         return usageError("convert", error, err);
     const MessageTable &messages = texts->messages();
@@ -121,7 +116,7 @@ int runConvert(const QStringList &args, QTextStream &out, QTextStream &err)
         return 1;
     }
 
-    ProgressLine progress(out, !options->quiet && ::isatty(STDOUT_FILENO));
+    ProgressLine progress(out, !options->report.quiet && ::isatty(STDOUT_FILENO));
     int written = 0, renamed = 0, oversized = 0, failed = 0;
     QString stoppedAt; // the first failing entry, when a failure stops the run
     QStringList notConverted;
@@ -138,7 +133,7 @@ int runConvert(const QStringList &args, QTextStream &out, QTextStream &err)
                 return;
             }
             progress.hide();
-            if (!options->quiet)
+            if (!options->report.quiet)
                 out << messages.pictureCounter(index + 1, int(total)) << ": " << entry << "\n" << report.lines;
             written += report.written ? 1 : 0;
             renamed += report.renamed ? 1 : 0;
@@ -168,7 +163,7 @@ int runConvert(const QStringList &args, QTextStream &out, QTextStream &err)
     }
     // The closing message is one line here, with the renamed and oversized outputs when there
     // are any.
-    if (!options->quiet) {
+    if (!options->report.quiet) {
         out << messages.finishedMessage(renamed, oversized).replace(QLatin1Char('\n'), QLatin1Char(' ')) << ' '
             << texts->text("Summary").arg(count(total), count(written), count(total - written - failed));
         if (failed > 0)

@@ -36,9 +36,7 @@ public:
 private:
     void gifWritten(const QString &path, const std::shared_ptr<const TGIFImage> &gif) override
     {
-        m_lines += QStringLiteral("  -> %1 (%2x%3, %4)\n")
-                       .arg(path, QString::number(gif->width()), QString::number(gif->height()),
-                            m_texts.text("GifFrames").arg(gif->count()));
+        m_lines += m_texts.gifWritten(path, gif->width(), gif->height(), gif->count());
     }
 
     const CliTexts &m_texts;

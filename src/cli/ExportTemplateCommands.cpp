@@ -4,6 +4,7 @@
 #include "base/Error.h"
 #include "base/IniFile.h"
 #include "base/ProgramFolder.h"
+#include "cli/CliTexts.h"
 #include "lang/SaveLanguageTemplate.h"
 #include "skins/SaveSkinTemplate.h"
 #include "widgets/ProgramWindows.h"
@@ -69,6 +70,7 @@ int runExportLanguage(const QStringList &args, QTextStream &out, QTextStream &er
     return exportTemplate(args, out, err, QStringLiteral("export-language"), QStringLiteral("Language"),
                           [](const AllWindows &windows, IniFile &file) {
                               SaveLanguageTemplates(ProgramWindows::registries(), file, windows.form1.messages());
+                              CliTexts::saveTemplate(file);
                           });
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "cli/CliOptions.h"
+#include "cli/CliTexts.h"
 #include "convert/EntryKind.h"
 #include "convert/Geometry.h"
 #include "convert/OutputNames.h"
@@ -20,6 +21,7 @@ namespace {
 
 struct Options {
     FittingOptions fitting; // target, fitting and output folder
+    ReportOptions report;
     int every = 0;
     int from = 0;
     std::optional<int> to; // the last frame when not given
@@ -33,10 +35,10 @@ std::optional<Options> parse(const QStringList &args, QString *error)
     Options options;
     constexpr int kAnyFrame = std::numeric_limits<int>::max();
     options.files = readArguments(
-        args, {QStringLiteral("--reverse")},
+        args, QStringList{QStringLiteral("--reverse")} + ReportOptions::flags(),
         [&](const QString &name, const QString &value) {
             QString wrong;
-            if (options.fitting.read(name, value, &wrong))
+            if (options.fitting.read(name, value, &wrong) || options.report.read(name, value))
                 return wrong;
             if (name == QLatin1String("--every"))
                 return readNumber(name, value, 1, 9999, options.every);
@@ -105,6 +107,10 @@ int runVideoGif(const QStringList &args, QTextStream &out, QTextStream &err)
     const std::optional<Options> options = parse(args, &error);
     if (!options)
         return usageError("video-gif", error, err);
+    const std::optional<CliTexts> texts = CliTexts::load(options->report.language, &error);
+    if (!texts)
+        return usageError("video-gif", error, err);
+    const bool report = !options->report.quiet;
     QStringList videos;
     for (const QString &file : options->files)
         videos << QFileInfo(file).absoluteFilePath();
@@ -117,15 +123,17 @@ int runVideoGif(const QStringList &args, QTextStream &out, QTextStream &err)
     OutputNames names(videos);
     int written = 0;
     for (const QString &video : videos) {
-        out << video << "\n";
-        out.flush();
+        if (report) {
+            out << video << "\n";
+            out.flush();
+        }
         try {
             const std::shared_ptr<TGIFImage> gif = videoGif(video, *options);
             const QString path =
                 names.claim(outputPath(options->fitting.settings.outputFolder, video, QStringLiteral("gif")));
             gif->saveToFile(path);
-            out << "  -> " << path << " (" << gif->width() << "x" << gif->height() << ", " << gif->count()
-                << " frames)\n";
+            if (report)
+                out << texts->gifWritten(path, gif->width(), gif->height(), gif->count());
             ++written;
         } catch (const AppError &e) {
             out.flush();
@@ -133,6 +141,9 @@ int runVideoGif(const QStringList &args, QTextStream &out, QTextStream &err)
             err.flush();
         }
     }
-    out << videos.size() << " videos, " << written << " GIFs written, " << (videos.size() - written) << " failed.\n";
+    const auto count = [](qsizetype number) { return QString::number(number); };
+    if (report)
+        out << texts->text("VideoSummary").arg(count(videos.size()), count(written), count(videos.size() - written))
+            << "\n";
     return written == videos.size() ? 0 : 1;
 }

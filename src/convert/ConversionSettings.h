@@ -6,8 +6,12 @@
 #include <QSize>
 #include <QString>
 
+// The largest side of a target picture, in pixels (the smallest is 1): room for today's phone
+// screens, 1440 x 3200 and more, and for the tablets beside them.
+inline constexpr int kMaxTargetSide = 4096;
+
 struct ConversionSettings {
-    QSize target{128, 96}; // each side 1..1024
+    QSize target{128, 96}; // each side 1..kMaxTargetSide
     FitMode fitMode = FitMode::Crop;
     CropAnchor anchor = CropAnchor::Centre;
     bool alwaysShowCropDialog = false; // the hand-picked anchor shows the dialog even when proportions match

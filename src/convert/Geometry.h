@@ -7,7 +7,7 @@
 
 #include <QSize>
 
-// The TargetPicture size and DrawRect for a `source` fitted to `target` (each side 1..1024).
+// The TargetPicture size and DrawRect for a `source` fitted to `target` (each side 1..kMaxTargetSide).
 // For the hand-picked anchor the crop step replaces the DrawRect; until then it is the
 // centre's.
 OutputGeometry computeGeometry(QSize source, QSize target, FitMode mode, CropAnchor anchor);

@@ -4,6 +4,8 @@
 #include "Form1Fixture.h"
 
 #include "catalogue/BrandLogo.h"
+#include "catalogue/Catalogue.h"
+#include "convert/ConversionSettings.h"
 #include "widgets/ImageControl.h"
 #include "widgets/SpinEdit.h"
 
@@ -52,6 +54,7 @@ protected:
     {
         const QListWidgetItem *item = list->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive).value(0);
         ASSERT_NE(item, nullptr) << name.toStdString();
+        list->scrollToItem(item); // the user scrolls an entry into sight before pressing it
         QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(item).center());
     }
     // Replaces a size field's text by typing, as the user does.
@@ -276,8 +279,8 @@ TEST_F(CataloguePageTest, NamesTheFileCannotHoldAreRefusedWithAMessage)
 
 TEST_F(CataloguePageTest, SizesThatAreNoNumbersShowTheBadNumberBox)
 {
-    start("[A]\n1 wide=2000-50\n2 bad width=abc-50\n3 bad height=176-x\n4 no dash=176\n");
-    EXPECT_EQ(size(), QSize(1024, 50)); // brought to the nearer bound
+    start("[A]\n1 wide=5000-50\n2 bad width=abc-50\n3 bad height=176-x\n4 no dash=176\n");
+    EXPECT_EQ(size(), QSize(kMaxTargetSide, 50)); // brought to the nearer bound
 
     struct Case {
         const char *model;
@@ -285,7 +288,7 @@ TEST_F(CataloguePageTest, SizesThatAreNoNumbersShowTheBadNumberBox)
         const char *error;
     };
     const Case cases[] = {
-        {"2 bad width", QSize(1024, 50), "'abc' is not a valid integer value"},
+        {"2 bad width", QSize(kMaxTargetSide, 50), "'abc' is not a valid integer value"},
         {"3 bad height", QSize(176, 50), "'x' is not a valid integer value"},
         {"4 no dash", QSize(176, 50), "'' is not a valid integer value"},
     };
@@ -310,6 +313,39 @@ TEST_F(CataloguePageTest, LogosChooseTheirManufacturerInAnyLetterCase)
     EXPECT_EQ(chosen(lbFirma), QStringLiteral("NOKIA"));
     for (const QString &name : BrandLogo::names())
         EXPECT_EQ(control<ImageControl>(name.toLatin1().constData())->picture().size(), QSize(80, 20));
+}
+
+// The shipped catalogue: every maker in the list by name, the twelve with a logo and the others
+// alike, and today's screens taken whole into the size fields.
+TEST_F(CataloguePageTest, MakersWithoutALogoAreChosenByNameAndGiveTodaysSizes)
+{
+    QFile shipped(QStringLiteral(QUORVEX_DATA "/model.ini"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    start(shipped.readAll());
+    EXPECT_EQ(texts(lbFirma), Catalogue(path(QStringLiteral("model.ini"))).manufacturers());
+
+    struct Case {
+        const char *maker;
+        bool logo;
+        const char *model;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"Google", false, "Pixel 8 Pro", {1344, 2992}},
+        {"Sony", false, "Xperia 1 V", {1644, 3840}},
+        {"Apple", false, "iPhone 15", {1179, 2556}},
+        {"SAMSUNG", true, "Galaxy S24 Ultra", {1440, 3120}},
+    };
+    for (const Case &phone : cases) {
+        SCOPED_TRACE(phone.model);
+        const QString maker = QString::fromLatin1(phone.maker);
+        EXPECT_EQ(m_form->findChild<ImageControl *>(QStringLiteral("im") + maker) != nullptr, phone.logo);
+        chooseFirma(maker);
+        chooseModel(QString::fromLatin1(phone.model));
+        EXPECT_EQ(chosen(lbFirma), maker);
+        EXPECT_EQ(size(), phone.size);
+    }
+    EXPECT_TRUE(m_dialogs.calls().empty());
 }
 
 TEST_F(CataloguePageTest, WithoutACatalogueOnlyAddingAManufacturerAsksAndItFails)

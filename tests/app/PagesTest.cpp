@@ -1,6 +1,7 @@
 #include "Form1Fixture.h"
 
 #include "app/PageFitting.h"
+#include "convert/ConversionSettings.h"
 #include "widgets/ImageControl.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
@@ -187,7 +188,7 @@ TEST_F(PagesTest, SizeEditsStartAt128By96AndClampToTheirRange)
     EXPECT_EQ(width->value(), 128);
     EXPECT_EQ(height->value(), 96);
     EXPECT_EQ(width->minimum(), 1);
-    EXPECT_EQ(height->maximum(), 1024);
+    EXPECT_EQ(height->maximum(), kMaxTargetSide);
 }
 
 TEST_F(PagesTest, DeleteKeyRemovesTheSelectedWorkListEntries)

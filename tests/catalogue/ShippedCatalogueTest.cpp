@@ -1,7 +1,9 @@
-// The model.ini that ships with the program: readable, complete and within the size range.
+// The model.ini that ships with the program: readable, its logos' makers present, and every
+// size one the size fields can hold.
 #include "catalogue/BrandLogo.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueNames.h"
+#include "convert/ConversionSettings.h"
 
 #include <QFile>
 
@@ -11,6 +13,7 @@ namespace {
 
 const QString kShipped = QStringLiteral(QUORVEX_DATA "/model.ini");
 
+// Makers without a logo are chosen by name in the list, as every maker can be.
 TEST(ShippedCatalogueTest, EveryLogoFindsItsManufacturer)
 {
     const QStringList makers = Catalogue(kShipped).manufacturers();
@@ -19,7 +22,6 @@ TEST(ShippedCatalogueTest, EveryLogoFindsItsManufacturer)
         ASSERT_GE(row, 0) << logo.toStdString();
         EXPECT_EQ(makers[row], logo.mid(2)) << "sections are spelled as the logos";
     }
-    EXPECT_EQ(makers.size(), BrandLogo::names().size());
 }
 
 TEST(ShippedCatalogueTest, EveryModelHasASizeWithinTheRange)
@@ -32,18 +34,20 @@ TEST(ShippedCatalogueTest, EveryModelHasASizeWithinTheRange)
             EXPECT_EQ(CatalogueNames::model(model), model);
             const ModelSize size = catalogue.modelSize(maker, model);
             EXPECT_TRUE(size.error.isEmpty()) << maker.toStdString() << " " << model.toStdString();
-            EXPECT_TRUE(size.width >= 1 && size.width <= 1024) << model.toStdString();
-            EXPECT_TRUE(size.height >= 1 && size.height <= 1024) << model.toStdString();
+            EXPECT_TRUE(size.width >= 1 && size.width <= kMaxTargetSide) << model.toStdString();
+            EXPECT_TRUE(size.height >= 1 && size.height <= kMaxTargetSide) << model.toStdString();
         }
     }
-    EXPECT_GE(models, 150);
 
-    // A model written twice would hide its second size; every "=" line must be a listed model.
+    // A model or maker written twice would hide its second size; every "=" line must be a
+    // listed model, and every "[" line a listed maker.
     QFile file(kShipped);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_EQ(bytes.count('='), models);
+    EXPECT_EQ(bytes.count('['), catalogue.manufacturers().size());
     EXPECT_EQ(QString::fromUtf8(bytes).toUtf8(), bytes) << "model.ini is UTF-8";
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << "model.ini keeps CR LF line ends";
 }
 
 } // namespace

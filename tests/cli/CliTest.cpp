@@ -53,6 +53,7 @@ TEST(Cli, HelpDocumentsEveryCommand)
     const CliResult convertHelp = cli({QStringLiteral("convert"), QStringLiteral("--help")});
     EXPECT_EQ(convertHelp.exitCode, 0);
     EXPECT_TRUE(convertHelp.out.startsWith(QLatin1String("Usage: quorvex-cli ") + QLatin1String(kSynopsis)));
+    EXPECT_TRUE(convertHelp.out.contains(QLatin1String("--size: each side 1 to 4096 pixels.")));
 
     const CliResult none = cli({});
     EXPECT_EQ(none.exitCode, 2);
@@ -256,7 +257,8 @@ TEST_F(CliTest, AWrongCommandLineExitsWithTwo)
         {{QStringLiteral("--size"), QStringLiteral("32x24"), a}, "--out is required"},
         {{QStringLiteral("--size"), QStringLiteral("32x24"), QStringLiteral("--out"), o}, "no files to convert"},
         {{QStringLiteral("--size"), QStringLiteral("0x24"), QStringLiteral("--out"), o, a}, "--size wants WxH"},
-        {{QStringLiteral("--size"), QStringLiteral("1025x24"), QStringLiteral("--out"), o, a}, "--size wants WxH"},
+        {{QStringLiteral("--size"), QStringLiteral("4097x24"), QStringLiteral("--out"), o, a},
+         "--size wants WxH, each side 1..4096, not \"4097x24\""},
         {{QStringLiteral("--size"), QStringLiteral("32*24"), QStringLiteral("--out"), o, a}, "--size wants WxH"},
         {{QStringLiteral("--size"), QStringLiteral("32x24"), QStringLiteral("--fit"), QStringLiteral("zoom"),
           QStringLiteral("--out"), o, a},
@@ -309,6 +311,14 @@ TEST_F(CliTest, ExportLanguageWritesTheTemplateOfEveryWindow)
     EXPECT_TRUE(text.contains(QStringLiteral("\nGoToFrame=Переходим на кадр\nFrame=Кадр\nConv3=")));
     EXPECT_TRUE(text.contains(QStringLiteral("исходные картинки: %1.\nConv4=")));
     EXPECT_TRUE(text.contains(QStringLiteral("предела размера: %1.\n\n[fmAbout]\n")));
+
+    // The report texts of quorvex-cli come last, every one the shipped English translates.
+    EXPECT_TRUE(text.contains(QStringLiteral("\n\n[CLI]\nSummary=Записей: %1, записано файлов: %2, пропущено: %3.\n")))
+        << text.toStdString();
+    const IniFile written(file);
+    const IniFile english(QStringLiteral(QUORVEX_DATA "/Lang/English.ini"));
+    EXPECT_EQ(written.sectionNames().last(), QStringLiteral("CLI"));
+    EXPECT_EQ(written.keyNames(QStringLiteral("CLI")), english.keyNames(QStringLiteral("CLI")));
 }
 
 // The shipped Russian.ini is a fresh export of the built-in texts as they are today; after

@@ -19,7 +19,7 @@ constexpr int kFrames = 60;
 
 const char *kSynopsis = "video-gif --size WxH [--fit stretch|fit|crop] "
                         "[--anchor top-left|top-right|bottom-left|bottom-right|centre] --every K [--from F] [--to T] "
-                        "[--reverse] --delay N --out DIR FILE...";
+                        "[--reverse] --delay N [--quiet] [--language NAME|FILE] --out DIR FILE...";
 
 struct VideoFile {
     const char *name;
@@ -186,6 +186,44 @@ TEST_F(VideoGifCliTest, NamesNeverCollideAndAFailingVideoLeavesTheOthersDone)
     EXPECT_TRUE(QDir(out("none")).entryList(QDir::Files).isEmpty());
 }
 
+// The report speaks the language asked for, English by default, or nothing but errors.
+TEST_F(VideoGifCliTest, TheLanguageOfTheReportAndQuietRuns)
+{
+    const QString damaged = out("damaged.avi");
+    ASSERT_TRUE(writeFile(damaged, "RIFF not a video"));
+    const QStringList run = {"--size", "40x30", "--every", "20", "--delay", "20", "--out", out("gifs")};
+    const QString gif = out("gifs/mpeg4.gif");
+    const struct {
+        QStringList language;
+        QString written;
+        QString summary;
+    } cases[] = {
+        {{}, "  -> %1 (40x30, 3 frames)\n", "2 videos, 1 GIFs written, 1 failed.\n"},
+        {{"--language", "English"}, "  -> %1 (40x30, 3 frames)\n", "2 videos, 1 GIFs written, 1 failed.\n"},
+        {{"--language", "Russian"},
+         QStringLiteral("  -> %1 (40x30, кадров: 3)\n"),
+         QStringLiteral("Видео: 2, записано GIF: 1, с ошибкой: 1.\n")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language.join(QLatin1Char(' ')).toStdString());
+        QFile::remove(gif);
+        const CliResult result = videoGif(run + c.language + QStringList{video("mpeg4.avi"), damaged});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.out, video("mpeg4.avi") + "\n" + c.written.arg(gif) + damaged + "\n" + c.summary);
+        EXPECT_TRUE(
+            result.err.startsWith(QStringLiteral("quorvex-cli video-gif: Cannot open the video %1: ").arg(damaged)))
+            << result.err.toStdString();
+    }
+
+    QFile::remove(gif);
+    const CliResult quiet = videoGif(run + QStringList{"--quiet", video("mpeg4.avi"), damaged});
+    EXPECT_EQ(quiet.exitCode, 1);
+    EXPECT_EQ(quiet.out, QString());
+    EXPECT_TRUE(quiet.err.startsWith(QStringLiteral("quorvex-cli video-gif: Cannot open the video %1: ").arg(damaged)))
+        << quiet.err.toStdString();
+    EXPECT_TRUE(QFile::exists(gif));
+}
+
 TEST_F(VideoGifCliTest, AWrongCommandLineExitsWithTwo)
 {
     const QString v = video("mpeg4.avi");
@@ -209,6 +247,8 @@ TEST_F(VideoGifCliTest, AWrongCommandLineExitsWithTwo)
         {{"--size", "40x30", "--quality", "80", "--every", "10", "--delay", "20", "--out", o, v},
          "unknown option --quality"},
         {{"--size", "40x30", "--every"}, "--every needs a value"},
+        {{"--size", "40x30", "--every", "10", "--delay", "20", "--language", "Klingon", "--out", o, v},
+         "--language: no language file "},
     };
     for (const auto &c : cases) {
         const CliResult result = videoGif(c.args);

@@ -1,6 +1,7 @@
 // The fitting geometry, case by case: the edge cases that matter, the ties of Nearest,
 // and the hand-picked rectangle.
 #include "convert/Geometry.h"
+#include "convert/ConversionSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,8 @@ struct Case {
 
 using A = CropAnchor;
 constexpr FitMode S = FitMode::Stretch, C = FitMode::Crop, F = FitMode::Fit;
+
+constexpr int kMax = kMaxTargetSide; // the largest target side
 
 const Case kCases[] = {
     // Equal ratios in Crop: ScaledSize is the target, nothing is cut, whatever the anchor.
@@ -60,7 +63,7 @@ const Case kCases[] = {
     // Stretch: the target, the whole of it, whatever the anchor.
     {{400, 100}, {128, 96}, S, A::Centre, {128, 96}, {0, 0, 128, 96}},
     {{100, 200}, {101, 80}, S, A::BottomRight, {101, 80}, {0, 0, 101, 80}},
-    {{1, 1}, {1024, 1024}, S, A::HandPicked, {1024, 1024}, {0, 0, 1024, 1024}},
+    {{1, 1}, {kMax, kMax}, S, A::HandPicked, {kMax, kMax}, {0, 0, kMax, kMax}},
     // Tiny sources enlarge.
     {{1, 1}, {3, 2}, C, A::Centre, {3, 2}, {0, -0, 3, 3}},
     {{1, 1}, {3, 2}, F, A::Centre, {2, 2}, {0, 0, 2, 2}},

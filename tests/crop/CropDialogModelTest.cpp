@@ -1,6 +1,7 @@
 // The crop dialog's logic: opening, the skip rule, drag, frame sizes, turns, brightness and
 // the rectangle handed to the run.
 #include "convert/CropDialogModel.h"
+#include "convert/ConversionSettings.h"
 #include "convert/Geometry.h"
 
 #include "picture/Brightness.h"
@@ -45,10 +46,10 @@ TEST(CropDialogOpening, DisplaySizeAndFrameFollowThePictureAndTheTarget)
     } cases[] = {
         {{800, 600}, {128, 160}, {400, 300}, {0, 0, 240, 300}, true, false},
         {{600, 800}, {128, 96}, {300, 400}, {0, 0, 300, 225}, false, true},
-        {{1000, 300}, {101, 80}, {400, 120}, {0, 0, 152, 120}, true, false}, // 151.5 goes to 152
-        {{1600, 10}, {5, 1}, {400, 2}, {0, 0, 10, 2}, true, false},          // 2.5 goes to 2
-        {{2400, 3}, {128, 96}, {400, 1}, {0, 0, 1, 1}, true, false},         // 0.5 would be no height
-        {{10, 400}, {1024, 1}, {10, 400}, {0, 0, 10, 1}, false, true},       // 0.01 would be no frame
+        {{1000, 300}, {101, 80}, {400, 120}, {0, 0, 152, 120}, true, false},     // 151.5 goes to 152
+        {{1600, 10}, {5, 1}, {400, 2}, {0, 0, 10, 2}, true, false},              // 2.5 goes to 2
+        {{2400, 3}, {128, 96}, {400, 1}, {0, 0, 1, 1}, true, false},             // 0.5 would be no height
+        {{10, 400}, {kMaxTargetSide, 1}, {10, 400}, {0, 0, 10, 1}, false, true}, // 0.002 would be no frame
     };
     for (const auto &c : cases) {
         const OpenDialog open(c.picture, c.target);
