@@ -76,5 +76,5 @@ int runExportSkin(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     return exportTemplate(
         args, out, err, QStringLiteral("export-skin"), QStringLiteral("Skin"),
-        [](const AllWindows &, IniFile &file) { SaveSkinTemplates(ProgramWindows::registries(), file); });
+        [](const AllWindows &, IniFile &file) { saveSkinTemplates(ProgramWindows::registries(), file); });
 }
