@@ -1,24 +1,14 @@
 #include "cli/ExportTemplateCommands.h"
 
-#include "app/AllWindows.h"
-#include "base/Error.h"
-#include "base/IniFile.h"
-#include "base/ProgramFolder.h"
-#include "lang/SaveLanguageTemplate.h"
-#include "skins/SaveSkinTemplate.h"
-#include "widgets/ProgramWindows.h"
-
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QTemporaryDir>
-
-#include <functional>
+#include <QProcess>
 
 namespace {
 
-// [--name TEXT] FILE: the windows' template written into FILE by `write`, with GENERAL/Name
-// first when --name gives it.
+// [--name TEXT] FILE, handed to `quorvex <programOption> FILE [--name TEXT]`.
 int exportTemplate(const QStringList &args, QTextStream &out, QTextStream &err, const QString &command,
-                   const QString &what, const std::function<void(const AllWindows &, IniFile &)> &write)
+                   const QString &programOption)
 {
     QString name;
     QStringList files;
@@ -40,41 +30,36 @@ int exportTemplate(const QStringList &args, QTextStream &out, QTextStream &err, 
             << "Usage: quorvex-cli " << command << " [--name TEXT] FILE\n";
         return 2;
     }
-    const QString path = QFileInfo(files.first()).absoluteFilePath();
 
-    // The windows are built in an empty program folder, so no settings, language or skin of
-    // an installation touches them: they show their built-in texts and look, as on a first start.
-    QTemporaryDir emptyFolder;
-    ProgramFolder::setPathForTesting(emptyFolder.path());
-    const AllWindows windows;
-    ProgramFolder::setPathForTesting(QString());
-
-    IniFile file(path);
-    try {
-        if (!name.isEmpty())
-            file.writeString(QStringLiteral("GENERAL"), QStringLiteral("Name"), name);
-        write(windows, file);
-    } catch (const AppError &e) {
-        err << "quorvex-cli " << command << ": " << e.message() << "\n";
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/quorvex");
+    if (!QFileInfo(program).isExecutable()) {
+        err << "quorvex-cli " << command << ": the program quorvex, which builds the windows, is not beside "
+            << "quorvex-cli (looked for " << program << ")\n";
         return 1;
     }
-    out << what << " template of " << ProgramWindows::registries().size() << " windows written to " << path << "\n";
-    return 0;
+    QStringList programArgs = {programOption, QFileInfo(files.first()).absoluteFilePath()};
+    if (!name.isEmpty())
+        programArgs << QStringLiteral("--name") << name;
+    QProcess process;
+    process.start(program, programArgs);
+    const bool finished = process.waitForFinished(-1);
+    out << QString::fromLocal8Bit(process.readAllStandardOutput());
+    err << QString::fromLocal8Bit(process.readAllStandardError());
+    if (!finished || process.exitStatus() != QProcess::NormalExit) {
+        err << "quorvex-cli " << command << ": " << program << " did not finish: " << process.errorString() << "\n";
+        return 1;
+    }
+    return process.exitCode();
 }
 
 } // namespace
 
 int runExportLanguage(const QStringList &args, QTextStream &out, QTextStream &err)
 {
-    return exportTemplate(args, out, err, QStringLiteral("export-language"), QStringLiteral("Language"),
-                          [](const AllWindows &windows, IniFile &file) {
-                              SaveLanguageTemplates(ProgramWindows::registries(), file, windows.form1.messages());
-                          });
+    return exportTemplate(args, out, err, QStringLiteral("export-language"), QStringLiteral("--export-language"));
 }
 
 int runExportSkin(const QStringList &args, QTextStream &out, QTextStream &err)
 {
-    return exportTemplate(
-        args, out, err, QStringLiteral("export-skin"), QStringLiteral("Skin"),
-        [](const AllWindows &, IniFile &file) { saveSkinTemplates(ProgramWindows::registries(), file); });
+    return exportTemplate(args, out, err, QStringLiteral("export-skin"), QStringLiteral("--export-skin"));
 }
