@@ -69,6 +69,14 @@ void showModeChosen(QWidget *label, bool chosen)
     label->setFont(font);
 }
 
+void showChecked(QRadioButton *button, bool checked)
+{
+    if (checked)
+        button->setChecked(true);
+    else
+        uncheckRadioButton(button);
+}
+
 RadioGroup *createGroup(ComponentRegistry &components, QWidget *parent, const QString &name, const QRect &place,
                         const QStringList &items)
 {
@@ -272,12 +280,7 @@ void PageFitting::showChoice()
     rg1->setItemIndex(int(m_choice.mode()));
     rgTB->setItemIndex(m_choice.verticalSide());
     rgLR->setItemIndex(m_choice.horizontalSide());
-    for (QRadioButton *button : {rbCenter, rbOther}) {
-        const bool checked = button == rbCenter ? m_choice.centreChosen() : m_choice.handPickedChosen();
-        if (checked)
-            button->setChecked(true);
-        else
-            uncheckRadioButton(button);
-    }
+    showChecked(rbCenter, m_choice.centreChosen());
+    showChecked(rbOther, m_choice.handPickedChosen());
     cbAlways->setVisible(m_choice.offersCropDialog());
 }
