@@ -156,7 +156,7 @@ MainWindow::MainWindow() : m_components(this)
     markLanguageItem(m_languageName);
     markSkinItem(m_skinName);
     restoreFolders();
-    runHandler([this] { applyLanguage(); });
+    runHandler([this] { applyCurrentLanguage(); });
     loadCatalogue();
     // A skin picture that cannot be read is reported, and the start goes on.
     runHandler([this] { applySkinTo(m_components); });
@@ -294,13 +294,13 @@ void MainWindow::chooseLanguage(QAction *item)
 {
     m_languageName = m_languageMenu.nameOf(item);
     markLanguageItem(m_languageName);
-    applyLanguage();
+    applyCurrentLanguage();
 }
 
-void MainWindow::applyLanguage()
+void MainWindow::applyCurrentLanguage()
 {
     m_qtTranslation.follow(m_languageName);
-    ApplyLanguage(m_components, m_languageName, m_messages);
+    applyLanguage(m_components, m_languageName, m_messages);
     m_page4->showWorkListCount();
 }
 
@@ -375,7 +375,7 @@ void MainWindow::showPage(WizardPage page)
 void MainWindow::setConversionWindows(TfmRezak *fmRezak, TfmGauge *fmGauge, VideoDialog *fmFilm)
 {
     m_page4->setWindows({fmRezak, fmGauge, fmFilm,
-                         [this](ComponentRegistry &window) { ApplyLanguage(window, m_languageName, m_messages); },
+                         [this](ComponentRegistry &window) { applyLanguage(window, m_languageName, m_messages); },
                          [this](ComponentRegistry &window) { applySkinTo(window); }});
 }
 

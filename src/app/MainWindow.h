@@ -68,7 +68,7 @@ private:
     void buildLanguageMenu();
     void chooseLanguage(QAction *item);
     // The current language on the main window, on Qt's own texts and on page 4's counter.
-    void applyLanguage();
+    void applyCurrentLanguage();
     // The hidden template buttons: the main window's skin template; every window's language
     // and skin templates.
     void saveMainSkinTemplate();

@@ -96,7 +96,7 @@ void MainWindow::showAbout()
     AboutWindow *about = AboutWindow::find();
     if (!about)
         return;
-    ApplyLanguage(about->components(), m_languageName, m_messages);
+    applyLanguage(about->components(), m_languageName, m_messages);
     applySkinTo(about->components());
     about->move(frameGeometry().center() - about->rect().center());
     about->exec();

@@ -65,7 +65,7 @@ void MainWindow::saveMainSkinTemplate()
 void MainWindow::saveAllTemplates()
 {
     IniFile languageFile = LanguageFile::open(m_languageName);
-    SaveLanguageTemplates(ProgramWindows::registries(), languageFile, m_messages);
+    saveLanguageTemplates(ProgramWindows::registries(), languageFile, m_messages);
     saveSkinTemplates();
 }
 

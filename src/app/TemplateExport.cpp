@@ -58,7 +58,7 @@ int writeTemplate(const ExportRequest &request, QTextStream &out, QTextStream &e
         if (!request.name.isEmpty())
             file.writeString(QStringLiteral("GENERAL"), QStringLiteral("Name"), request.name);
         if (request.language)
-            SaveLanguageTemplates(ProgramWindows::registries(), file, windows.form1.messages());
+            saveLanguageTemplates(ProgramWindows::registries(), file, windows.form1.messages());
         else
             saveSkinTemplates(ProgramWindows::registries(), file);
     } catch (const AppError &e) {

@@ -109,7 +109,7 @@ TEST_P(LabelFitTest, EveryTextFitsItsControl)
     AllWindows windows;
     MessageTable messages;
     for (ComponentRegistry *window : ProgramWindows::registries())
-        ApplyLanguage(*window, language, messages);
+        applyLanguage(*window, language, messages);
 
     for (ComponentRegistry *window : ProgramWindows::registries()) {
         SCOPED_TRACE(window->windowName().toStdString());
