@@ -2,18 +2,18 @@
 // crop dialog, the video dialog, the About window and the progress window.
 #pragma once
 
-#include "app/TForm1.h"
-#include "app/TfmAbout.h"
+#include "app/AboutWindow.h"
+#include "app/MainWindow.h"
 #include "convert/TfmGauge.h"
 #include "convert/TfmRezak.h"
-#include "video/TfmFilm.h"
+#include "video/VideoDialog.h"
 
 struct AllWindows {
     AllWindows() { form1.setConversionWindows(&fmRezak, &fmGauge, &fmFilm); }
 
-    TForm1 form1;
+    MainWindow form1;
     TfmRezak fmRezak;
-    TfmFilm fmFilm;
-    TfmAbout fmAbout;
+    VideoDialog fmFilm;
+    AboutWindow fmAbout;
     TfmGauge fmGauge{&form1, form1.messages()};
 };

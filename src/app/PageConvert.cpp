@@ -1,3 +1,13 @@
+// Page 4's components by the names language and skin files give them:
+//   name        control                                          handler
+//   pa_4        the page (PageConvert)
+//   imPa_4      background picture
+//   lb2         the work list                                    setWorkList; Delete: removeSelectedOnDelete
+//   pb          the gauge of a run
+//   btnGo       starts the run                                   convert (PageConvertRun.cpp)
+//   p1, imP_1   the result panel and the picture a skin may give it
+//   lbWarning   the counter                                      showWorkListCount
+//   imSample    the preview of the last output
 #include "app/PageConvert.h"
 
 #include "app/PageGeometry.h"
@@ -47,7 +57,7 @@ PageConvert::PageConvert(QWidget *form, ComponentRegistry &components, const Mes
     imSample =
         components.create<ImageControl>(p1, QStringLiteral("imSample"), ComponentKind::Image, QRect(8, 32, 321, 401));
 
-    connect(btnGo, &QPushButton::clicked, this, guarded([this] { btnGoClick(); }));
+    connect(btnGo, &QPushButton::clicked, this, guarded([this] { convert(); }));
 }
 
 void PageConvert::showWorkListCount()
@@ -55,11 +65,17 @@ void PageConvert::showWorkListCount()
     lbWarning->setText(m_messages.pictureCounter(0, lb2->count()));
 }
 
+void PageConvert::setWorkList(const QStringList &files)
+{
+    lb2->clear();
+    lb2->addItems(files);
+}
+
 bool PageConvert::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == lb2 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        runHandler([this, key] { lb2KeyDown(key); });
+        runHandler([this, key] { removeSelectedOnDelete(key); });
         return key == Qt::Key_Delete;
     }
     return Panel::eventFilter(watched, event);
@@ -67,7 +83,7 @@ bool PageConvert::eventFilter(QObject *watched, QEvent *event)
 
 // Delete removes every selected entry, from the last to the first so that removing one
 // does not move the others.
-void PageConvert::lb2KeyDown(int key)
+void PageConvert::removeSelectedOnDelete(int key)
 {
     if (key != Qt::Key_Delete)
         return;

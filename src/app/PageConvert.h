@@ -24,6 +24,7 @@ public:
     PageConvert(QWidget *form, ComponentRegistry &components, const MessageTable &messages,
                 std::function<ConversionSettings()> settings);
 
+    // The controls by their component names, for tests that drive the page as a user does.
     QListWidget *lb2 = nullptr;
     QPushButton *btnGo = nullptr;
     QProgressBar *pb = nullptr;
@@ -36,13 +37,15 @@ public:
     // The counter shows how many pictures the work list holds (after a language has replaced
     // the counter's text with its designed one).
     void showWorkListCount();
+    // The files to convert, replacing the list's entries.
+    void setWorkList(const QStringList &files);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void btnGoClick();
-    void lb2KeyDown(int key);
+    void convert();
+    void removeSelectedOnDelete(int key);
 
     const MessageTable &m_messages;
     std::function<ConversionSettings()> m_settings; // as pages 2 and 3 show them, read at each entry

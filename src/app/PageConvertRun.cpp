@@ -5,7 +5,7 @@
 
 #include <QScopeGuard>
 
-void PageConvert::btnGoClick()
+void PageConvert::convert()
 {
     if (m_running)
         return;

@@ -1,3 +1,21 @@
+// Page 1's components by the names language and skin files give them:
+//   name            control                              handler
+//   pa_1            the page (PageFiles)
+//   imPa_1          background picture
+//   Label6, Label7  titles over the browser and the list
+//   DriveComboBox1  driveBox, the mounted drives         openDrive
+//   dlb             dlb, the folders                     showFolder
+//   Label10         caption of the type filter
+//   cbFormat        cbFormat, the type filter            listFolderFiles
+//   flb             flb, the folder's files              previewFolderFile; Enter, double click: addSelected
+//   Button2 ">"     adds the selected files              addSelected
+//   Button3 ">>"    adds every file listed               addAll
+//   Button4, Button1 ("Удалить", "<")                    removeSelected
+//   Button5, Button6 ("Очистить", "<<")                  clearList
+//   Panel1          m_previewBox, the preview's frame
+//   im1             im1, the preview
+//   lb              lb, the files chosen                 previewListedFile; Delete: removeSelected;
+//                                                        its hint: trackListHint, showListHint
 #include "app/PageFiles.h"
 
 #include "app/PageGeometry.h"
@@ -59,9 +77,9 @@ PageFiles::PageFiles(QWidget *form, ComponentRegistry &components, std::function
     createLabel(components, this, QStringLiteral("Label7"), QStringLiteral("Список выбранных файлов"),
                 QRect(488, 8, 225, 19));
 
-    DriveComboBox1 = components.create<QComboBox>(this, QStringLiteral("DriveComboBox1"), ComponentKind::OtherControl,
-                                                  QRect(12, 33, 233, 19));
-    DriveComboBox1->addItems(MountedDrives::roots());
+    driveBox = components.create<QComboBox>(this, QStringLiteral("DriveComboBox1"), ComponentKind::OtherControl,
+                                            QRect(12, 33, 233, 19));
+    driveBox->addItems(MountedDrives::roots());
     dlb = components.create<FolderListBox>(this, QStringLiteral("dlb"), ComponentKind::OtherControl,
                                            QRect(11, 56, 233, 385));
     createLabel(components, this, QStringLiteral("Label10"), QStringLiteral("Формат:"), QRect(253, 35, 50, 16));
@@ -90,26 +108,26 @@ PageFiles::PageFiles(QWidget *form, ComponentRegistry &components, std::function
     lb->installEventFilter(this);
     lb->viewport()->installEventFilter(this);
     lb->viewport()->setMouseTracking(true);
-    m_lbHint = new OverlayHint(lb);
+    m_listHint = new OverlayHint(lb);
 
-    connect(DriveComboBox1, &QComboBox::activated, this, guarded([this] { DriveComboBox1Change(); }));
-    connect(dlb, &FolderListBox::directoryChanged, this, guarded([this] { dlbChange(); }));
+    connect(driveBox, &QComboBox::activated, this, guarded([this] { openDrive(); }));
+    connect(dlb, &FolderListBox::directoryChanged, this, guarded([this] { showFolder(); }));
     connect(&m_folderWatcher, &QFileSystemWatcher::directoryChanged, this,
             guarded([this] { folderContentsChanged(); }));
-    connect(cbFormat, &QComboBox::currentIndexChanged, this, guarded([this] { cbFormatChange(); }));
+    connect(cbFormat, &QComboBox::currentIndexChanged, this, guarded([this] { listFolderFiles(); }));
     connect(flb, &QListWidget::itemSelectionChanged, this, guarded([this] {
                 m_selectionPreviewed = true;
                 QTimer::singleShot(0, this, [this] { m_selectionPreviewed = false; });
-                flbChange();
+                previewFolderFile();
             }));
     // A press previews too, so clicking the selected file again loads it again.
     connect(flb, &QListWidget::itemPressed, this, guarded([this] {
                 if (!std::exchange(m_selectionPreviewed, false))
-                    flbChange();
+                    previewFolderFile();
             }));
-    connect(flb, &QListWidget::itemDoubleClicked, this, guarded([this] { Button2Click(); }));
-    connect(lb, &QListWidget::itemClicked, this, guarded([this] { lbClick(); }));
-    dlbChange();
+    connect(flb, &QListWidget::itemDoubleClicked, this, guarded([this] { addSelected(); }));
+    connect(lb, &QListWidget::itemClicked, this, guarded([this] { previewListedFile(); }));
+    showFolder();
 }
 
 void PageFiles::createButtons(ComponentRegistry &components)
@@ -123,14 +141,14 @@ void PageFiles::createButtons(ComponentRegistry &components)
     };
     // In the order the page owns them; the preview box comes between the two groups.
     const MoveButton before[] = {
-        {"Button2", ">", "Добавить (Enter)", QRect(463, 88, 22, 49), &PageFiles::Button2Click},
-        {"Button3", ">>", "Добавить все", QRect(463, 144, 22, 57), &PageFiles::Button3Click},
-        {"Button4", "Удалить", "", QRect(640, 424, 75, 25), &PageFiles::Button4Click},
-        {"Button5", "Очистить", "", QRect(558, 424, 75, 25), &PageFiles::Button5Click},
+        {"Button2", ">", "Добавить (Enter)", QRect(463, 88, 22, 49), &PageFiles::addSelected},
+        {"Button3", ">>", "Добавить все", QRect(463, 144, 22, 57), &PageFiles::addAll},
+        {"Button4", "Удалить", "", QRect(640, 424, 75, 25), &PageFiles::removeSelected},
+        {"Button5", "Очистить", "", QRect(558, 424, 75, 25), &PageFiles::clearList},
     };
     const MoveButton after[] = {
-        {"Button1", "<", "Удалить", QRect(463, 240, 22, 49), &PageFiles::Button4Click},
-        {"Button6", "<<", "Удалить все", QRect(463, 296, 22, 57), &PageFiles::Button5Click},
+        {"Button1", "<", "Удалить", QRect(463, 240, 22, 49), &PageFiles::removeSelected},
+        {"Button6", "<<", "Удалить все", QRect(463, 296, 22, 57), &PageFiles::clearList},
     };
     auto create = [&](const MoveButton &entry) {
         auto *button = components.create<QPushButton>(this, QString::fromLatin1(entry.name), ComponentKind::PushButton,
@@ -143,11 +161,13 @@ void PageFiles::createButtons(ComponentRegistry &components)
         create(entry);
 
     // The preview box shows its caption until a preview covers it.
-    Panel1 = components.create<Panel>(this, QStringLiteral("Panel1"), ComponentKind::Panel, QRect(256, 328, 201, 121));
-    Panel1->setBevel(Panel::Bevel::Lowered);
-    Panel1->setColor(QColor(0xc0, 0xc0, 0xc0));
-    Panel1->setCaption(QStringLiteral("Выделенный рисунок"));
-    im1 = components.create<ImageControl>(Panel1, QStringLiteral("im1"), ComponentKind::Image, QRect(0, 0, 201, 121));
+    m_previewBox =
+        components.create<Panel>(this, QStringLiteral("Panel1"), ComponentKind::Panel, QRect(256, 328, 201, 121));
+    m_previewBox->setBevel(Panel::Bevel::Lowered);
+    m_previewBox->setColor(QColor(0xc0, 0xc0, 0xc0));
+    m_previewBox->setCaption(QStringLiteral("Выделенный рисунок"));
+    im1 = components.create<ImageControl>(m_previewBox, QStringLiteral("im1"), ComponentKind::Image,
+                                          QRect(0, 0, 201, 121));
     im1->setStretch(true);
     im1->setProportional(true);
 
@@ -155,7 +175,7 @@ void PageFiles::createButtons(ComponentRegistry &components)
         create(entry);
 }
 
-QStringList PageFiles::entries() const
+QStringList PageFiles::chosenFiles() const
 {
     QStringList paths;
     for (int row = 0; row < lb->count(); ++row)
@@ -163,25 +183,40 @@ QStringList PageFiles::entries() const
     return paths;
 }
 
-void PageFiles::setEntries(const QStringList &entries)
+void PageFiles::setChosenFiles(const QStringList &entries)
 {
     lb->clear();
     lb->addItems(entries);
 }
 
-void PageFiles::DriveComboBox1Change()
+QString PageFiles::folder() const
 {
-    dlb->setDirectory(DriveComboBox1->currentText());
+    return dlb->directory();
 }
 
-void PageFiles::dlbChange()
+void PageFiles::setFolder(const QString &folder)
 {
-    const QSignalBlocker blocker(DriveComboBox1);
-    DriveComboBox1->setCurrentIndex(driveOf(DriveComboBox1, dlb->directory()));
+    dlb->setDirectory(folder);
+}
+
+void PageFiles::setPreviewShown(bool shown)
+{
+    im1->setVisible(shown);
+}
+
+void PageFiles::openDrive()
+{
+    dlb->setDirectory(driveBox->currentText());
+}
+
+void PageFiles::showFolder()
+{
+    const QSignalBlocker blocker(driveBox);
+    driveBox->setCurrentIndex(driveOf(driveBox, dlb->directory()));
     if (!m_folderWatcher.directories().isEmpty())
         m_folderWatcher.removePaths(m_folderWatcher.directories());
     m_folderWatcher.addPath(dlb->directory());
-    cbFormatChange();
+    listFolderFiles();
 }
 
 // The list is read again; the files still there keep their selection and focus.
@@ -191,7 +226,7 @@ void PageFiles::folderContentsChanged()
     for (const QListWidgetItem *item : flb->selectedItems())
         selected << item->text();
     const QString focused = flb->currentItem() ? flb->currentItem()->text() : QString();
-    cbFormatChange();
+    listFolderFiles();
     const QSignalBlocker blocker(flb);
     for (int row = 0; row < flb->count(); ++row) {
         QListWidgetItem *item = flb->item(row);
@@ -201,7 +236,7 @@ void PageFiles::folderContentsChanged()
     }
 }
 
-void PageFiles::cbFormatChange()
+void PageFiles::listFolderFiles()
 {
     const QSignalBlocker blocker(flb);
     flb->clear();
@@ -210,18 +245,18 @@ void PageFiles::cbFormatChange()
 
 // Only the focused file is previewed, and only while it is selected; without one the
 // preview is cleared, so it never shows a file no longer chosen.
-void PageFiles::flbChange()
+void PageFiles::previewFolderFile()
 {
     const QListWidgetItem *focused = flb->currentItem();
     preview(focused && focused->isSelected() ? SelectionList::pathIn(dlb->directory(), focused->text()) : QString());
 }
 
-void PageFiles::Button2Click()
+void PageFiles::addSelected()
 {
     addFiles(true);
 }
 
-void PageFiles::Button3Click()
+void PageFiles::addAll()
 {
     addFiles(false);
 }
@@ -234,32 +269,32 @@ void PageFiles::addFiles(bool selectedOnly)
         if (!selectedOnly || item->isSelected())
             added << SelectionList::pathIn(dlb->directory(), item->text());
     }
-    setEntries(SelectionList::merged(entries(), added));
+    setChosenFiles(SelectionList::merged(chosenFiles(), added));
 }
 
 void PageFiles::filesDropped(const QList<QUrl> &urls)
 {
-    setEntries(SelectionList::merged(entries(), DroppedFiles::pictures(urls)));
+    setChosenFiles(SelectionList::merged(chosenFiles(), DroppedFiles::pictures(urls)));
 }
 
-void PageFiles::lbClick()
+void PageFiles::previewListedFile()
 {
     const QListWidgetItem *focused = lb->currentItem();
     preview(focused && focused->isSelected() ? focused->text() : QString());
 }
 
 // Removes the selected entries.
-void PageFiles::Button4Click()
+void PageFiles::removeSelected()
 {
     QList<int> rows;
     for (const QListWidgetItem *item : lb->selectedItems())
         rows << lb->row(item);
     if (!rows.isEmpty())
-        setEntries(SelectionList::withoutRows(entries(), rows));
+        setChosenFiles(SelectionList::withoutRows(chosenFiles(), rows));
 }
 
 // Removes every entry.
-void PageFiles::Button5Click()
+void PageFiles::clearList()
 {
     lb->clear();
 }
@@ -285,7 +320,7 @@ void PageFiles::showAnimatedPreview(const QString &path)
     im1->setAnimation(std::move(gif));
 }
 
-void PageFiles::lbMouseMove(const QPoint &position)
+void PageFiles::trackListHint(const QPoint &position)
 {
     const QListWidgetItem *item = lb->itemAt(position);
     const int row = item ? lb->row(item) : -1;
@@ -293,11 +328,11 @@ void PageFiles::lbMouseMove(const QPoint &position)
     const int textWidth = item ? lb->fontMetrics().horizontalAdvance(item->text()) : 0;
     if (!m_hint.mouseMoved(row, top, textWidth, lb->viewport()->width(), item ? item->text() : QString()))
         return;
-    m_lbHint->hide();
+    m_listHint->hide();
     lb->setToolTip(m_hint.hintText());
 }
 
-void PageFiles::lbMouseLeft()
+void PageFiles::leaveList()
 {
     // The hint appearing under the pointer makes the window system report that the pointer
     // left the list, although it still rests on the entry.
@@ -305,18 +340,18 @@ void PageFiles::lbMouseLeft()
     if (QRect(viewport->mapToGlobal(QPoint(0, 0)), viewport->size()).contains(QCursor::pos()))
         return;
     m_hint.mouseMoved(-1, -1, 0, 0, QString());
-    m_lbHint->hide();
+    m_listHint->hide();
     lb->setToolTip(QString());
 }
 
-bool PageFiles::AppShowHint(QObject *receiver)
+bool PageFiles::showListHint(QObject *receiver)
 {
     if (receiver != lb && receiver != lb->viewport())
         return false;
     if (m_hint.hintText().isEmpty())
-        m_lbHint->hide();
+        m_listHint->hide();
     else
-        m_lbHint->showAt(lb->viewport()->mapToGlobal(m_hint.hintOrigin()), m_hint.hintText());
+        m_listHint->showAt(lb->viewport()->mapToGlobal(m_hint.hintOrigin()), m_hint.hintText());
     return true;
 }
 
@@ -325,17 +360,17 @@ bool PageFiles::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (watched == flb && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-            runHandler([this] { Button2Click(); });
+            runHandler([this] { addSelected(); });
             return true;
         }
         if (watched == lb && key == Qt::Key_Delete) {
-            runHandler([this] { Button4Click(); });
+            runHandler([this] { removeSelected(); });
             return true;
         }
     } else if (event->type() == QEvent::MouseMove && watched == lb->viewport()) {
-        lbMouseMove(static_cast<QMouseEvent *>(event)->position().toPoint());
+        trackListHint(static_cast<QMouseEvent *>(event)->position().toPoint());
     } else if ((event->type() == QEvent::Leave || event->type() == QEvent::Hide) && watched == lb->viewport()) {
-        lbMouseLeft();
+        leaveList();
     }
     return Panel::eventFilter(watched, event);
 }

@@ -29,13 +29,21 @@ public:
     void filesDropped(const QList<QUrl> &urls);
     // The program-wide tooltip hook: lays the whole text of a cut-off entry of `lb` over the
     // entry under the mouse. True when the tooltip asked for was the list's and has been dealt with.
-    bool AppShowHint(QObject *receiver);
+    bool showListHint(QObject *receiver);
 
-    QComboBox *DriveComboBox1 = nullptr;
+    // The files chosen for conversion, in the list's order.
+    QStringList chosenFiles() const;
+    // The folder browsed; a folder that no longer exists leaves the browser where it is.
+    QString folder() const;
+    void setFolder(const QString &folder);
+    // The preview follows the preview option of the settings menu.
+    void setPreviewShown(bool shown);
+
+    // The controls by their component names, for tests that drive the page as a user does.
+    QComboBox *driveBox = nullptr;
     FolderListBox *dlb = nullptr;
     QComboBox *cbFormat = nullptr;
     QListWidget *flb = nullptr;
-    Panel *Panel1 = nullptr;
     ImageControl *im1 = nullptr;
     QListWidget *lb = nullptr;
 
@@ -44,31 +52,31 @@ protected:
 
 private:
     void createButtons(ComponentRegistry &components);
-    QStringList entries() const;
-    void setEntries(const QStringList &entries);
+    void setChosenFiles(const QStringList &entries);
 
-    void DriveComboBox1Change();
-    void dlbChange();
-    void cbFormatChange();
+    void openDrive();
+    void showFolder();
+    void listFolderFiles();
     void folderContentsChanged();
-    void flbChange();
-    void Button2Click();
-    void Button3Click();
+    void previewFolderFile();
+    void addSelected();
+    void addAll();
     void addFiles(bool selectedOnly);
-    void lbClick();
-    void Button4Click();
-    void Button5Click();
-    void lbMouseMove(const QPoint &position);
-    void lbMouseLeft();
+    void previewListedFile();
+    void removeSelected();
+    void clearList();
+    void trackListHint(const QPoint &position);
+    void leaveList();
     void preview(const QString &path);
     // Shows a GIF in the preview, playing it when it is animated.
     void showAnimatedPreview(const QString &path);
 
+    Panel *m_previewBox = nullptr;
     // Files appearing in or vanishing from the folder shown refresh the file list.
     QFileSystemWatcher m_folderWatcher;
     std::function<bool()> m_previewOn;
     ListHintTracker m_hint;
-    OverlayHint *m_lbHint = nullptr;
+    OverlayHint *m_listHint = nullptr;
     // Set when the file list's selection has just been previewed: a mouse press selects its
     // entry and then reports the press, and the file is loaded once, not twice.
     bool m_selectionPreviewed = false;

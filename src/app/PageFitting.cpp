@@ -1,3 +1,20 @@
+// Page 3's components by the names language and skin files give them:
+//   name                       control                                   handler
+//   pa_3                       the page (PageFitting)
+//   imPa_3                     background picture
+//   Label22, Label25, Label26  headings and the note on cropping
+//   Image1..Image7, im_8       the mode pictures, chosen by tag 1..8     chooseMode
+//   lb_1..lb_8                 their captions, chosen by the same tag    chooseMode
+//   Label23                    the note on the hand-picked part
+//   rg1 (hidden)               the fitting mode                          showChoice
+//   gbRezak (hidden)           the anchor controls' box
+//   rgTB, rgLR (hidden)        the vertical and horizontal sides         FittingChoice::chooseVerticalSide,
+//                                                                        chooseHorizontalSide
+//   rbCenter, rbOther (hidden) the centre, the hand-picked part          FittingChoice::chooseCentre,
+//                                                                        chooseHandPicked
+//   cbAlways                   crop dialog for every picture             alwaysShowCropDialog
+//   cbAutoOrient               photographs turned upright                autoOrient
+//   cbMaxSize, seMaxKb         the size limit of an output file          maxKb
 #include "app/PageFitting.h"
 
 #include "app/BuiltInArt.h"
@@ -12,6 +29,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -38,7 +56,6 @@ const ModeControl kCropModes[] = {
     {"im_8", 8, "lb_8", "Оставить другую (выбранную) часть картинки", {532, 322}},
 };
 
-const int kModeLabelTag = 7; // the mode chosen when the program starts
 // Caption colours of the chosen mode and of the others, both readable on the page.
 const QColor kModeChosen(0x12, 0x3c, 0x8c);
 const QColor kModeNotChosen(0x5f, 0x68, 0x77);
@@ -50,6 +67,14 @@ void showModeChosen(QWidget *label, bool chosen)
     QFont font = label->font();
     font.setBold(chosen);
     label->setFont(font);
+}
+
+void showChecked(QRadioButton *button, bool checked)
+{
+    if (checked)
+        button->setChecked(true);
+    else
+        uncheckRadioButton(button);
 }
 
 RadioGroup *createGroup(ComponentRegistry &components, QWidget *parent, const QString &name, const QRect &place,
@@ -97,23 +122,31 @@ PageFitting::PageFitting(QWidget *form, ComponentRegistry &components) : Panel(f
     cbAlways->hide();
     createOutputOptions(components);
 
-    // The state the program starts in: cropping, keeping the centre.
-    rg1->setItemIndex(int(FitMode::Crop));
-    rbCenter->setChecked(true);
+    showChoice();
 
     for (ImageControl *picture : std::as_const(m_pictures))
         connect(ClickFilter::of(picture), &ClickFilter::clicked, this,
-                guarded([this, picture] { Image1Click(picture); }));
-    connect(rgTB, &RadioGroup::clicked, this, guarded([this] { rgTBClick(); }));
-    connect(rgLR, &RadioGroup::clicked, this, guarded([this] { rgLRClick(); }));
+                guarded([this, picture] { chooseMode(picture); }));
+    connect(rgTB, &RadioGroup::clicked, this, guarded([this] {
+                m_choice.chooseVerticalSide(rgTB->itemIndex());
+                showChoice();
+            }));
+    connect(rgLR, &RadioGroup::clicked, this, guarded([this] {
+                m_choice.chooseHorizontalSide(rgLR->itemIndex());
+                showChoice();
+            }));
     // Checking a radio button, by the user or from code, is its click; unchecking is not.
     connect(rbCenter, &QRadioButton::toggled, this, guarded([this] {
-                if (rbCenter->isChecked())
-                    rbCenterClick();
+                if (rbCenter->isChecked()) {
+                    m_choice.chooseCentre();
+                    showChoice();
+                }
             }));
     connect(rbOther, &QRadioButton::toggled, this, guarded([this] {
-                if (rbOther->isChecked())
-                    rbOtherClick();
+                if (rbOther->isChecked()) {
+                    m_choice.chooseHandPicked();
+                    showChoice();
+                }
             }));
 }
 
@@ -178,15 +211,14 @@ void PageFitting::createModes(ComponentRegistry &components)
                         QRect(control.place + QPoint(0, 76), QSize(180, control.tag <= 2 ? 50 : 30)), control.tag);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        showModeChosen(label, control.tag == kModeLabelTag);
+        showModeChosen(label, control.tag == m_choice.chosenModeTag());
         QPalette palette = label->palette();
         palette.setColor(QPalette::Disabled, QPalette::WindowText, kModeNotChosen);
         palette.setColor(QPalette::Active, QPalette::WindowText, kModeChosen);
         palette.setColor(QPalette::Inactive, QPalette::WindowText, kModeChosen);
         label->setPalette(palette);
         // The caption chooses its mode as the picture does.
-        connect(ClickFilter::of(label), &ClickFilter::clicked, this,
-                guarded([this, picture] { Image1Click(picture); }));
+        connect(ClickFilter::of(label), &ClickFilter::clicked, this, guarded([this, picture] { chooseMode(picture); }));
     };
 
     heading(QStringLiteral("Label22"), QStringLiteral("Масштабировать"), QRect(8, 4, 440, 17));
@@ -212,19 +244,12 @@ void PageFitting::createModes(ComponentRegistry &components)
 
 FitMode PageFitting::fitMode() const
 {
-    return FitMode(std::clamp(rg1->itemIndex(), 0, 2));
+    return m_choice.mode();
 }
 
 CropAnchor PageFitting::anchor() const
 {
-    if (rbOther->isChecked())
-        return CropAnchor::HandPicked;
-    if (rbCenter->isChecked() || rgTB->itemIndex() < 0 || rgLR->itemIndex() < 0)
-        return CropAnchor::Centre;
-    const bool right = rgLR->itemIndex() == 1;
-    if (rgTB->itemIndex() == 0)
-        return right ? CropAnchor::TopRight : CropAnchor::TopLeft;
-    return right ? CropAnchor::BottomRight : CropAnchor::BottomLeft;
+    return m_choice.anchor();
 }
 
 bool PageFitting::alwaysShowCropDialog() const
@@ -232,71 +257,30 @@ bool PageFitting::alwaysShowCropDialog() const
     return cbAlways->isChecked();
 }
 
-void PageFitting::Image1Click(const ImageControl *sender)
+void PageFitting::chooseMode(const ImageControl *picture)
 {
-    const int tag = Component::tagOf(sender);
+    m_choice.chooseModeTag(Component::tagOf(picture));
     for (const Component &component : m_components.components()) {
         if (component.name().left(3).compare(QLatin1String("lb_"), Qt::CaseInsensitive) == 0) {
             if (auto *widget = qobject_cast<QWidget *>(component.object()))
-                showModeChosen(widget, component.tag() == tag);
+                showModeChosen(widget, component.tag() == m_choice.chosenModeTag());
         }
     }
-    switch (tag) {
-    case 1:
-        rg1->setItemIndex(int(FitMode::Stretch));
-        break;
-    case 2:
-        rg1->setItemIndex(int(FitMode::Fit));
-        break;
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-        // 3 upper left, 4 upper right, 5 lower left, 6 lower right.
-        rg1->setItemIndex(int(FitMode::Crop));
-        rgLR->setItemIndex((tag - 3) % 2);
-        rgTB->setItemIndex((tag - 3) / 2);
-        break;
-    case 7:
-        rg1->setItemIndex(int(FitMode::Crop));
-        rbCenter->setChecked(true);
-        break;
-    case 8:
-        rg1->setItemIndex(int(FitMode::Crop));
-        rbOther->setChecked(true);
-        break;
-    default:
-        break;
-    }
+    showChoice();
 }
 
-void PageFitting::rgTBClick()
+// The hidden controls show the choice without raising their own clicks again.
+void PageFitting::showChoice()
 {
-    uncheckRadioButton(rbCenter);
-    uncheckRadioButton(rbOther);
-    if (rgLR->itemIndex() < 0)
-        rgLR->setItemIndex(0);
-    cbAlways->hide();
-}
-
-void PageFitting::rgLRClick()
-{
-    uncheckRadioButton(rbCenter);
-    uncheckRadioButton(rbOther);
-    if (rgTB->itemIndex() < 0)
-        rgTB->setItemIndex(0);
-}
-
-void PageFitting::rbCenterClick()
-{
-    rgTB->setItemIndex(-1);
-    rgLR->setItemIndex(-1);
-    cbAlways->hide();
-}
-
-void PageFitting::rbOtherClick()
-{
-    rgTB->setItemIndex(-1);
-    rgLR->setItemIndex(-1);
-    cbAlways->show();
+    const QSignalBlocker blockModes(rg1);
+    const QSignalBlocker blockVertical(rgTB);
+    const QSignalBlocker blockHorizontal(rgLR);
+    const QSignalBlocker blockCentre(rbCenter);
+    const QSignalBlocker blockHandPicked(rbOther);
+    rg1->setItemIndex(int(m_choice.mode()));
+    rgTB->setItemIndex(m_choice.verticalSide());
+    rgLR->setItemIndex(m_choice.horizontalSide());
+    showChecked(rbCenter, m_choice.centreChosen());
+    showChecked(rbOther, m_choice.handPickedChosen());
+    cbAlways->setVisible(m_choice.offersCropDialog());
 }

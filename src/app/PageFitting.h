@@ -1,9 +1,9 @@
 // Page 3, the fitting mode: eight mode pictures with their labels, and the hidden radio
-// group and anchor controls that hold the choice. A picture's tag, not its name, says
-// which mode it chooses.
+// group and anchor controls that show the choice FittingChoice holds. A picture's tag, not
+// its name, says which mode it chooses.
 #pragma once
 
-#include "convert/FitMode.h"
+#include "app/FittingChoice.h"
 #include "widgets/Panel.h"
 
 class ComponentRegistry;
@@ -30,6 +30,7 @@ public:
     void setAutoOrient(bool on);
     void setMaxKb(int kb);
 
+    // The controls by their component names, for tests that drive the page as a user does.
     RadioGroup *rg1 = nullptr;
     QGroupBox *gbRezak = nullptr;
     RadioGroup *rgTB = nullptr;
@@ -44,12 +45,10 @@ public:
 private:
     void createModes(ComponentRegistry &components);
     void createOutputOptions(ComponentRegistry &components);
-    void Image1Click(const ImageControl *sender);
-    void rgTBClick();
-    void rgLRClick();
-    void rbCenterClick();
-    void rbOtherClick();
+    void chooseMode(const ImageControl *picture);
+    void showChoice();
 
     ComponentRegistry &m_components;
+    FittingChoice m_choice;
     QList<ImageControl *> m_pictures;
 };

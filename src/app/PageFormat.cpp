@@ -1,7 +1,20 @@
+// Page 2's components by the names language and skin files give them:
+//   name                 control                                     handler
+//   pa_2                 the page (PageFormat)
+//   imPa_2               background picture
+//   Label1               caption of the output folder
+//   imGb_1, imGb_2       the pictures a skin may put under the boxes
+//   GroupBox1            the JPEG quality box
+//   GroupBox2            the picture size box, holding the catalogue (CatalogueControls)
+//   Label2, Label3       captions of the sizes
+//   seWidth, seHeight    the target size                             targetSize
+//   dlb2                 the output folder                           outputFolder
+//   tb1                  the quality track bar                       followTrackBar
+//   se1                  the quality spin box                        followSpinBox; jpegQuality
 #include "app/PageFormat.h"
 
+#include "app/CatalogueControls.h"
 #include "app/PageGeometry.h"
-#include "catalogue/CatalogueControls.h"
 #include "convert/ConversionSettings.h"
 #include "widgets/FolderListBox.h"
 #include "widgets/HandlerGuard.h"
@@ -48,7 +61,7 @@ PageFormat::PageFormat(QWidget *form, ComponentRegistry &components, const Messa
     createLabel(components, size, QStringLiteral("Label3"), QStringLiteral("Высота"), QRect(6, 88, 49, 16));
     seWidth = createSize(components, size, QStringLiteral("seWidth"), 36, 128);
     seHeight = createSize(components, size, QStringLiteral("seHeight"), 84, 96);
-    catalogue = new CatalogueControls(size, this, components, messages, seWidth, seHeight);
+    m_catalogue = new CatalogueControls(size, this, components, messages, seWidth, seHeight);
 
     dlb2 = components.create<FolderListBox>(this, QStringLiteral("dlb2"), ComponentKind::OtherControl,
                                             QRect(464, 24, 249, 345));
@@ -68,19 +81,39 @@ PageFormat::PageFormat(QWidget *form, ComponentRegistry &components, const Messa
     se1->setMaxLength(3);
     se1->setValue(80);
 
-    connect(tb1, &QSlider::valueChanged, this, guarded([this] { tb1Change(); }));
-    connect(se1, &SpinEdit::valueChanged, this, guarded([this] { se1Change(); }));
+    connect(tb1, &QSlider::valueChanged, this, guarded([this] { followTrackBar(); }));
+    connect(se1, &SpinEdit::valueChanged, this, guarded([this] { followSpinBox(); }));
 }
 
 // The spin box holds 1..100, so a track-bar position of 0 is pushed back to 1, even when
 // the spin box already shows 1 and so reports no change.
-void PageFormat::tb1Change()
+void PageFormat::followTrackBar()
 {
     se1->setValue(tb1->value());
     tb1->setValue(se1->value());
 }
 
-void PageFormat::se1Change()
+void PageFormat::followSpinBox()
 {
     tb1->setValue(se1->value());
+}
+
+QSize PageFormat::targetSize() const
+{
+    return QSize(seWidth->value(), seHeight->value());
+}
+
+int PageFormat::jpegQuality() const
+{
+    return se1->value();
+}
+
+QString PageFormat::outputFolder() const
+{
+    return dlb2->directory();
+}
+
+void PageFormat::setOutputFolder(const QString &folder)
+{
+    dlb2->setDirectory(folder);
 }

@@ -16,14 +16,25 @@ class PageFormat : public Panel {
 public:
     PageFormat(QWidget *form, ComponentRegistry &components, const MessageTable &messages);
 
+    // The size of the output pictures, as typed or taken from the chosen model.
+    QSize targetSize() const;
+    // The JPEG quality, 1 to 100.
+    int jpegQuality() const;
+    // The folder the output goes to; a folder that no longer exists leaves the browser where it is.
+    QString outputFolder() const;
+    void setOutputFolder(const QString &folder);
+    CatalogueControls &catalogue() { return *m_catalogue; }
+
+    // The controls by their component names, for tests that drive the page as a user does.
     SpinEdit *seWidth = nullptr;
     SpinEdit *seHeight = nullptr;
-    CatalogueControls *catalogue = nullptr;
     FolderListBox *dlb2 = nullptr;
     QSlider *tb1 = nullptr;
     SpinEdit *se1 = nullptr;
 
 private:
-    void tb1Change();
-    void se1Change();
+    void followTrackBar();
+    void followSpinBox();
+
+    CatalogueControls *m_catalogue = nullptr;
 };

@@ -5,7 +5,7 @@
 #include "convert/TfmGauge.h"
 #include "convert/TfmRezak.h"
 #include "gif/GifImage.h"
-#include "video/TfmFilm.h"
+#include "video/VideoDialog.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/Dialogs.h"
 #include "widgets/ImageControl.h"
@@ -175,7 +175,7 @@ CropOutcome WindowConversionHost::cropStep(const QImage &source, const Conversio
 // its error out of the run, which ends with that message and keeps the entry first in the list.
 int WindowConversionHost::videoEntry(const QString &path, const ConversionSettings &settings)
 {
-    TfmFilm *dialog = m_windows.fmFilm;
+    VideoDialog *dialog = m_windows.fmFilm;
     if (!dialog)
         return ConversionHost::videoEntry(path, settings);
     dialog->openVideo(path, settings.target, settings.outputFolder);

@@ -14,7 +14,7 @@ class GifProgress;
 class MessageTable;
 class ProgressWindowModel;
 class ImageControl;
-class TfmFilm;
+class VideoDialog;
 class TfmGauge;
 class TfmRezak;
 class QLabel;
@@ -27,7 +27,7 @@ class QProgressBar;
 struct ConversionWindows {
     TfmRezak *fmRezak = nullptr;
     TfmGauge *fmGauge = nullptr;
-    TfmFilm *fmFilm = nullptr;
+    VideoDialog *fmFilm = nullptr;
     // The current language, applied to a dialog each time before it is shown.
     std::function<void(ComponentRegistry &)> applyLanguage;
     // The current skin, applied to the video dialog after the language each time before it is

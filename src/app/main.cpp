@@ -2,6 +2,7 @@
 // the main window closes.
 #include "app/AllWindows.h"
 #include "app/HintTimings.h"
+#include "app/TemplateExport.h"
 #include "app/TerminationSignal.h"
 #include "gif/GifPictureReader.h"
 
@@ -9,6 +10,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> exported = exportTemplateIfAsked(argc, argv))
+        return *exported;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvex"));
     registerGifPictureReader();

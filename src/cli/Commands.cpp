@@ -41,7 +41,7 @@ const CliCommand kCommands[] = {
      "the built-in Russian texts. Without it English (Lang/English.ini; the built-in texts when the\n"
      "program has none). The report's own texts are keys of section CLI of a language file: Summary,\n"
      "Failed, Skipped, Stopped, NotConverted, GifFrames. Error messages are in English.",
-     runConvert, false},
+     runConvert},
     {"video-gif",
      "--size WxH [--fit stretch|fit|crop] [--anchor top-left|top-right|bottom-left|bottom-right|centre] "
      "--every K [--from F] [--to T] [--reverse] --delay N [--quiet] [--language NAME|FILE] --out DIR FILE...",
@@ -58,20 +58,20 @@ const CliCommand kCommands[] = {
      "status is then 1. Prints each video, the GIF written of it and a summary; --quiet: nothing but\n"
      "errors. --language as for convert: the report is in English unless it names another language\n"
      "(its summary is the key VideoSummary of section CLI). --size: each side 1 to {max-side} pixels.",
-     runVideoGif, false},
+     runVideoGif},
     {"gif-info", "FILE",
      "Describes a GIF file: its version, logical screen, colour table, loop count, and every frame\n"
      "with its place, size, colour table, extensions and delay.",
-     runGifInfo, false},
+     runGifInfo},
     {"gif-frames", "FILE DIR",
      "Draws each frame of a GIF alone on white at the logical screen's size and writes it as\n"
      "DIR/frame-000.png, DIR/frame-001.png, ...",
-     runGifFrames, false},
+     runGifFrames},
     {"make-gif", "[--delay N] OUT.gif PICTURES...",
      "Builds an endlessly looping animated GIF from pictures (JPEG, BMP, PNG, GIF), one frame each,\n"
      "reduced to 256 colours and dithered the way the program builds its GIFs. --delay: hundredths\n"
      "of a second per frame (default 20).",
-     runMakeGif, false},
+     runMakeGif},
     {"export-language", "[--name TEXT] FILE",
      "Writes the language template of every window (main window, About window, crop dialog, video\n"
      "dialog, progress window), the message table and the report texts of quorvex-cli (section CLI)\n"
@@ -82,8 +82,10 @@ const CliCommand kCommands[] = {
      "with 1 when FILE cannot be written.\n"
      "In the program, Ctrl+Shift+L in the main window writes the windows' templates and the message\n"
      "table, with the texts the windows show at that moment, into the current language's file\n"
-     "(Lang/<Language>.ini).",
-     runExportLanguage, true},
+     "(Lang/<Language>.ini).\n"
+     "The windows are built by the program quorvex beside quorvex-cli (quorvex --export-language\n"
+     "FILE [--name TEXT]), on the offscreen platform: no display is needed.",
+     runExportLanguage},
     {"export-skin", "[--name TEXT] FILE",
      "Writes the skin template of every window (main window, About window, crop dialog, video\n"
      "dialog, progress window) into FILE, in the built-in look: the position and size of every\n"
@@ -93,8 +95,10 @@ const CliCommand kCommands[] = {
      "no picture is ever written, the pictures a skin names are kept. --name also sets the caption\n"
      "of the skin in the skin menu (GENERAL/Name). Exits with 1 when FILE cannot be written.\n"
      "In the program, Ctrl+Shift+S in the main window writes the same template, with the look the\n"
-     "windows have at that moment, into the current skin's file (Skins/<Skin>.ini).",
-     runExportSkin, true},
+     "windows have at that moment, into the current skin's file (Skins/<Skin>.ini).\n"
+     "The windows are built by the program quorvex beside quorvex-cli (quorvex --export-skin FILE\n"
+     "[--name TEXT]), on the offscreen platform: no display is needed.",
+     runExportSkin},
 };
 
 } // namespace

@@ -12,9 +12,6 @@ struct CliCommand {
     const char *description; // what it does, for --help; may span lines
     // Arguments after the command's name; output on `out`, messages on `err`; the exit code.
     int (*run)(const QStringList &args, QTextStream &out, QTextStream &err);
-    // Whether the command builds the program's windows (on the offscreen platform, nothing
-    // shown); the others run on the core libraries alone.
-    bool buildsWindows = false;
 };
 
 std::span<const CliCommand> cliCommands();

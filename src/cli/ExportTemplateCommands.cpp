@@ -1,25 +1,21 @@
 #include "cli/ExportTemplateCommands.h"
 
-#include "app/AllWindows.h"
 #include "base/Error.h"
 #include "base/IniFile.h"
-#include "base/ProgramFolder.h"
 #include "cli/CliTexts.h"
-#include "lang/SaveLanguageTemplate.h"
-#include "skins/SaveSkinTemplate.h"
-#include "widgets/ProgramWindows.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <QProcess>
 
 #include <functional>
 
 namespace {
 
-// [--name TEXT] FILE: the windows' template written into FILE by `write`, with GENERAL/Name
-// first when --name gives it.
+// [--name TEXT] FILE, handed to `quorvex <programOption> FILE [--name TEXT]`; then, when the
+// program wrote it, the sections quorvex-cli adds of its own.
 int exportTemplate(const QStringList &args, QTextStream &out, QTextStream &err, const QString &command,
-                   const QString &what, const std::function<void(const AllWindows &, IniFile &)> &write)
+                   const QString &programOption, const std::function<void(IniFile &)> &addOwnSections = {})
 {
     QString name;
     QStringList files;
@@ -41,25 +37,35 @@ int exportTemplate(const QStringList &args, QTextStream &out, QTextStream &err, 
             << "Usage: quorvex-cli " << command << " [--name TEXT] FILE\n";
         return 2;
     }
-    const QString path = QFileInfo(files.first()).absoluteFilePath();
 
-    // The windows are built in an empty program folder, so no settings, language or skin of
-    // an installation touches them: they show their built-in texts and look, as on a first start.
-    QTemporaryDir emptyFolder;
-    ProgramFolder::setPathForTesting(emptyFolder.path());
-    const AllWindows windows;
-    ProgramFolder::setPathForTesting(QString());
-
-    IniFile file(path);
-    try {
-        if (!name.isEmpty())
-            file.writeString(QStringLiteral("GENERAL"), QStringLiteral("Name"), name);
-        write(windows, file);
-    } catch (const AppError &e) {
-        err << "quorvex-cli " << command << ": " << e.message() << "\n";
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/quorvex");
+    if (!QFileInfo(program).isExecutable()) {
+        err << "quorvex-cli " << command << ": the program quorvex, which builds the windows, is not beside "
+            << "quorvex-cli (looked for " << program << ")\n";
         return 1;
     }
-    out << what << " template of " << ProgramWindows::registries().size() << " windows written to " << path << "\n";
+    const QString path = QFileInfo(files.first()).absoluteFilePath();
+    QStringList programArgs = {programOption, path};
+    if (!name.isEmpty())
+        programArgs << QStringLiteral("--name") << name;
+    QProcess process;
+    process.start(program, programArgs);
+    const bool finished = process.waitForFinished(-1);
+    out << QString::fromLocal8Bit(process.readAllStandardOutput());
+    err << QString::fromLocal8Bit(process.readAllStandardError());
+    if (!finished || process.exitStatus() != QProcess::NormalExit) {
+        err << "quorvex-cli " << command << ": " << program << " did not finish: " << process.errorString() << "\n";
+        return 1;
+    }
+    if (process.exitCode() != 0 || !addOwnSections)
+        return process.exitCode();
+    try {
+        IniFile file(path);
+        addOwnSections(file);
+    } catch (const AppError &e) {
+        err << e.message() << "\n";
+        return 1;
+    }
     return 0;
 }
 
@@ -67,16 +73,11 @@ int exportTemplate(const QStringList &args, QTextStream &out, QTextStream &err, 
 
 int runExportLanguage(const QStringList &args, QTextStream &out, QTextStream &err)
 {
-    return exportTemplate(args, out, err, QStringLiteral("export-language"), QStringLiteral("Language"),
-                          [](const AllWindows &windows, IniFile &file) {
-                              SaveLanguageTemplates(ProgramWindows::registries(), file, windows.form1.messages());
-                              CliTexts::saveTemplate(file);
-                          });
+    return exportTemplate(args, out, err, QStringLiteral("export-language"), QStringLiteral("--export-language"),
+                          [](IniFile &file) { CliTexts::saveTemplate(file); });
 }
 
 int runExportSkin(const QStringList &args, QTextStream &out, QTextStream &err)
 {
-    return exportTemplate(
-        args, out, err, QStringLiteral("export-skin"), QStringLiteral("Skin"),
-        [](const AllWindows &, IniFile &file) { SaveSkinTemplates(ProgramWindows::registries(), file); });
+    return exportTemplate(args, out, err, QStringLiteral("export-skin"), QStringLiteral("--export-skin"));
 }

@@ -27,7 +27,7 @@ void translate(const Component &component, const IniFile &file, const QString &s
 
 // Without a file there is nothing to translate: the designed texts and hints stay, where
 // reading each key of an absent file would turn every button's hint into its caption.
-void ApplyLanguage(ComponentRegistry &window, const IniFile &languageFile, MessageTable &messages)
+void applyLanguage(ComponentRegistry &window, const IniFile &languageFile, MessageTable &messages)
 {
     if (languageFile.exists()) {
         const QString section = window.windowName();
@@ -41,7 +41,7 @@ void ApplyLanguage(ComponentRegistry &window, const IniFile &languageFile, Messa
     messages.load(languageFile);
 }
 
-void ApplyLanguage(ComponentRegistry &window, const QString &languageName, MessageTable &messages)
+void applyLanguage(ComponentRegistry &window, const QString &languageName, MessageTable &messages)
 {
-    ApplyLanguage(window, LanguageFile::open(languageName), messages);
+    applyLanguage(window, LanguageFile::open(languageName), messages);
 }

@@ -7,7 +7,7 @@ class IniFile;
 class MessageTable;
 class QString;
 
-void ApplyLanguage(ComponentRegistry &window, const IniFile &languageFile, MessageTable &messages);
+void applyLanguage(ComponentRegistry &window, const IniFile &languageFile, MessageTable &messages);
 // The file of the named language (Lang/<name>.ini); a missing file changes no text and
 // loads the Russian messages.
-void ApplyLanguage(ComponentRegistry &window, const QString &languageName, MessageTable &messages);
+void applyLanguage(ComponentRegistry &window, const QString &languageName, MessageTable &messages);

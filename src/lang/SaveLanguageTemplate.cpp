@@ -5,7 +5,7 @@
 #include "lang/MessageTable.h"
 #include "widgets/ComponentRegistry.h"
 
-void SaveLanguageTemplate(const ComponentRegistry &window, IniFile &languageFile, const MessageTable &messages)
+void saveLanguageTemplate(const ComponentRegistry &window, IniFile &languageFile, const MessageTable &messages)
 {
     const QString section = window.windowName();
     languageFile.writeString(section, section, window.window()->windowTitle());
@@ -24,9 +24,9 @@ void SaveLanguageTemplate(const ComponentRegistry &window, IniFile &languageFile
         languageFile.writeString(MessageTable::section(), key, messages.text(key));
 }
 
-void SaveLanguageTemplates(const std::vector<ComponentRegistry *> &windows, IniFile &languageFile,
+void saveLanguageTemplates(const std::vector<ComponentRegistry *> &windows, IniFile &languageFile,
                            const MessageTable &messages)
 {
     for (const ComponentRegistry *window : windows)
-        SaveLanguageTemplate(*window, languageFile, messages);
+        saveLanguageTemplate(*window, languageFile, messages);
 }

@@ -10,7 +10,7 @@ class MessageTable;
 
 // The window's section and section STRINGS. Keys already in the file get their values
 // replaced where they stand; anything the template does not write stays as it is.
-void SaveLanguageTemplate(const ComponentRegistry &window, IniFile &languageFile, const MessageTable &messages);
+void saveLanguageTemplate(const ComponentRegistry &window, IniFile &languageFile, const MessageTable &messages);
 // The same for each window in turn; a refused write stops before the windows after it.
-void SaveLanguageTemplates(const std::vector<ComponentRegistry *> &windows, IniFile &languageFile,
+void saveLanguageTemplates(const std::vector<ComponentRegistry *> &windows, IniFile &languageFile,
                            const MessageTable &messages);

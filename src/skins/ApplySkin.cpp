@@ -72,7 +72,7 @@ void applyImage(const SkinReader &skin, const QString &name, QWidget *control, c
 
 } // namespace
 
-void ApplySkin(ComponentRegistry &window, const QString &skinName)
+void applySkin(ComponentRegistry &window, const QString &skinName)
 {
     const IniFile file = SkinFile::open(skinName);
     const SkinReader skin(file, window.windowName());

@@ -11,4 +11,4 @@ class QString;
 // and a missing file changes nothing but the main window's pictures found at their default
 // paths. A picture that does not exist is skipped; one that cannot be read, or a path that
 // leads out of its folder, raises its error there: what was set before it stays.
-void ApplySkin(ComponentRegistry &window, const QString &skinName);
+void applySkin(ComponentRegistry &window, const QString &skinName);

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 // The section is written in one go: a refused write leaves the file as it was.
-void SaveSkinTemplate(const ComponentRegistry &window, IniFile &skinFile)
+void saveSkinTemplate(const ComponentRegistry &window, IniFile &skinFile)
 {
     QList<std::pair<QString, QString>> keys;
     for (const Component &component : window.components()) {
@@ -36,8 +36,8 @@ void SaveSkinTemplate(const ComponentRegistry &window, IniFile &skinFile)
     skinFile.writeStrings(window.windowName(), keys);
 }
 
-void SaveSkinTemplates(const std::vector<ComponentRegistry *> &windows, IniFile &skinFile)
+void saveSkinTemplates(const std::vector<ComponentRegistry *> &windows, IniFile &skinFile)
 {
     for (const ComponentRegistry *window : windows)
-        SaveSkinTemplate(*window, skinFile);
+        saveSkinTemplate(*window, skinFile);
 }

@@ -9,6 +9,6 @@ class ComponentRegistry;
 class IniFile;
 
 // The window's section; keys already in the file get their values replaced where they stand.
-void SaveSkinTemplate(const ComponentRegistry &window, IniFile &skinFile);
+void saveSkinTemplate(const ComponentRegistry &window, IniFile &skinFile);
 // The same for each window in turn; a refused write stops before the windows after it.
-void SaveSkinTemplates(const std::vector<ComponentRegistry *> &windows, IniFile &skinFile);
+void saveSkinTemplates(const std::vector<ComponentRegistry *> &windows, IniFile &skinFile);

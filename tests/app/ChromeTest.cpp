@@ -2,7 +2,7 @@
 // title bar and exit controls, the help file and the About window.
 #include "Form1Fixture.h"
 
-#include "app/TfmAbout.h"
+#include "app/AboutWindow.h"
 #include "app/WindowOutline.h"
 #include "widgets/ImageControl.h"
 #include "widgets/Panel.h"
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(ChromeTest, TheBuiltInBackgroundShapesTheWindowWithRoundedCorners)
 {
-    TForm1 &form = createForm();
+    MainWindow &form = createForm();
     const QImage background = control<ImageControl>("imFon")->picture();
     const QRegion outline = WindowOutline::fromBackground(background);
     EXPECT_EQ(form.mask(), outline);
@@ -50,17 +50,17 @@ TEST_F(ChromeTest, TheBuiltInBackgroundShapesTheWindowWithRoundedCorners)
 
 TEST_F(ChromeTest, ABackgroundAllInTheKeyColourLeavesTheWindowWhole)
 {
-    TForm1 &form = createForm();
+    MainWindow &form = createForm();
     QImage plain(760, 557, QImage::Format_RGB32);
     plain.fill(Qt::darkBlue);
     control<ImageControl>("imFon")->setPicture(plain);
-    form.ShapeWindow();
+    form.shapeWindow();
     EXPECT_TRUE(form.mask().isEmpty());
 }
 
 TEST_F(ChromeTest, StayOnTopTwiceLeavesANormalWindowWithItsOutline)
 {
-    TForm1 &form = createForm();
+    MainWindow &form = createForm();
     const QRegion outline = form.mask();
     form.move(120, 80);
     click("imTop");
@@ -85,7 +85,7 @@ TEST_F(ChromeTest, StayOnTopTwiceLeavesANormalWindowWithItsOutline)
 TEST_F(ChromeTest, PreviewOptionShowsAndHidesThePreview)
 {
     writeFile(QStringLiteral("qvx.ini"), "[GENERAL]\nPreview=0\n");
-    TForm1 &form = createForm();
+    MainWindow &form = createForm();
     auto *N3 = control<QAction>("N3");
     auto *im1 = control<QWidget>("im1");
     EXPECT_FALSE(N3->isChecked());
@@ -107,7 +107,7 @@ TEST_F(ChromeTest, TitleBarCloseExitButtonAndItsLabelCloseTheWindow)
     for (const char *closer : {"imClose", "imExit", "Label29"}) {
         SCOPED_TRACE(closer);
         QFile::remove(path(QStringLiteral("qvx.ini")));
-        TForm1 &form = createForm();
+        MainWindow &form = createForm();
         click(closer);
         EXPECT_FALSE(form.isVisible());
         EXPECT_TRUE(QFile::exists(path(QStringLiteral("qvx.ini"))));
@@ -132,7 +132,7 @@ TEST_F(ChromeTest, MenusAndPagesShowNoStrayTexts)
 {
     ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("Lang")));
     writeFile(QStringLiteral("Lang/default.ini"), "[Form1]\nN1=-\npa_3=Output settings\n");
-    TForm1 &form = createForm();
+    MainWindow &form = createForm();
     auto *separator = control<QAction>("N1");
     EXPECT_TRUE(separator->isSeparator());
     EXPECT_EQ(separator->text(), QString());
@@ -166,7 +166,7 @@ TEST_F(ChromeTest, AboutIsTranslatedShownModallyAndBringsBackPageOne)
     ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("Lang")));
     writeFile(QStringLiteral("Lang/default.ini"),
               "[fmAbout]\nLabel2=Resizes pictures for phones.\nLabel1=Renamed\nSpeedButton1=Close\n");
-    TfmAbout about;
+    AboutWindow about;
     createForm();
     click("lbM_3");
     ASSERT_TRUE(control<QWidget>("pa_1")->isHidden());

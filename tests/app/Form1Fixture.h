@@ -1,7 +1,7 @@
 // The main window created in a program folder of its own, with a scripted dialog service.
 #pragma once
 
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "base/ProgramFolder.h"
 #include "gif/GifAnimation.h"
 #include "widgets/ScriptedDialogs.h"
@@ -59,9 +59,9 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    TForm1 &createForm()
+    MainWindow &createForm()
     {
-        m_form = std::make_unique<TForm1>();
+        m_form = std::make_unique<MainWindow>();
         m_form->show();
         return *m_form;
     }
@@ -90,5 +90,5 @@ protected:
 
     QTemporaryDir m_folder;
     ScriptedDialogs m_dialogs;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_form;
 };

@@ -15,7 +15,7 @@ using Form1LifecycleTest = Form1Fixture;
 
 TEST_F(Form1LifecycleTest, FirstStartUsesDefaultsAndClosingWritesAllItsKeys)
 {
-    TForm1 &form = createForm();
+    MainWindow &form = createForm();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Quorvex v. 4.0"));
     EXPECT_EQ(form.size(), QSize(750, 549));
     EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
@@ -47,7 +47,7 @@ TEST_F(Form1LifecycleTest, RestoresTheStoredChoicesAndWritesThemBack)
                                                         "Firma=Nokia\nModel=3310\nPath1=%1\nPath2=%2\n")
                                              .arg(pictures, path(QStringLiteral("removed")))
                                              .toUtf8());
-    TForm1 &form = createForm();
+    MainWindow &form = createForm();
 
     EXPECT_FALSE(control<QAction>("N3")->isChecked());
     // A language named in another letter case is still found, and kept as it was written.
@@ -79,7 +79,7 @@ TEST_F(Form1LifecycleTest, ClosingStillClosesWhenTheSettingsCannotBeWritten)
 {
     // A folder where the settings file should be: reads give the defaults, writes fail.
     ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("qvx.ini")));
-    TForm1 &form = createForm();
+    MainWindow &form = createForm();
     EXPECT_EQ(form.languageName(), QStringLiteral("default"));
 
     EXPECT_TRUE(form.close());
@@ -95,7 +95,7 @@ TEST_F(Form1LifecycleTest, AnUnreadableSettingsFileIsReportedAndKept)
 {
     const QString settings = path(QStringLiteral("qvx.ini"));
     ASSERT_TRUE(QFile::link(settings, settings));
-    TForm1 &form = createForm();
+    MainWindow &form = createForm();
     EXPECT_EQ(form.languageName(), QStringLiteral("default"));
     EXPECT_TRUE(control<QAction>("N3")->isChecked());
     const QString unreadable = QStringLiteral("Unable to read %1").arg(settings);
@@ -117,19 +117,19 @@ namespace {
 // components are exactly the main window's list, in its order.
 TEST_F(Form1LifecycleTest, TranslatableComponentsFollowTheWindowsOwnedOrder)
 {
-    QStringList expected = {"Label9",  "lbM_1",   "lbM_2",   "lbM_3",     "lbM_4",     "Label29", "Label30",
-                            "BitBtn1", "pa_3",    "Label22", "lb_1",      "lb_2",      "Label25", "Label26",
-                            "lb_3",    "lb_4",    "lb_5",    "lb_6",      "lb_7",      "Label23", "lb_8",
-                            "rg1",     "gbRezak", "rgTB",    "rgLR",      "rbCenter",  "rbOther", "cbAlways", "cbAutoOrient", "cbMaxSize",
-                            "BitBtn2", "pa_2",    "Label1",  "GroupBox1", "GroupBox2", "Label2",  "Label3",
-                            "Label4",  "Label5"};
+    QStringList expected = {"Label9",       "lbM_1",     "lbM_2",   "lbM_3", "lbM_4",    "Label29",   "Label30",
+                            "BitBtn1",      "pa_3",      "Label22", "lb_1",  "lb_2",     "Label25",   "Label26",
+                            "lb_3",         "lb_4",      "lb_5",    "lb_6",  "lb_7",     "Label23",   "lb_8",
+                            "rg1",          "gbRezak",   "rgTB",    "rgLR",  "rbCenter", "rbOther",   "cbAlways",
+                            "cbAutoOrient", "cbMaxSize", "BitBtn2", "pa_2",  "Label1",   "GroupBox1", "GroupBox2",
+                            "Label2",       "Label3",    "Label4",  "Label5"};
     for (int i = 1; i <= 7; ++i)
         expected << QStringLiteral("SpeedButton%1").arg(i);
     expected << QStringList{"pa_1",      "Label6", "Label7",  "Label10", "Button2",   "Button3", "Button4",
                             "Button5",   "Panel1", "Button1", "Button6", "pa_4",      "btnGo",   "p1",
                             "lbWarning", "mLang",  "mSkin",   "N3",      "MenuItem1", "N1",      "N2"};
 
-    TForm1 &form = createForm();
+    MainWindow &form = createForm();
     QStringList translatable;
     for (const Component &component : form.components().components()) {
         const ComponentKind kind = component.kind();

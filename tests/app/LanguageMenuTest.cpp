@@ -37,7 +37,7 @@ TEST_F(LanguageMenuTest, ItemsFollowTheFilesByNameWithTheirCaptions)
     writeFile(QStringLiteral("Lang/C.INI"), "[Form1]\nLabel9=x\n");
     writeFile(QStringLiteral("Lang/notes.txt"), "[GENERAL]\nName=Notes\n");
     ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("Lang/folder.ini")));
-    TForm1 &form = createForm();
+    MainWindow &form = createForm();
 
     const QList<QAction *> items = languageItems();
     ASSERT_EQ(items.size(), 3);
@@ -81,7 +81,7 @@ TEST_F(LanguageMenuTest, MarkingRespectsLetterCaseButTheFileIsFoundAnyway)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.stored);
         writeFile(QStringLiteral("qvx.ini"), QByteArray("[GENERAL]\nLanguage=") + c.stored + "\n");
-        TForm1 &form = createForm();
+        MainWindow &form = createForm();
         EXPECT_EQ(marks(), c.marks);
         EXPECT_EQ(form.languageName(), QString::fromLatin1(c.stored));
         EXPECT_EQ(control<QLabel>("Label9")->text(), QString::fromUtf8(c.label9));
@@ -97,7 +97,7 @@ TEST_F(LanguageMenuTest, ClickSwitchesMarksAppliesAndIsSavedOnClosing)
     writeFile(QStringLiteral("Lang/B.ini"), "[GENERAL]\nName=Bravo\n[Form1]\nLabel9=Hilfe\n[STRINGS]\npic1=Bild\n");
     writeFile(QStringLiteral("qvx.ini"), "[GENERAL]\nLanguage=A\n");
     AllWindows windows;
-    TForm1 &form = windows.form1;
+    MainWindow &form = windows.form1;
     EXPECT_EQ(form.findChild<QLabel *>(QStringLiteral("Label29"))->text(), QStringLiteral("Exit"));
     const QList<QAction *> items = form.findChild<QAction *>(QStringLiteral("mLang"))->menu()->actions();
     ASSERT_EQ(items.size(), 2);
@@ -190,7 +190,7 @@ TEST_F(LanguageMenuTest, RefusedTemplateIsReportedThroughTheErrorBox)
 {
     ASSERT_TRUE(QDir(m_folder.path()).rmdir(QStringLiteral("Lang")));
     writeFile(QStringLiteral("Lang"), "a file where the folder should be");
-    TForm1 &form = createForm();
+    MainWindow &form = createForm();
     form.findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
     ASSERT_EQ(m_dialogs.calls().size(), 1u);
     EXPECT_EQ(m_dialogs.calls()[0].kind, ScriptedDialogs::Kind::Error);
@@ -225,7 +225,7 @@ TEST_F(LanguageMenuTest, AFirstStartSpeaksTheDesktopsLanguageUntilAChoiceIsSaved
         if (c.settings)
             writeFile(QStringLiteral("qvx.ini"), c.settings);
         const DesktopLocale locale(c.locale);
-        TForm1 &form = createForm();
+        MainWindow &form = createForm();
         EXPECT_EQ(form.languageName(), QString::fromLatin1(c.language));
         EXPECT_EQ(control<QPushButton>("btnGo")->text(), QString::fromUtf8(c.btnGo));
         form.close();

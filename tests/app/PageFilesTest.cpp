@@ -79,7 +79,7 @@ TEST_F(PageFilesTest, FileListShowsTheFolderThroughTheTypeFilter)
     writeFile(QStringLiteral("photos/e.jpeg"), "photo");
     page->cbFormat->setCurrentText(QStringLiteral("*.jpg;*.jpeg;*.jpe"));
     EXPECT_EQ(texts(page->flb), QStringList({"a.JPG", "e.jpeg"}));
-    EXPECT_EQ(page->DriveComboBox1->itemText(0), QStringLiteral("/"));
+    EXPECT_EQ(page->driveBox->itemText(0), QStringLiteral("/"));
 }
 
 TEST_F(PageFilesTest, PhonesVideosAreListedWithTheVideos)

@@ -133,7 +133,7 @@ TEST_F(ShippedLanguagesTest, EnglishLeavesNoRussianTextInAnyWindow)
         const QString section = window->windowName();
         SCOPED_TRACE(section.toStdString());
         ASSERT_TRUE(english.sectionExists(section));
-        ApplyLanguage(*window, english, messages);
+        applyLanguage(*window, english, messages);
         EXPECT_FALSE(hasCyrillic(window->window()->windowTitle())) << window->window()->windowTitle().toStdString();
         for (const Component &component : window->components()) {
             if (!LanguageKeys::translates(component))
@@ -178,9 +178,9 @@ TEST_F(ShippedLanguagesTest, RussianRestoresTheBuiltInTexts)
     };
     const QStringList builtIn = texts();
     MessageTable messages;
-    ApplyLanguage(form, QStringLiteral("English"), messages);
+    applyLanguage(form, QStringLiteral("English"), messages);
     ASSERT_NE(texts(), builtIn);
-    ApplyLanguage(form, QStringLiteral("Russian"), messages);
+    applyLanguage(form, QStringLiteral("Russian"), messages);
     EXPECT_EQ(texts(), builtIn);
     for (const QString &key : MessageTable::keys())
         EXPECT_EQ(messages.text(key), MessageTable::russianDefault(key));

@@ -39,7 +39,7 @@ TEST_F(ShippedSkinsTest, TheDefaultSkinHoldsTheCurrentLayout)
     ProgramFolder::setPathForTesting(empty.path());
     AllWindows windows;
     IniFile fresh(empty.filePath(QStringLiteral("template.ini")));
-    SaveSkinTemplates(ProgramWindows::registries(), fresh);
+    saveSkinTemplates(ProgramWindows::registries(), fresh);
     for (const QString &section : {QStringLiteral("Form1"), QStringLiteral("fmAbout")}) {
         for (const QString &key : fresh.keyNames(section)) {
             EXPECT_EQ(shipped.readString(section, key, QStringLiteral("(none)")), fresh.readString(section, key, {}))
@@ -77,13 +77,13 @@ TEST_F(ShippedSkinsTest, EveryPictureASkinNamesLoads)
 // outline: corners cut at 45 degrees and a notch in the lower edge.
 TEST_F(ShippedSkinsTest, DefaultKeepsTheBuiltInLookAndLightCutsItsOwnOutline)
 {
-    TForm1 &form = createForm();
+    MainWindow &form = createForm();
     EXPECT_TRUE(m_dialogs.calls().empty());
     EXPECT_EQ(control<ImageControl>("imFon")->picture(), BuiltInArt::windowBackground(QSize(760, 557)));
     EXPECT_EQ(form.mask(), WindowOutline::fromBackground(BuiltInArt::windowBackground(QSize(760, 557))));
 
     writeFile(QStringLiteral("qvx.ini"), "[GENERAL]\nSkin=Light\n");
-    TForm1 &light = createForm();
+    MainWindow &light = createForm();
     EXPECT_TRUE(m_dialogs.calls().empty());
     const QRegion outline = light.mask();
     EXPECT_EQ(outline.boundingRect(), QRect(0, 0, 750, 549));

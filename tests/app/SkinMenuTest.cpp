@@ -77,7 +77,7 @@ TEST_F(SkinMenuTest, ItemsFollowTheFilesAndTheStoredNameIsMarkedWhateverItsCase)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.stored);
         writeFile(QStringLiteral("qvx.ini"), QByteArray("[GENERAL]\nSkin=") + c.stored + "\n");
-        TForm1 &form = createForm();
+        MainWindow &form = createForm();
         const QList<QAction *> items = skinItems();
         ASSERT_EQ(items.size(), 2);
         EXPECT_EQ(items[0]->text(), QStringLiteral("Blue"));
@@ -100,7 +100,7 @@ TEST_F(SkinMenuTest, ChoosingASkinReshapesTheWindowShowsPageOneAndIsSavedOnClosi
     writePicture(QStringLiteral("Skins/blue/fon.bmp"), background);
     writeFile(QStringLiteral("Skins/blue.ini"), "[GENERAL]\nName=Blue\n[Form1]\nLabel9_FontColor=255\n");
     writeFile(QStringLiteral("Skins/Other.ini"), "[GENERAL]\nName=Other\n");
-    TForm1 &form = createForm();
+    MainWindow &form = createForm();
     QTest::mouseClick(control<QWidget>("lbM_3"), Qt::LeftButton);
     ASSERT_TRUE(control<QWidget>("pa_1")->isHidden());
 
@@ -142,7 +142,7 @@ TEST_F(SkinMenuTest, AnUnreadablePictureAtStartIsReportedAndTheStartGoesOn)
     writeFile(QStringLiteral("Skins/default.ini"), "[Form1]\nLabel9_Left=40\nImageFon=Skins\\default\\fon.bmp\n");
     QDir(m_folder.path()).mkpath(QStringLiteral("Skins/default"));
     writeFile(QStringLiteral("Skins/default/fon.bmp"), "BM broken");
-    TForm1 &form = createForm();
+    MainWindow &form = createForm();
     ASSERT_EQ(m_dialogs.calls().size(), 1u);
     EXPECT_EQ(m_dialogs.calls()[0].kind, ScriptedDialogs::Kind::Error);
     EXPECT_TRUE(m_dialogs.calls()[0].text.contains(QStringLiteral("Bitmap image is not valid")))
@@ -196,18 +196,18 @@ TEST_F(SkinMenuTest, TheVideoDialogTakesTheSkinWhenItOpens)
                                         [&](ComponentRegistry &) { steps << QStringLiteral("language"); },
                                         [&](ComponentRegistry &window) {
                                             steps << QStringLiteral("skin");
-                                            ApplySkin(window, QStringLiteral("blue"));
+                                            applySkin(window, QStringLiteral("blue"));
                                         }};
     WindowConversionHost host(&workList, nullptr, nullptr, nullptr, {}, conversionWindows);
     QImage shown;
     QTimer::singleShot(0, &windows.fmFilm, [&] {
         shown = windows.fmFilm.imPlay->picture();
-        QTest::mouseClick(windows.fmFilm.BitBtn2, Qt::LeftButton); // "Пропустить"
+        QTest::mouseClick(windows.fmFilm.skipButton, Qt::LeftButton); // "Пропустить"
     });
-    EXPECT_EQ(host.videoEntry(video, ConversionSettings{}), TfmFilm::Skip);
+    EXPECT_EQ(host.videoEntry(video, ConversionSettings{}), VideoDialog::Skip);
     EXPECT_EQ(steps, (QStringList{"language", "skin"}));
     EXPECT_EQ(shown, play);
-    EXPECT_EQ(fontColour(windows.fmFilm.Label5), QColor(Qt::red));
+    EXPECT_EQ(fontColour(windows.fmFilm.components().get<QLabel>(QStringLiteral("Label5"))), QColor(Qt::red));
 }
 
 // Ctrl+Shift+S writes the skin template of every window in the program's order into the
@@ -264,9 +264,9 @@ TEST_F(SkinMenuTest, EveryWindowTakesItsOwnTemplateBackUnchanged)
     };
     const std::vector<Look> before = look();
     IniFile file(path(QStringLiteral("Skins/default.ini")));
-    SaveSkinTemplates(ProgramWindows::registries(), file);
+    saveSkinTemplates(ProgramWindows::registries(), file);
     for (ComponentRegistry *window : ProgramWindows::registries())
-        ApplySkin(*window, QStringLiteral("default"));
+        applySkin(*window, QStringLiteral("default"));
     const std::vector<Look> after = look();
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 0; i < after.size(); ++i)

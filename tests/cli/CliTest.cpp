@@ -386,3 +386,47 @@ TEST_F(CliTest, ExportTemplateErrors)
         EXPECT_FALSE(QFile::exists(QStringLiteral("a.ini")));
     }
 }
+
+// The windows are built by the program beside quorvex-cli: without it the export says where
+// it looked and writes nothing.
+TEST_F(CliTest, ExportWithoutTheProgramBesideSaysSo)
+{
+    const QString alone = dir.filePath(QStringLiteral("alone"));
+    ASSERT_TRUE(QDir().mkpath(alone));
+    const QString copy = alone + QStringLiteral("/quorvex-cli");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVEX_CLI), copy));
+    const QString file = dir.filePath(QStringLiteral("x.ini"));
+    for (const QString &command : {QStringLiteral("export-language"), QStringLiteral("export-skin")}) {
+        const CliResult result = cli({command, file}, {}, As::Caller, copy);
+        EXPECT_EQ(result.exitCode, 1) << command.toStdString();
+        EXPECT_TRUE(result.err.startsWith(QStringLiteral("quorvex-cli %1: the program quorvex").arg(command)))
+            << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(alone + QStringLiteral("/quorvex)"))) << result.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+// quorvex-cli needs no widget toolkit: Qt Widgets is not among the libraries it loads.
+TEST(Cli, LinksNoQtWidgets)
+{
+    const ToolResult dynamic = runTool(QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(QUORVEX_CLI)});
+    ASSERT_TRUE(dynamic.out.contains("libQt6Core")) << dynamic.out.toStdString();
+    EXPECT_FALSE(dynamic.out.contains("libQt6Widgets")) << dynamic.out.toStdString();
+}
+
+// The program's own export options take exactly FILE and an optional --name TEXT.
+TEST_F(CliTest, ProgramExportRefusesAWrongCommandLine)
+{
+    const QString program = QFileInfo(QStringLiteral(QUORVEX_CLI)).absolutePath() + QStringLiteral("/quorvex");
+    const QString file = dir.filePath(QStringLiteral("x.ini"));
+    const QStringList wrongLines[] = {{QStringLiteral("--export-skin")},
+                                      {QStringLiteral("--export-language"), file, QStringLiteral("--name")},
+                                      {QStringLiteral("--export-skin"), file, QStringLiteral("--nmae"), file}};
+    for (const QStringList &args : wrongLines) {
+        const CliResult result = cli(args, {}, As::Caller, program);
+        EXPECT_EQ(result.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(result.err.startsWith(QLatin1String("Usage: quorvex --export-language FILE [--name TEXT]\n")))
+            << result.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(file));
+}

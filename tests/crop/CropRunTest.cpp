@@ -102,7 +102,7 @@ class CropRunTest : public Form1Fixture {
 protected:
     void start()
     {
-        TForm1 &form = createForm();
+        MainWindow &form = createForm();
         // The windows after the main one, in the program's order.
         m_rezak = std::make_unique<TfmRezak>();
         m_gauge = std::make_unique<TfmGauge>(&form, form.messages(), [this] { return ++m_now; });

@@ -74,7 +74,7 @@ TEST_F(ApplyLanguageTest, MissingFileKeepsTextsAndLoadsTheRussianMessages)
 {
     EXPECT_EQ(m_messages.text(QStringLiteral("Conv2")), QString());
     m_button->setToolTip(QStringLiteral("designed"));
-    ApplyLanguage(m_components, QStringLiteral("default"), m_messages);
+    applyLanguage(m_components, QStringLiteral("default"), m_messages);
 
     EXPECT_EQ(m_form.windowTitle(), QStringLiteral("Quorvex v. 4.0"));
     EXPECT_EQ(m_label->text(), QStringLiteral("Помощь"));
@@ -105,7 +105,7 @@ TEST_F(ApplyLanguageTest, FileReplacesCaptionsHintsItemsAndMessages)
                                                  "N3=Preview pictures\nN3_Hint=Shows a preview\n"
                                                  "imFon=ignored\nimFon_Hint=ignored\n"
                                                  "[STRINGS]\npic1=Picture\npic2=of\n");
-    ApplyLanguage(m_components, QStringLiteral("English"), m_messages);
+    applyLanguage(m_components, QStringLiteral("English"), m_messages);
 
     EXPECT_EQ(m_form.windowTitle(), QStringLiteral("Quorvex window"));
     EXPECT_EQ(m_label->text(), QStringLiteral("Help"));
@@ -137,13 +137,13 @@ TEST_F(ApplyLanguageTest, SwitchingKeepsTheLastCaptionsButNotTheLastMessages)
 {
     writeLanguage(QStringLiteral("A.ini"), "[Form1]\nLabel9=Help\n[STRINGS]\nConv2=Done.\n");
     writeLanguage(QStringLiteral("B.ini"), "[Form1]\ncbAlways=Immer\n");
-    ApplyLanguage(m_components, QStringLiteral("A"), m_messages);
-    ApplyLanguage(m_components, QStringLiteral("A"), m_messages);
+    applyLanguage(m_components, QStringLiteral("A"), m_messages);
+    applyLanguage(m_components, QStringLiteral("A"), m_messages);
     EXPECT_EQ(m_label->text(), QStringLiteral("Help"));
     EXPECT_EQ(m_label->toolTip(), QStringLiteral("Help"));
     EXPECT_EQ(m_messages.text(QStringLiteral("Conv2")), QStringLiteral("Done."));
 
-    ApplyLanguage(m_components, QStringLiteral("B"), m_messages);
+    applyLanguage(m_components, QStringLiteral("B"), m_messages);
     EXPECT_EQ(m_label->text(), QStringLiteral("Help"));
     EXPECT_EQ(m_check->text(), QStringLiteral("Immer"));
     EXPECT_EQ(m_messages.text(QStringLiteral("Conv2")), QStringLiteral("Конвертирование завершено."));
@@ -156,7 +156,7 @@ TEST_F(ApplyLanguageTest, ReadsCodePage1251AndFindsTheFileWhateverTheCase)
     bytes += EightBitText::encode(QStringLiteral("Справка"), TextEncoding::Cp1251);
     bytes += "\n";
     writeLanguage(QStringLiteral("Russian.ini"), bytes);
-    ApplyLanguage(m_components, QStringLiteral("russian"), m_messages);
+    applyLanguage(m_components, QStringLiteral("russian"), m_messages);
     EXPECT_EQ(m_label->text(), QStringLiteral("Справка"));
 }
 

@@ -120,7 +120,7 @@ const char *const kStrings = "[STRINGS]\n"
 TEST_F(SaveLanguageTemplateTest, WritesEveryTranslatableTextInOwnedOrder)
 {
     IniFile file(path(QStringLiteral("new.ini")));
-    SaveLanguageTemplate(m_components, file, m_messages);
+    saveLanguageTemplate(m_components, file, m_messages);
     const QByteArray expected = QByteArray("[fmRezak]\n"
                                            "fmRezak=Параметры обрезания\n"
                                            "Button1=Отмена\n"
@@ -155,7 +155,7 @@ TEST_F(SaveLanguageTemplateTest, ReplacesInPlaceAndLeavesOtherKeys)
                    "[Form1]\nLabel9=Help\n\n"
                    "[STRINGS]\npic1=Picture\nCustom=kept\n");
     IniFile file(name);
-    SaveLanguageTemplate(m_components, file, m_messages);
+    saveLanguageTemplate(m_components, file, m_messages);
 
     EXPECT_EQ(file.readString(QStringLiteral("GENERAL"), QStringLiteral("Name"), {}), QStringLiteral("English"));
     EXPECT_EQ(file.readString(QStringLiteral("Form1"), QStringLiteral("Label9"), {}), QStringLiteral("Help"));
@@ -187,7 +187,7 @@ TEST_F(SaveLanguageTemplateTest, TextsComeBackExactlyInEitherEncoding)
     for (const QString &name : {utf8Name, cp1251Name}) {
         SCOPED_TRACE(name.toStdString());
         IniFile file(name);
-        SaveLanguageTemplate(m_components, file, m_messages);
+        saveLanguageTemplate(m_components, file, m_messages);
 
         QWidget other;
         other.setObjectName(QStringLiteral("fmRezak"));
@@ -197,7 +197,7 @@ TEST_F(SaveLanguageTemplateTest, TextsComeBackExactlyInEitherEncoding)
         group->setItems({QString(), QString()});
         auto *panel = readBack.create<Panel>(&other, QStringLiteral("Panel1"), ComponentKind::Panel, {});
         MessageTable messages;
-        ApplyLanguage(readBack, file, messages);
+        applyLanguage(readBack, file, messages);
 
         EXPECT_EQ(other.windowTitle(), m_form.windowTitle());
         EXPECT_EQ(button->text(), m_button->text());
@@ -222,7 +222,7 @@ TEST_F(SaveLanguageTemplateTest, RefusedWriteRaisesUnableToWrite)
     const QString name = path(QStringLiteral("Lang/default.ini"));
     IniFile file(name);
     try {
-        SaveLanguageTemplates({&m_components, &m_components}, file, m_messages);
+        saveLanguageTemplates({&m_components, &m_components}, file, m_messages);
         FAIL() << "no error";
     } catch (const AppError &error) {
         EXPECT_EQ(error.message(), QStringLiteral("Unable to write to %1").arg(name));

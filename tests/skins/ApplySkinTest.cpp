@@ -24,7 +24,7 @@ TEST_F(ApplySkinTest, AFileWithOnlyGeneralChangesNothingButTheDefaultPictures)
     const QFont font = m_label->font();
     const QPalette palette = m_label->palette();
 
-    ApplySkin(m_components, QStringLiteral("blue"));
+    applySkin(m_components, QStringLiteral("blue"));
     EXPECT_EQ(m_label->geometry(), label);
     EXPECT_EQ(m_label->font(), font);
     EXPECT_EQ(m_label->palette(), palette);
@@ -33,7 +33,7 @@ TEST_F(ApplySkinTest, AFileWithOnlyGeneralChangesNothingButTheDefaultPictures)
     EXPECT_TRUE(m_exit->picture().isNull());
 
     // Without the file at all, the same.
-    ApplySkin(m_components, QStringLiteral("gone"));
+    applySkin(m_components, QStringLiteral("gone"));
     EXPECT_EQ(m_label->geometry(), label);
 }
 
@@ -50,7 +50,7 @@ TEST_F(ApplySkinTest, KeysSetBoundsColoursFontsAndTransparencyOfEveryKind)
                                                 "TabSheet1_FontColor=255\nTabSheet1_FontName=DejaVu Serif\n"
                                                 "edFirst_Left=5\nedFirst_Width=33\n"
                                                 "N3_Left=7\n");
-    ApplySkin(m_components, QStringLiteral("blue"));
+    applySkin(m_components, QStringLiteral("blue"));
 
     EXPECT_EQ(m_label->geometry(), QRect(40, 500, 0, 24)); // width 0 is taken as it stands
     EXPECT_EQ(m_label->font().family(), QStringLiteral("Times New Roman"));
@@ -73,8 +73,8 @@ TEST_F(ApplySkinTest, AMissingKeyKeepsWhatAnEarlierSkinSet)
 {
     writeFile(QStringLiteral("Skins/a.ini"), "[Form1]\nLabel9_Left=40\nLabel9_FontColor=255\n");
     writeFile(QStringLiteral("Skins/b.ini"), "[Form1]\nLabel9_Top=50\n");
-    ApplySkin(m_components, QStringLiteral("a"));
-    ApplySkin(m_components, QStringLiteral("b"));
+    applySkin(m_components, QStringLiteral("a"));
+    applySkin(m_components, QStringLiteral("b"));
     EXPECT_EQ(m_label->pos(), QPoint(40, 50));
     EXPECT_EQ(fontColour(m_label), QColor(255, 0, 0));
 }
@@ -90,7 +90,7 @@ TEST_F(ApplySkinTest, MainWindowPicturesReplaceWhatPathsLoaded)
     writePicture(QStringLiteral("Skins/blue/sub/a.bmp"), Qt::red);
     writePicture(QStringLiteral("Skins/blue/a.bmp"), Qt::yellow);
     writePicture(QStringLiteral("Skins/blue/b.bmp"), Qt::blue);
-    ApplySkin(m_components, QStringLiteral("Blue"));
+    applySkin(m_components, QStringLiteral("Blue"));
     EXPECT_EQ(m_image->picture().pixelColor(0, 0), QColor(Qt::blue));
     EXPECT_EQ(m_exit->picture().pixelColor(0, 0), QColor(Qt::yellow));
 }
@@ -101,11 +101,11 @@ TEST_F(ApplySkinTest, AnEmptyMainWindowKeyAndOneInAnotherWindowLoadNothing)
     writePicture(QStringLiteral("Skins/blue/other.bmp"), Qt::red);
     writeFile(QStringLiteral("Skins/blue.ini"),
               "[Form1]\nImageFon=\n[fmAbout]\nImageFon=Skins\\blue\\other.bmp\nButton=Skins\\blue\\other.bmp\n");
-    ApplySkin(m_components, QStringLiteral("blue"));
+    applySkin(m_components, QStringLiteral("blue"));
     EXPECT_TRUE(m_image->picture().isNull());
 
     m_form.setObjectName(QStringLiteral("fmAbout"));
-    ApplySkin(m_components, QStringLiteral("blue"));
+    applySkin(m_components, QStringLiteral("blue"));
     EXPECT_TRUE(m_image->picture().isNull());
     EXPECT_TRUE(m_exit->picture().isNull());
 }
@@ -132,7 +132,7 @@ TEST_F(ApplySkinTest, APictureThatCannotBeReadStopsTheSkinThere)
                   QByteArray("[Form1]\nLabel9_Left=40\nimFon_Path=") + c.path +
                       "\nimExit_Transparent=1\nImageActive=Skins\\blue\\active.bmp\n");
         try {
-            ApplySkin(m_components, QStringLiteral("blue"));
+            applySkin(m_components, QStringLiteral("blue"));
             ADD_FAILURE() << "no error";
         } catch (const AppError &e) {
             EXPECT_TRUE(e.message().contains(QLatin1String(c.message))) << e.message().toStdString();
@@ -147,7 +147,7 @@ TEST_F(ApplySkinTest, APathOutOfItsFolderIsRefusedWithAMessage)
     writePicture(QStringLiteral("outside.bmp"), Qt::red);
     writeFile(QStringLiteral("Skins/blue.ini"), "[Form1]\nimFon_Path=..\\..\\outside.bmp\n");
     try {
-        ApplySkin(m_components, QStringLiteral("blue"));
+        applySkin(m_components, QStringLiteral("blue"));
         ADD_FAILURE() << "no error";
     } catch (const AppError &e) {
         EXPECT_EQ(e.message(), QStringLiteral("Картинка шкурки не загружена: путь imFon_Path=..\\..\\outside.bmp "

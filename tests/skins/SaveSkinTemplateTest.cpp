@@ -16,7 +16,7 @@ using SaveSkinTemplateTest = SkinTestWindow;
 TEST_F(SaveSkinTemplateTest, EachKindGetsItsKeysInOwnedOrder)
 {
     IniFile file(path(QStringLiteral("Skins/blue.ini")));
-    SaveSkinTemplate(m_components, file);
+    saveSkinTemplate(m_components, file);
     const QStringList keys = file.keyNames(QStringLiteral("Form1"));
     std::map<QString, int> perControl;
     for (const QString &key : keys)
@@ -39,7 +39,7 @@ TEST_F(SaveSkinTemplateTest, WritingKeepsPicturesAndGeneral)
               "[GENERAL]\nName=Blue\n\n[Form1]\nImageFon=Skins\\blue\\background.bmp\nLabel9_Left=999\n"
               "imFon_Path=fon.bmp\n");
     IniFile file(path(QStringLiteral("Skins/blue.ini")));
-    SaveSkinTemplate(m_components, file);
+    saveSkinTemplate(m_components, file);
     const QStringList keys = file.keyNames(QStringLiteral("Form1"));
     EXPECT_EQ(keys.mid(0, 4), (QStringList{"ImageFon", "Label9_Left", "imFon_Path", "Label9_Top"}));
     EXPECT_EQ(file.readString(QStringLiteral("Form1"), QStringLiteral("Label9_Left"), {}), QStringLiteral("37"));
@@ -52,7 +52,7 @@ TEST_F(SaveSkinTemplateTest, ARefusedWriteNamesTheFileAndWritesNothing)
     ASSERT_TRUE(QDir(path(QStringLiteral("Skins"))).removeRecursively());
     IniFile file(path(QStringLiteral("Skins/blue.ini")));
     try {
-        SaveSkinTemplate(m_components, file);
+        saveSkinTemplate(m_components, file);
         ADD_FAILURE() << "no error";
     } catch (const AppError &e) {
         EXPECT_EQ(e.message(), QStringLiteral("Unable to write to %1").arg(path(QStringLiteral("Skins/blue.ini"))));
@@ -90,8 +90,8 @@ TEST_F(SaveSkinTemplateTest, ApplyingTheTemplateChangesNothing)
     };
     const std::vector<Look> before = look();
     IniFile file(path(QStringLiteral("Skins/blue.ini")));
-    SaveSkinTemplate(m_components, file);
-    ApplySkin(m_components, QStringLiteral("blue"));
+    saveSkinTemplate(m_components, file);
+    applySkin(m_components, QStringLiteral("blue"));
     EXPECT_TRUE(look() == before);
     EXPECT_TRUE(m_exit->transparent());
     EXPECT_EQ(m_image->picture(), picture);

@@ -11,13 +11,13 @@
 #include "widgets/ScriptedDialogs.h"
 
 #include <QCheckBox>
-#include <QTabWidget>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -109,7 +109,7 @@ TEST_P(LabelFitTest, EveryTextFitsItsControl)
     AllWindows windows;
     MessageTable messages;
     for (ComponentRegistry *window : ProgramWindows::registries())
-        ApplyLanguage(*window, language, messages);
+        applyLanguage(*window, language, messages);
 
     for (ComponentRegistry *window : ProgramWindows::registries()) {
         SCOPED_TRACE(window->windowName().toStdString());
@@ -126,7 +126,7 @@ TEST_P(LabelFitTest, EveryTextFitsItsControl)
         return;
     QDir().mkpath(screenshots);
     for (int tab = 1001; tab <= 1004; ++tab) {
-        windows.form1.imM_1Click(tab);
+        windows.form1.showPage(WizardPages::pageOfTag(tab));
         windows.form1.grab().save(QStringLiteral("%1/%2-page%3.png").arg(screenshots, language).arg(tab - 1000));
     }
     for (QWidget *dialog : std::initializer_list<QWidget *>{&windows.fmAbout, &windows.fmRezak, &windows.fmFilm})

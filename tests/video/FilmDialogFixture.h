@@ -4,7 +4,7 @@
 
 #include "FilmUser.h"
 #include "NumberedVideo.h"
-#include "video/TfmFilm.h"
+#include "video/VideoDialog.h"
 #include "widgets/ScriptedDialogs.h"
 
 #include <QTemporaryDir>
@@ -58,5 +58,5 @@ protected:
 
     ScriptedDialogs dialogs;
     QTemporaryDir m_output;
-    TfmFilm dialog;
+    VideoDialog dialog;
 };

@@ -136,30 +136,30 @@ TEST_F(FilmFramesTest, RangesPickTheFramesOfBothModesAndDirections)
 TEST_F(FilmFramesTest, ModeButtonsEnableTheirCountAndPlusButtonsCopyTheCurrentFrame)
 {
     openWhole();
-    showPage(dialog, dialog.TabSheet2);
+    showPage(dialog, dialog.addRangeTab);
     EXPECT_TRUE(dialog.rb1->isChecked());
     EXPECT_TRUE(dialog.se1->isEnabled());
     EXPECT_FALSE(dialog.se2->isEnabled());
-    EXPECT_FALSE(dialog.Label9->isEnabled());
-    click(dialog.RadioButton2);
-    EXPECT_TRUE(dialog.RadioButton2->isChecked());
+    EXPECT_FALSE(dialog.skipLabel->isEnabled());
+    click(dialog.skipRadio);
+    EXPECT_TRUE(dialog.skipRadio->isChecked());
     EXPECT_FALSE(dialog.se1->isEnabled());
-    EXPECT_FALSE(dialog.Label8->isEnabled());
+    EXPECT_FALSE(dialog.countLabel->isEnabled());
     EXPECT_TRUE(dialog.se2->isEnabled());
-    EXPECT_TRUE(dialog.Label9->isEnabled());
+    EXPECT_TRUE(dialog.skipLabel->isEnabled());
     click(dialog.rb1);
     EXPECT_TRUE(dialog.se1->isEnabled());
     EXPECT_FALSE(dialog.se2->isEnabled());
 
     goToFrame(dialog, 42);
-    click(dialog.SpeedButton5);
+    click(dialog.takeFirstButton);
     goToFrame(dialog, 44);
-    click(dialog.SpeedButton6);
+    click(dialog.takeLastButton);
     EXPECT_EQ(dialog.edFirst->text(), QStringLiteral("42"));
     EXPECT_EQ(dialog.edLast->text(), QStringLiteral("44"));
     typeInto(dialog.se1, QStringLiteral("2"));
-    click(dialog.Button1);
-    showPage(dialog, dialog.TabSheet1);
+    click(dialog.addRangeButton);
+    showPage(dialog, dialog.chosenFramesTab);
     EXPECT_EQ(pickedFrames(dialog), (std::vector<int>{42, 43, 44}));
 }
 
@@ -177,7 +177,7 @@ TEST_F(FilmFramesTest, AFieldWithoutAWholeNumberShowsTheErrorAndAddsNothing)
         {"", "10", "'' is not a valid integer value"},
         {"0", "7x", "'7x' is not a valid integer value"},
     };
-    showPage(dialog, dialog.TabSheet2);
+    showPage(dialog, dialog.addRangeTab);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.error);
         dialogs.clear();
@@ -185,12 +185,12 @@ TEST_F(FilmFramesTest, AFieldWithoutAWholeNumberShowsTheErrorAndAddsNothing)
         typeInto(dialog.edLast, QString::fromUtf8(c.last));
         click(dialog.imFirst);
         click(dialog.imPlay);
-        click(dialog.Button1);
+        click(dialog.addRangeButton);
         EXPECT_EQ(errorsShown(), QStringList{QString::fromUtf8(c.error)});
         EXPECT_EQ(dialog.strip().count(), 0);
         EXPECT_EQ(dialog.player().mode(), MediaPlayer::Mode::Paused);
     }
-    showPage(dialog, dialog.TabSheet1);
+    showPage(dialog, dialog.chosenFramesTab);
     EXPECT_EQ(dialog.lbCountPics->text(), QStringLiteral("0"));
 }
 
@@ -236,9 +236,9 @@ TEST_F(FilmFramesTest, TheStripScrollsHighlightsRemovesAndClears)
     EXPECT_FALSE(dialog.sbPrev->isEnabled());
 
     // Assembling takes the frames of the first page only.
-    showPage(dialog, dialog.TabSheet2);
+    showPage(dialog, dialog.addRangeTab);
     EXPECT_FALSE(dialog.btnCreateGIF->isEnabled());
-    showPage(dialog, dialog.TabSheet1);
+    showPage(dialog, dialog.chosenFramesTab);
     EXPECT_TRUE(dialog.btnCreateGIF->isEnabled());
 
     click(dialog.sbClear);
@@ -292,10 +292,10 @@ TEST_F(FilmFramesTest, TheAssembledGifIsSavedAtTheTargetSizeWithTheDelayAndTheLo
     click(dialog.btnCreateGIF);
     ASSERT_TRUE(dialog.assembledGif());
     EXPECT_EQ(dialog.assembledGif()->count(), 4);
-    EXPECT_TRUE(dialog.Image2->isPlaying());
+    EXPECT_TRUE(dialog.gifPreview->isPlaying());
 
     dialogs.answerSaveFile(output(QStringLiteral("clip")));
-    click(dialog.BitBtn5);
+    click(dialog.saveGifButton);
     ASSERT_EQ(dialogs.calls().size(), 1u);
     EXPECT_EQ(dialogs.calls()[0].kind, ScriptedDialogs::Kind::SaveFile);
     EXPECT_EQ(dialogs.calls()[0].text, QStringLiteral("Сохранение сохданного файла gif"));
@@ -329,7 +329,7 @@ TEST_F(FilmFramesTest, TheAssembledGifIsSavedAtTheTargetSizeWithTheDelayAndTheLo
     typeInto(dialog.seSpeed, QStringLiteral("1"));
     click(dialog.btnCreateGIF);
     dialogs.answerSaveFile(output(QStringLiteral("clip.gif")));
-    click(dialog.BitBtn5);
+    click(dialog.saveGifButton);
     expectFile(1);
 }
 

@@ -25,9 +25,9 @@ using namespace FilmUser;
 // Plays the next step of a script each time the dialog appears, inside its modal loop.
 class DialogScript : public QObject {
 public:
-    explicit DialogScript(TfmFilm &dialog) : m_dialog(dialog) { dialog.installEventFilter(this); }
+    explicit DialogScript(VideoDialog &dialog) : m_dialog(dialog) { dialog.installEventFilter(this); }
 
-    std::deque<std::function<void(TfmFilm &)>> steps;
+    std::deque<std::function<void(VideoDialog &)>> steps;
     int showings = 0;
 
 protected:
@@ -38,7 +38,7 @@ protected:
             QTimer::singleShot(0, &m_dialog, [this] {
                 if (steps.empty()) {
                     ADD_FAILURE() << "the dialog showed once more than expected";
-                    click(m_dialog.BitBtn1);
+                    click(m_dialog.cancelButton);
                     return;
                 }
                 // The user acts once the dialog is in front.
@@ -52,14 +52,14 @@ protected:
     }
 
 private:
-    TfmFilm &m_dialog;
+    VideoDialog &m_dialog;
 };
 
 class FilmRunTest : public Form1Fixture {
 protected:
     void SetUp() override
     {
-        TForm1 &form = createForm();
+        MainWindow &form = createForm();
         form.setConversionWindows(nullptr, nullptr, &m_film);
         QDir(m_folder.path()).mkdir(QStringLiteral("out"));
         control<FolderListBox>("dlb2")->setDirectory(path(QStringLiteral("out")));
@@ -102,7 +102,7 @@ protected:
         return shown;
     }
 
-    TfmFilm m_film;
+    VideoDialog m_film;
     DialogScript m_script{m_film};
 };
 
@@ -112,7 +112,7 @@ protected:
 TEST_F(FilmRunTest, SkipAndDoneGoOnWithTheNextEntry)
 {
     addEntries({"a.avi", "b.jpg", "c.avi", "d.jpg"});
-    m_script.steps.push_back([this](TfmFilm &dialog) {
+    m_script.steps.push_back([this](VideoDialog &dialog) {
         EXPECT_TRUE(dialog.isModal());
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Создание GIF из видео"));
         EXPECT_EQ(control<QLabel>("lbWarning")->text(), QStringLiteral("Картинка 1 из 4"));
@@ -121,15 +121,15 @@ TEST_F(FilmRunTest, SkipAndDoneGoOnWithTheNextEntry)
         EXPECT_EQ(dialog.lb3->text(), QStringLiteral("19"));
         pressKey(Qt::Key_Escape);
         EXPECT_TRUE(dialog.isVisible());
-        click(dialog.BitBtn2);
+        click(dialog.skipButton);
     });
-    m_script.steps.push_back([this](TfmFilm &dialog) {
+    m_script.steps.push_back([this](VideoDialog &dialog) {
         EXPECT_EQ(control<QLabel>("lbWarning")->text(), QStringLiteral("Картинка 3 из 4"));
         addRange(dialog, {Range::EveryKth, 0, 19, 6});
         click(dialog.btnCreateGIF);
         m_dialogs.answerSaveFile(path(QStringLiteral("out/c-clip")));
-        click(dialog.BitBtn5);
-        click(dialog.BitBtn3);
+        click(dialog.saveGifButton);
+        click(dialog.doneButton);
     });
     convert();
 
@@ -151,10 +151,10 @@ TEST_F(FilmRunTest, CancelAndTheCloseBoxStopTheRun)
 {
     const struct {
         const char *what;
-        std::function<void(TfmFilm &)> close;
+        std::function<void(VideoDialog &)> close;
     } endings[] = {
-        {"Отмена", [](TfmFilm &dialog) { click(dialog.BitBtn1); }},
-        {"close box", [](TfmFilm &dialog) { dialog.close(); }},
+        {"Отмена", [](VideoDialog &dialog) { click(dialog.cancelButton); }},
+        {"close box", [](VideoDialog &dialog) { dialog.close(); }},
     };
     for (const auto &ending : endings) {
         SCOPED_TRACE(ending.what);

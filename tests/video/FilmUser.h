@@ -5,7 +5,7 @@
 
 #include "NumberedVideo.h"
 #include "video/FilmDisplay.h"
-#include "video/TfmFilm.h"
+#include "video/VideoDialog.h"
 #include "widgets/ImageControl.h"
 #include "widgets/SpinEdit.h"
 
@@ -61,27 +61,27 @@ inline void typeInto(QWidget *field, const QString &text)
     QTest::keyClicks(field, text);
 }
 
-inline void showPage(TfmFilm &dialog, QWidget *page)
+inline void showPage(VideoDialog &dialog, QWidget *page)
 {
     QTabBar *bar = dialog.pc1->findChild<QTabBar *>();
     const int index = dialog.pc1->indexOf(page);
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
 }
 
-inline void goToFrame(TfmFilm &dialog, int frame)
+inline void goToFrame(VideoDialog &dialog, int frame)
 {
     typeInto(dialog.seFrame, QString::number(frame));
-    click(dialog.SpeedButton1);
+    click(dialog.goToFrameButton);
 }
 
 // The number the display panel shows, as painted.
-inline int shownFrame(TfmFilm &dialog)
+inline int shownFrame(VideoDialog &dialog)
 {
     return NumberedVideo::read(dialog.paFilm->grab().toImage());
 }
 
 // The frame number the dialog's label shows once its 10-ms timer has caught up with `frame`.
-inline QString frameLabelFor(TfmFilm &dialog, int frame)
+inline QString frameLabelFor(VideoDialog &dialog, int frame)
 {
     (void)QTest::qWaitFor([&] { return dialog.lbFrame->text() == QString::number(frame); }, 1000);
     return dialog.lbFrame->text();
@@ -101,25 +101,25 @@ inline void setChecked(QAbstractButton *button, bool checked)
         click(button);
 }
 
-inline void addRange(TfmFilm &dialog, const Range &range)
+inline void addRange(VideoDialog &dialog, const Range &range)
 {
-    showPage(dialog, dialog.TabSheet2);
+    showPage(dialog, dialog.addRangeTab);
     typeInto(dialog.edFirst, QString::number(range.first));
     typeInto(dialog.edLast, QString::number(range.last));
     if (range.mode == Range::EvenSplit) {
         click(dialog.rb1);
         typeInto(dialog.se1, QString::number(range.count));
     } else {
-        click(dialog.RadioButton2);
+        click(dialog.skipRadio);
         typeInto(dialog.se2, QString::number(range.count));
     }
     setChecked(dialog.cbObratn, range.reverse);
-    click(dialog.Button1);
-    showPage(dialog, dialog.TabSheet1);
+    click(dialog.addRangeButton);
+    showPage(dialog, dialog.chosenFramesTab);
 }
 
 // The numbers the picked frames show, in the strip's order.
-inline std::vector<int> pickedFrames(const TfmFilm &dialog)
+inline std::vector<int> pickedFrames(const VideoDialog &dialog)
 {
     std::vector<int> numbers;
     for (const QImage &frame : dialog.strip().frames())

@@ -3,6 +3,7 @@
 // which writes the settings back.
 #pragma once
 
+#include "app/WizardPages.h"
 #include "base/IniFile.h"
 #include "catalogue/Catalogue.h"
 #include "convert/ConversionSettings.h"
@@ -23,29 +24,31 @@ class PageFitting;
 class PageFormat;
 class QAction;
 class QMenu;
-class TfmFilm;
+class VideoDialog;
 class TfmGauge;
 class TfmRezak;
 
-class TForm1 : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    TForm1();
-    ~TForm1() override;
+    MainWindow();
+    ~MainWindow() override;
 
     ComponentRegistry &components() { return m_components; }
     const MessageTable &messages() const { return m_messages; }
     QString languageName() const { return m_languageName; }
     QString skinName() const { return m_skinName; }
 
-    // Shows the page of a tab (tags 1001 to 1004); page 4 takes a fresh copy of page 1's list.
-    void imM_1Click(int tag);
+    // Shows a wizard page and lights its tab; page 4 takes a fresh copy of page 1's list.
+    void showPage(WizardPage page);
+    // Whether the settings menu's preview option is on.
+    bool previewShown() const;
     // Cuts the window's outline from its background picture.
-    void ShapeWindow();
+    void shapeWindow();
     bool staysOnTop() const { return m_staysOnTop; }
 
     // The crop dialog and the progress window of the conversion run, made after this window.
-    void setConversionWindows(TfmRezak *fmRezak, TfmGauge *fmGauge, TfmFilm *fmFilm = nullptr);
+    void setConversionWindows(TfmRezak *fmRezak, TfmGauge *fmGauge, VideoDialog *fmFilm = nullptr);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -60,42 +63,42 @@ private:
     ConversionSettings conversionSettings() const;
 
     // Steps of the creation sequence.
-    void RemoveCaptionBar();
+    void removeCaptionBar();
     void attachDragHandlers();
-    void BuildLanguageMenu();
-    void LanguageItemClick(QAction *item);
+    void buildLanguageMenu();
+    void chooseLanguage(QAction *item);
     // The current language on the main window, on Qt's own texts and on page 4's counter.
-    void applyLanguage();
+    void applyCurrentLanguage();
     // The hidden template buttons: the main window's skin template; every window's language
     // and skin templates.
-    void BitBtn1Click();
-    void BitBtn2Click();
+    void saveMainSkinTemplate();
+    void saveAllTemplates();
     // The skin template of every window, for skin authors.
     void saveSkinTemplates();
-    void BuildSkinMenu();
-    void SkinItemClick(QAction *item);
+    void buildSkinMenu();
+    void chooseSkin(QAction *item);
     void readSettings();
-    void MarkLanguageItem(const QString &name);
-    void MarkSkinItem(const QString &name);
+    void markLanguageItem(const QString &name);
+    void markSkinItem(const QString &name);
     void restoreFolders();
-    void LoadFirmList();
+    void loadCatalogue();
     // Applies the current skin to one of the program's windows; it always ends by reshaping
     // the main window and showing its page 1, unless a picture of the skin cannot be read.
-    void ApplySkin(ComponentRegistry &window);
+    void applySkinTo(ComponentRegistry &window);
     // The stay-on-top key shows the mode: lit while it is on.
     void showStayOnTopMode();
     void restoreFirmAndModel();
 
     // Title-bar pictures, menus and the help and exit controls.
     void connectChrome();
-    void imTopClick();
-    void N3Click();
-    void Label9Click();
-    void N2Click();
+    void toggleStayOnTop();
+    void togglePreview();
+    void openHelp();
+    void showAbout();
 
     void writeSettings();
-    void imFonMouseDown(const QMouseEvent *event);
-    void imFonMouseMove(const QMouseEvent *event);
+    void rememberDragPoint(const QMouseEvent *event);
+    void dragWindow(const QMouseEvent *event);
 
     ComponentRegistry m_components;
     MessageTable m_messages;
@@ -103,8 +106,8 @@ private:
     FileChoiceMenu m_skinMenu;
     QtTranslation m_qtTranslation;
     QString m_programFolder;
-    std::unique_ptr<Catalogue> m_modelIni;
-    std::unique_ptr<IniFile> m_settingsIni;
+    std::unique_ptr<Catalogue> m_catalogue;
+    std::unique_ptr<IniFile> m_settings;
     // The settings of qvx.ini, holding their defaults until it is read.
     QString m_languageName = QStringLiteral("default");
     QString m_skinName = QStringLiteral("default");
@@ -112,19 +115,20 @@ private:
     QString m_firma;
     QString m_model;
     // The stored folders of page 1 and of the output, restored when they still exist.
-    QString m_path1;
-    QString m_path2;
+    QString m_filesFolder;
+    QString m_outputFolder;
     QPoint m_dragPoint;
     bool m_staysOnTop = false;
     // The stay-on-top key as the design or the skin draws it, without the lit mark.
     QImage m_topPicture;
 
-    ImageControl *imFon = nullptr;
-    ImageControl *imActive = nullptr;
-    ImageControl *imPassive = nullptr;
-    QMenu *pmSettings = nullptr;
-    QMenu *pmHelp = nullptr;
-    QAction *N3 = nullptr;
+    ImageControl *m_background = nullptr;
+    ImageControl *m_activeTab = nullptr;
+    ImageControl *m_passiveTab = nullptr;
+    QMenu *m_settingsMenu = nullptr;
+    QMenu *m_helpMenu = nullptr;
+    QAction *m_previewItem = nullptr;
+    WizardPages m_pages;
     PageFiles *m_page1 = nullptr;
     PageFormat *m_page2 = nullptr;
     PageFitting *m_page3 = nullptr;

@@ -1,4 +1,46 @@
-#include "video/TfmFilm.h"
+// The video dialog's components by the names language and skin files give them (made in
+// VideoDialogControls.cpp); a name that is also the member's is given once:
+//   name                              control                          handler
+//   fmFilm                            the dialog (VideoDialog)         activate, reject
+//   Panel1, Panel6                    transportPanel, buttonPanel
+//   imFirst, imLast                   to the first, last frame         goToFirst, goToLast
+//   imPrev1, imNext1                  a frame back, on                 stepBack, stepOn
+//   imPlay, imPause, imStop           playing                          play, pauseOrResume, stop
+//   imPlus, imMinus                   the selection frame's size       enlargeSelection, shrinkSelection
+//   BitBtn5                           saveGifButton                    saveGif
+//   BitBtn3, BitBtn2, BitBtn1         doneButton, skipButton,          done(Done, Skip, Cancel)
+//                                     cancelButton
+//   Panel2                            framesColumn
+//   pc1, TabSheet1, TabSheet2         the frame pages: chosenFramesTab, addRangeTab
+//   Label4, lbCountPics               the count of frames chosen       showStrip
+//   Shape1, imSelect1                 the strip's frame and highlight
+//   imSel1..imSel3, lbFrame1..3       the strip's slots                slotClicked
+//   sbPrev, sbNext                    the strip's pages                FrameStrip::scrollBack, scrollOn
+//   sbAdd, sbDelete, sbClear          the strip's frames               addCurrentFrame, removeHighlightedFrame,
+//                                                                      clearFrames
+//   Label6, edFirst, SpeedButton5     the range's first frame, takeFirstButton
+//   Label7, edLast, SpeedButton6      the range's last frame, takeLastButton
+//   rb1, RadioButton2 (skipRadio)     how the range is divided         chooseRangeMode
+//   Label8 (countLabel), se1          the frames of a divided range
+//   Label9 (skipLabel), se2           the frames skipped
+//   cbObratn                          the range backwards
+//   Button1                           addRangeButton                   addRange
+//   Panel5, Label2, seSpeed           the GIF's delay
+//   btnCreateGIF                      assembles the GIF                assembleGif
+//   Label3, Image2 (gifPreview)       the GIF made
+//   Panel3, Panel4                    the picture area and the range bar
+//   shpMain, imPath, imPointer1       the range bar, its handle and the film marker
+//                                                                      rangeBarMouse
+//   Panel7 (filmFrame), paFilm        the picture                      showPlayerFrame
+//   imSel                             the selection frame              selectionMouse
+//   paShkala, imShkala, imPointer     the scale and its pointer        scaleMouse, pointerMouse
+//   lb1, lb2, lb3                     the scale's frame numbers
+//   Label5, lbFrame                   the current frame
+//   Label10, seFrame, SpeedButton1    goToFrameButton                  goToTypedFrame
+//   Timer1                            pointerTimer                     movePointerWithPlayback
+//   Timer2                            followTimer                      followPlayer
+//   ApplicationEvents1                m_keyHook: Space, Left, Right    transportKey
+#include "video/VideoDialog.h"
 
 #include "base/Error.h"
 #include "gif/GifImage.h"
@@ -77,7 +119,7 @@ int integerOf(const QString &text)
 
 } // namespace
 
-TfmFilm::TfmFilm()
+VideoDialog::VideoDialog()
     : m_components(this),
       m_keyHook(new TransportKeyHook(this, [this](const QKeyEvent *event) { return transportKey(event); }))
 {
@@ -94,9 +136,9 @@ TfmFilm::TfmFilm()
     connectControls();
 }
 
-TfmFilm::~TfmFilm() = default;
+VideoDialog::~VideoDialog() = default;
 
-void TfmFilm::connectControls()
+void VideoDialog::connectControls()
 {
     const auto onClick = [this](QWidget *control, std::function<void()> handler) {
         ClickFilter::onClick(control, this, std::move(handler));
@@ -117,7 +159,7 @@ void TfmFilm::connectControls()
          {static_cast<QWidget *>(imPath), static_cast<QWidget *>(imShkala), static_cast<QWidget *>(imPointer), imSel})
         control->installEventFilter(this);
 
-    connect(SpeedButton1, &QToolButton::clicked, this, guarded([this] { goToTypedFrame(); }));
+    connect(goToFrameButton, &QToolButton::clicked, this, guarded([this] { goToTypedFrame(); }));
     connect(sbAdd, &QToolButton::clicked, this, guarded([this] { addCurrentFrame(); }));
     connect(sbPrev, &QToolButton::clicked, this, guarded([this] {
                 m_strip.scrollBack();
@@ -129,35 +171,36 @@ void TfmFilm::connectControls()
             }));
     connect(sbDelete, &QToolButton::clicked, this, guarded([this] { removeHighlightedFrame(); }));
     connect(sbClear, &QToolButton::clicked, this, guarded([this] { clearFrames(); }));
-    connect(SpeedButton5, &QToolButton::clicked, this,
+    connect(takeFirstButton, &QToolButton::clicked, this,
             guarded([this] { edFirst->setText(QString::number(m_player.position())); }));
-    connect(SpeedButton6, &QToolButton::clicked, this,
+    connect(takeLastButton, &QToolButton::clicked, this,
             guarded([this] { edLast->setText(QString::number(m_player.position())); }));
     connect(rb1, &QRadioButton::clicked, this, guarded([this] { chooseRangeMode(); }));
-    connect(RadioButton2, &QRadioButton::clicked, this, guarded([this] { chooseRangeMode(); }));
-    connect(Button1, &QPushButton::clicked, this, guarded([this] { addRange(); }));
+    connect(skipRadio, &QRadioButton::clicked, this, guarded([this] { chooseRangeMode(); }));
+    connect(addRangeButton, &QPushButton::clicked, this, guarded([this] { addRange(); }));
     connect(btnCreateGIF, &QPushButton::clicked, this, guarded([this] { assembleGif(); }));
-    connect(BitBtn5, &QPushButton::clicked, this, guarded([this] { saveGif(); }));
-    connect(BitBtn3, &QPushButton::clicked, this, [this] { done(Done); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { done(Skip); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { done(Cancel); });
+    connect(saveGifButton, &QPushButton::clicked, this, guarded([this] { saveGif(); }));
+    connect(doneButton, &QPushButton::clicked, this, [this] { done(Done); });
+    connect(skipButton, &QPushButton::clicked, this, [this] { done(Skip); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { done(Cancel); });
     // Assembling reads the frames of the first page; on the other page there is nothing to assemble.
-    connect(pc1, &QTabWidget::currentChanged, this,
-            guarded([this] { btnCreateGIF->setEnabled(pc1->currentWidget() == TabSheet1 && m_strip.canAssemble()); }));
+    connect(pc1, &QTabWidget::currentChanged, this, guarded([this] {
+                btnCreateGIF->setEnabled(pc1->currentWidget() == chosenFramesTab && m_strip.canAssemble());
+            }));
 
-    connect(Timer1, &QTimer::timeout, this, guarded([this] { movePointerWithPlayback(); }));
-    connect(Timer2, &QTimer::timeout, this, guarded([this] { followPlayer(); }));
+    connect(pointerTimer, &QTimer::timeout, this, guarded([this] { movePointerWithPlayback(); }));
+    connect(followTimer, &QTimer::timeout, this, guarded([this] { followPlayer(); }));
     connect(&m_playback, &QTimer::timeout, this, guarded([this] { playbackTick(); }));
 }
 
 // ---- Opening and closing ----
 
-void TfmFilm::openVideo(const QString &path, const QSize &target, const QString &outputFolder)
+void VideoDialog::openVideo(const QString &path, const QSize &target, const QString &outputFolder)
 {
     m_player.open(path);
     m_player.seek(0);
     paFilm->move(1, 1);
-    const QSize display = SelectionFrame::fitDisplay(m_player.displayRect().size(), Panel7->size());
+    const QSize display = SelectionFrame::fitDisplay(m_player.displayRect().size(), filmFrame->size());
     paFilm->resize(display);
     m_player.setDisplayRect(QRect(QPoint(0, 0), display));
     m_target = target;
@@ -167,7 +210,7 @@ void TfmFilm::openVideo(const QString &path, const QSize &target, const QString 
     showSelection();
 }
 
-TfmFilm::Result TfmFilm::execute()
+VideoDialog::Result VideoDialog::execute()
 {
     // Centred on the window that opens it (the main window during a run).
     if (const QWidget *opener = QApplication::activeWindow(); opener && opener != this)
@@ -182,21 +225,21 @@ TfmFilm::Result TfmFilm::execute()
     }
 }
 
-void TfmFilm::reject()
+void VideoDialog::reject()
 {
     done(Cancel);
 }
 
-void TfmFilm::done(int result)
+void VideoDialog::done(int result)
 {
     m_playback.stop();
     m_player.close();
-    Timer2->stop();
+    followTimer->stop();
     qApp->removeEventFilter(m_keyHook);
     QDialog::done(result);
 }
 
-void TfmFilm::showEvent(QShowEvent *event)
+void VideoDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (event->spontaneous())
@@ -207,7 +250,7 @@ void TfmFilm::showEvent(QShowEvent *event)
 
 // Escape does not close the dialog (that would cancel the whole run): only its buttons and
 // the close box do.
-void TfmFilm::keyPressEvent(QKeyEvent *event)
+void VideoDialog::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
         event->ignore();
@@ -217,34 +260,34 @@ void TfmFilm::keyPressEvent(QKeyEvent *event)
 }
 
 // Each showing starts with an empty strip, no GIF and the timeline over the whole film.
-void TfmFilm::activate()
+void VideoDialog::activate()
 {
     m_strip.clear();
     m_assembled.reset();
-    Image2->setPicture(QImage());
+    gifPreview->setPicture(QImage());
     m_timeline.activate(m_player.isOpen() ? m_player.length() : 0);
     setScaleEnabled(false);
     se1->setRange(1, 9999);
     se2->setRange(1, 9999);
-    RadioButton2->setEnabled(true);
+    skipRadio->setEnabled(true);
     cbObratn->setEnabled(true);
     showStrip();
     showTimeline();
-    Timer2->start();
+    followTimer->start();
 }
 
 // ---- Transport ----
 
-void TfmFilm::play()
+void VideoDialog::play()
 {
     m_player.play();
     showPlayerFrame(); // from the last frame, play starts again at the first
     setScaleEnabled(true);
-    Timer1->start();
+    pointerTimer->start();
     m_playback.start(m_player.frameInterval());
 }
 
-void TfmFilm::pauseOrResume()
+void VideoDialog::pauseOrResume()
 {
     m_player.pauseOrResume();
     setScaleEnabled(true);
@@ -252,47 +295,47 @@ void TfmFilm::pauseOrResume()
         m_playback.start(m_player.frameInterval());
 }
 
-void TfmFilm::stop()
+void VideoDialog::stop()
 {
     m_player.stop();
     seekAndShow(0);
     setScaleEnabled(false);
 }
 
-void TfmFilm::goToFirst()
+void VideoDialog::goToFirst()
 {
     m_player.stop();
     seekAndShow(0);
     setScaleEnabled(true);
 }
 
-void TfmFilm::goToLast()
+void VideoDialog::goToLast()
 {
     m_player.stop();
     seekAndShow(m_player.length());
     setScaleEnabled(true);
 }
 
-void TfmFilm::stepBack()
+void VideoDialog::stepBack()
 {
     m_player.stop();
     seekAndShow(m_player.position() - 1);
     setScaleEnabled(true);
 }
 
-void TfmFilm::stepOn()
+void VideoDialog::stepOn()
 {
     m_player.stop();
     seekAndShow(m_player.position() + 1);
     setScaleEnabled(true);
 }
 
-void TfmFilm::goToTypedFrame()
+void VideoDialog::goToTypedFrame()
 {
     seekAndShow(seFrame->value());
 }
 
-bool TfmFilm::transportKey(const QKeyEvent *event)
+bool VideoDialog::transportKey(const QKeyEvent *event)
 {
     if (QApplication::activeWindow() != this)
         return false;
@@ -311,7 +354,7 @@ bool TfmFilm::transportKey(const QKeyEvent *event)
     }
 }
 
-void TfmFilm::playbackTick()
+void VideoDialog::playbackTick()
 {
     if (m_player.advance())
         showPlayerFrame();
@@ -321,7 +364,7 @@ void TfmFilm::playbackTick()
 
 // ---- Timeline ----
 
-void TfmFilm::rangeBarMouse(const QMouseEvent *event)
+void VideoDialog::rangeBarMouse(const QMouseEvent *event)
 {
     const int x = mouseX(event);
     switch (event->type()) {
@@ -341,13 +384,13 @@ void TfmFilm::rangeBarMouse(const QMouseEvent *event)
     }
 }
 
-void TfmFilm::scaleMouse(const QMouseEvent *event)
+void VideoDialog::scaleMouse(const QMouseEvent *event)
 {
     const int x = mouseX(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (leftButtonOnly(event)) {
-            Timer1->stop();
+            pointerTimer->stop();
             imPointer->move(m_timeline.pointerLeftForScalePress(x), imPointer->y());
             imPointer->show();
         }
@@ -360,14 +403,14 @@ void TfmFilm::scaleMouse(const QMouseEvent *event)
         break;
     case QEvent::MouseButtonRelease:
         seekAndShow(m_timeline.frameAtScaleRelease(x));
-        Timer1->start();
+        pointerTimer->start();
         break;
     default:
         break;
     }
 }
 
-void TfmFilm::pointerMouse(const QMouseEvent *event)
+void VideoDialog::pointerMouse(const QMouseEvent *event)
 {
     const int x = mouseX(event);
     if (event->type() == QEvent::MouseMove && leftButtonOnly(event)) {
@@ -378,7 +421,7 @@ void TfmFilm::pointerMouse(const QMouseEvent *event)
     }
 }
 
-void TfmFilm::movePointerWithPlayback()
+void VideoDialog::movePointerWithPlayback()
 {
     const std::optional<int> left = m_timeline.pointerLeftFor(m_player.position());
     if (left)
@@ -386,7 +429,7 @@ void TfmFilm::movePointerWithPlayback()
     imPointer->setVisible(left.has_value());
 }
 
-void TfmFilm::followPlayer()
+void VideoDialog::followPlayer()
 {
     const QString position = QString::number(m_player.position());
     if (lbFrame->text() != position)
@@ -394,13 +437,13 @@ void TfmFilm::followPlayer()
     imPointer1->move(m_timeline.markerLeftFor(m_player.position()), imPointer1->y());
 }
 
-void TfmFilm::setScaleEnabled(bool enabled)
+void VideoDialog::setScaleEnabled(bool enabled)
 {
     imShkala->setEnabled(enabled);
     imPointer->setEnabled(enabled);
 }
 
-void TfmFilm::showTimeline()
+void VideoDialog::showTimeline()
 {
     imPath->setGeometry(m_timeline.pathLeft(), imPath->y(), m_timeline.pathWidth(), imPath->height());
     lb1->setText(QString::number(m_timeline.rangeStart()));
@@ -410,18 +453,18 @@ void TfmFilm::showTimeline()
 
 // ---- Picture and selection frame ----
 
-void TfmFilm::seekAndShow(int frame)
+void VideoDialog::seekAndShow(int frame)
 {
     m_player.seek(frame);
     showPlayerFrame();
 }
 
-void TfmFilm::showPlayerFrame()
+void VideoDialog::showPlayerFrame()
 {
     paFilm->showFrame(m_player.displayedImage());
 }
 
-void TfmFilm::showSelection()
+void VideoDialog::showSelection()
 {
     imSel->setGeometry(m_selection.rect());
     paFilm->setOutline(m_selection.rect());
@@ -429,7 +472,7 @@ void TfmFilm::showSelection()
     imMinus->setEnabled(m_selection.canShrink());
 }
 
-void TfmFilm::selectionMouse(const QMouseEvent *event)
+void VideoDialog::selectionMouse(const QMouseEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
         m_selection.pressed(event->position().toPoint());
@@ -439,19 +482,19 @@ void TfmFilm::selectionMouse(const QMouseEvent *event)
     }
 }
 
-void TfmFilm::enlargeSelection()
+void VideoDialog::enlargeSelection()
 {
     m_selection.enlarge();
     showSelection();
 }
 
-void TfmFilm::shrinkSelection()
+void VideoDialog::shrinkSelection()
 {
     m_selection.shrink();
     showSelection();
 }
 
-bool TfmFilm::eventFilter(QObject *watched, QEvent *event)
+bool VideoDialog::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     // Filters see the mouse of a disabled control too; a disabled control takes none of it.
@@ -473,13 +516,13 @@ bool TfmFilm::eventFilter(QObject *watched, QEvent *event)
 
 // ---- Picking frames ----
 
-void TfmFilm::captureFrame()
+void VideoDialog::captureFrame()
 {
     m_strip.add(
         FrameCapture::capture(m_player.displayedImage(), m_selection.rect(), FrameCapture::Border::KeepOutlineWhite));
 }
 
-void TfmFilm::addCurrentFrame()
+void VideoDialog::addCurrentFrame()
 {
     const bool wasPlaying = m_player.mode() == MediaPlayer::Mode::Playing;
     if (wasPlaying)
@@ -490,7 +533,7 @@ void TfmFilm::addCurrentFrame()
         play();
 }
 
-void TfmFilm::addRange()
+void VideoDialog::addRange()
 {
     const bool wasPlaying = m_player.mode() == MediaPlayer::Mode::Playing;
     if (wasPlaying)
@@ -511,34 +554,34 @@ void TfmFilm::addRange()
     showStrip();
 }
 
-void TfmFilm::chooseRangeMode()
+void VideoDialog::chooseRangeMode()
 {
     const bool evenSplit = rb1->isChecked();
-    Label8->setEnabled(evenSplit);
+    countLabel->setEnabled(evenSplit);
     se1->setEnabled(evenSplit);
-    Label9->setEnabled(!evenSplit);
+    skipLabel->setEnabled(!evenSplit);
     se2->setEnabled(!evenSplit);
 }
 
-void TfmFilm::slotClicked(int slot)
+void VideoDialog::slotClicked(int slot)
 {
     m_strip.highlight(slot);
     showStrip();
 }
 
-void TfmFilm::removeHighlightedFrame()
+void VideoDialog::removeHighlightedFrame()
 {
     m_strip.removeHighlighted();
     showStrip();
 }
 
-void TfmFilm::clearFrames()
+void VideoDialog::clearFrames()
 {
     m_strip.clear();
     showStrip();
 }
 
-void TfmFilm::showStrip()
+void VideoDialog::showStrip()
 {
     ImageControl *const slotPictures[] = {imSel1, imSel2, imSel3};
     QLabel *const slotLabels[] = {lbFrame1, lbFrame2, lbFrame3};
@@ -549,7 +592,7 @@ void TfmFilm::showStrip()
     }
     lbCountPics->setText(QString::number(m_strip.count()));
     sbClear->setEnabled(m_strip.canClear());
-    btnCreateGIF->setEnabled(m_strip.canAssemble() && pc1->currentWidget() == TabSheet1);
+    btnCreateGIF->setEnabled(m_strip.canAssemble() && pc1->currentWidget() == chosenFramesTab);
     sbNext->setEnabled(m_strip.canScrollOn());
     sbPrev->setEnabled(m_strip.canScrollBack());
     sbDelete->setEnabled(m_strip.canRemove());
@@ -568,15 +611,15 @@ void TfmFilm::showStrip()
 
 // ---- The GIF ----
 
-void TfmFilm::assembleGif()
+void VideoDialog::assembleGif()
 {
     const BusyCursor busy;
-    const QList<QImage> frames = pc1->currentWidget() == TabSheet1 ? m_strip.frames() : QList<QImage>();
+    const QList<QImage> frames = pc1->currentWidget() == chosenFramesTab ? m_strip.frames() : QList<QImage>();
     m_assembled = assembleVideoGif(frames, m_target, QRect(QPoint(0, 0), m_target), seSpeed->value());
-    Image2->setAnimation(m_assembled);
+    gifPreview->setAnimation(m_assembled);
 }
 
-void TfmFilm::saveGif()
+void VideoDialog::saveGif()
 {
     if (!m_assembled)
         return;

@@ -30,11 +30,11 @@ TEST_F(FilmDialogTest, OpensTheVideoFittedWithASelectionFrameOfTheTargetsProport
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.video) + " for " + std::to_string(c.target.width()) + "x" +
                      std::to_string(c.target.height()));
-        TfmFilm film;
+        VideoDialog film;
         film.openVideo(FilmVideos::get().path(c.video), c.target, m_output.path());
         film.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&film));
-        EXPECT_EQ(film.Panel7->geometry(), QRect(0, 20, 544, 335));
+        EXPECT_EQ(film.filmFrame->geometry(), QRect(0, 20, 544, 335));
         EXPECT_EQ(film.paFilm->geometry(), QRect(QPoint(1, 1), c.display));
         EXPECT_EQ(film.player().displayedImage().size(), c.display);
         EXPECT_EQ(shownFrame(film), 0);
@@ -61,8 +61,8 @@ TEST_F(FilmDialogTest, EveryShowingStartsWithAnEmptyStripAndTheWholeFilm)
         EXPECT_FALSE(dialog.imShkala->isEnabled());
         EXPECT_EQ(frameLabelFor(dialog, 0), QStringLiteral("0"));
         EXPECT_EQ(shownFrame(dialog), 0);
-        EXPECT_TRUE(dialog.Image2->picture().isNull());
-        EXPECT_FALSE(dialog.Image2->isPlaying());
+        EXPECT_TRUE(dialog.gifPreview->picture().isNull());
+        EXPECT_FALSE(dialog.gifPreview->isPlaying());
         EXPECT_TRUE(dialog.lbFrame1->text().isEmpty());
         EXPECT_TRUE(dialog.imSel1->picture().isNull());
     };
@@ -73,21 +73,21 @@ TEST_F(FilmDialogTest, EveryShowingStartsWithAnEmptyStripAndTheWholeFilm)
     for (int i = 0; i < 4; ++i)
         click(dialog.sbAdd);
     click(dialog.btnCreateGIF);
-    ASSERT_TRUE(dialog.Image2->isPlaying());
+    ASSERT_TRUE(dialog.gifPreview->isPlaying());
     drag(dialog.imPath, {2, 4}, {109, 4});
     click(dialog.imNext1);
     ASSERT_EQ(dialog.lbCountPics->text(), QStringLiteral("4"));
     ASSERT_EQ(dialog.lb1->text(), QStringLiteral("20"));
 
-    click(dialog.BitBtn3);
+    click(dialog.doneButton);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.result(), TfmFilm::Done);
+    EXPECT_EQ(dialog.result(), VideoDialog::Done);
     EXPECT_FALSE(dialog.player().isOpen());
-    EXPECT_FALSE(dialog.Timer2->isActive());
+    EXPECT_FALSE(dialog.followTimer->isActive());
 
     open("numbered.avi", {160, 120});
     expectFreshStart();
-    click(dialog.BitBtn5); // no GIF to save since this showing began
+    click(dialog.saveGifButton); // no GIF to save since this showing began
     EXPECT_TRUE(dialogs.calls().empty());
 }
 
@@ -177,7 +177,7 @@ TEST_F(FilmDialogTest, TransportKeysActOnlyWhileTheDialogIsActiveAndReachNoContr
 {
     open("numbered.avi", {160, 120});
     goToFrame(dialog, 20);
-    showPage(dialog, dialog.TabSheet2);
+    showPage(dialog, dialog.addRangeTab);
     typeInto(dialog.edFirst, QStringLiteral("12"));
     ASSERT_EQ(QApplication::focusWidget(), dialog.edFirst);
     pressKey(Qt::Key_Left);
@@ -365,7 +365,7 @@ TEST_F(FilmDialogTest, FilmsOfOneAndTwoFramesWorkWithEveryTimelineControl)
 {
     for (const auto &[video, last] : {std::pair{"one.avi", 0}, std::pair{"two.avi", 1}}) {
         SCOPED_TRACE(video);
-        TfmFilm film;
+        VideoDialog film;
         film.openVideo(FilmVideos::get().path(video), {160, 120}, m_output.path());
         film.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&film));

@@ -6,15 +6,15 @@
 
 #include <QDialog>
 
-class TfmAbout : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    TfmAbout();
+    AboutWindow();
 
     ComponentRegistry &components() { return m_components; }
 
     // The About window of the running program, if it has been created.
-    static TfmAbout *find();
+    static AboutWindow *find();
 
 private:
     ComponentRegistry m_components;

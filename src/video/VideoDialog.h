@@ -30,14 +30,14 @@ class QRadioButton;
 class QTabWidget;
 class QToolButton;
 
-class TfmFilm : public QDialog {
+class VideoDialog : public QDialog {
     Q_OBJECT
 public:
     // What the buttons that close the dialog answer.
     enum Result { Done = 1, Cancel = 2, Skip = 5 };
 
-    TfmFilm();
-    ~TfmFilm() override;
+    VideoDialog();
+    ~VideoDialog() override;
 
     ComponentRegistry &components() { return m_components; }
     MediaPlayer &player() { return m_player; }
@@ -53,7 +53,7 @@ public:
     Result execute();
 
     // ---- The controls, by the names language and skin files give them. ----
-    Panel *Panel1 = nullptr;
+    Panel *transportPanel = nullptr;
     ImageControl *imFirst = nullptr;
     ImageControl *imPrev1 = nullptr;
     ImageControl *imPlay = nullptr;
@@ -63,17 +63,15 @@ public:
     ImageControl *imLast = nullptr;
     ImageControl *imPlus = nullptr;
     ImageControl *imMinus = nullptr;
-    Panel *Panel6 = nullptr;
-    QPushButton *BitBtn5 = nullptr;
-    QPushButton *BitBtn3 = nullptr;
-    QPushButton *BitBtn2 = nullptr;
-    QPushButton *BitBtn1 = nullptr;
-    Panel *Panel2 = nullptr;
+    Panel *buttonPanel = nullptr;
+    QPushButton *saveGifButton = nullptr;
+    QPushButton *doneButton = nullptr;
+    QPushButton *skipButton = nullptr;
+    QPushButton *cancelButton = nullptr;
+    Panel *framesColumn = nullptr;
     QTabWidget *pc1 = nullptr;
-    QWidget *TabSheet1 = nullptr;
-    QLabel *Label4 = nullptr;
+    QWidget *chosenFramesTab = nullptr;
     QLabel *lbCountPics = nullptr;
-    QWidget *Shape1 = nullptr;
     ImageControl *imSelect1 = nullptr;
     ImageControl *imSel1 = nullptr;
     ImageControl *imSel2 = nullptr;
@@ -86,33 +84,26 @@ public:
     QToolButton *sbDelete = nullptr;
     QToolButton *sbClear = nullptr;
     QToolButton *sbNext = nullptr;
-    QWidget *TabSheet2 = nullptr;
-    QLabel *Label6 = nullptr;
+    QWidget *addRangeTab = nullptr;
     QLineEdit *edFirst = nullptr;
-    QToolButton *SpeedButton5 = nullptr;
-    QLabel *Label7 = nullptr;
+    QToolButton *takeFirstButton = nullptr;
     QLineEdit *edLast = nullptr;
-    QToolButton *SpeedButton6 = nullptr;
+    QToolButton *takeLastButton = nullptr;
     QRadioButton *rb1 = nullptr;
-    QLabel *Label8 = nullptr;
+    QLabel *countLabel = nullptr;
     SpinEdit *se1 = nullptr;
-    QRadioButton *RadioButton2 = nullptr;
-    QLabel *Label9 = nullptr;
+    QRadioButton *skipRadio = nullptr;
+    QLabel *skipLabel = nullptr;
     SpinEdit *se2 = nullptr;
     QCheckBox *cbObratn = nullptr;
-    QPushButton *Button1 = nullptr;
-    Panel *Panel5 = nullptr;
-    QLabel *Label2 = nullptr;
+    QPushButton *addRangeButton = nullptr;
     SpinEdit *seSpeed = nullptr;
     QPushButton *btnCreateGIF = nullptr;
-    QLabel *Label3 = nullptr;
-    ImageControl *Image2 = nullptr;
-    Panel *Panel3 = nullptr;
-    Panel *Panel4 = nullptr;
+    ImageControl *gifPreview = nullptr;
     QWidget *shpMain = nullptr;
     ImageControl *imPath = nullptr;
     ImageControl *imPointer1 = nullptr;
-    Panel *Panel7 = nullptr;
+    Panel *filmFrame = nullptr;
     FilmDisplay *paFilm = nullptr;
     QWidget *imSel = nullptr;
     Panel *paShkala = nullptr;
@@ -121,13 +112,11 @@ public:
     QLabel *lb1 = nullptr;
     QLabel *lb2 = nullptr;
     QLabel *lb3 = nullptr;
-    QLabel *Label5 = nullptr;
     QLabel *lbFrame = nullptr;
-    QLabel *Label10 = nullptr;
     SpinEdit *seFrame = nullptr;
-    QToolButton *SpeedButton1 = nullptr;
-    QTimer *Timer1 = nullptr; // moves the scale's pointer while playing
-    QTimer *Timer2 = nullptr; // keeps the frame number, the film marker and the outline current
+    QToolButton *goToFrameButton = nullptr;
+    QTimer *pointerTimer = nullptr; // moves the scale's pointer while playing
+    QTimer *followTimer = nullptr;  // keeps the frame number, the film marker and the outline current
 
 public slots:
     // The close box cancels the whole run, as "Отмена" does.

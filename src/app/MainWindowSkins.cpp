@@ -1,6 +1,6 @@
 // The main window's skins: the skin menu, applying the current skin to a window, and the hidden
 // buttons and the key that write the templates.
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 
 #include "app/BuiltInArt.h"
 #include "lang/LanguageFile.h"
@@ -15,66 +15,62 @@
 #include <QAction>
 #include <QMenu>
 
-namespace {
-const int kFirstTab = 1001;
-} // namespace
-
-void TForm1::BuildSkinMenu()
+void MainWindow::buildSkinMenu()
 {
     m_skinMenu.build(m_components.get<QAction>(QStringLiteral("mSkin"))->menu(), QStringLiteral("Skin"),
                      SkinFile::installedNames(), SkinFile::menuCaption,
-                     [this](QAction *item) { runHandler([this, item] { SkinItemClick(item); }); });
+                     [this](QAction *item) { runHandler([this, item] { chooseSkin(item); }); });
 }
 
 // The About window and the video dialog take the new skin when they are next shown; the
 // settings keep it when the program closes.
-void TForm1::SkinItemClick(QAction *item)
+void MainWindow::chooseSkin(QAction *item)
 {
     m_skinName = m_skinMenu.nameOf(item);
-    MarkSkinItem(m_skinName);
-    ApplySkin(m_components);
+    markSkinItem(m_skinName);
+    applySkinTo(m_components);
 }
 
 // Marks the skin menu's item of this name, letter case ignored.
-void TForm1::MarkSkinItem(const QString &name)
+void MainWindow::markSkinItem(const QString &name)
 {
     m_skinMenu.mark(name, Qt::CaseInsensitive);
 }
 
-void TForm1::ApplySkin(ComponentRegistry &window)
+void MainWindow::applySkinTo(ComponentRegistry &window)
 {
     auto *imTop = m_components.get<ImageControl>(QStringLiteral("imTop"));
     imTop->setPicture(m_topPicture);
-    ::ApplySkin(window, m_skinName);
+    ::applySkin(window, m_skinName);
     m_topPicture = imTop->picture();
     showStayOnTopMode();
-    ShapeWindow();
-    imM_1Click(kFirstTab);
+    shapeWindow();
+    showPage(WizardPage::Files);
 }
 
-void TForm1::showStayOnTopMode()
+void MainWindow::showStayOnTopMode()
 {
     m_components.get<ImageControl>(QStringLiteral("imTop"))
         ->setPicture(m_staysOnTop ? BuiltInArt::lit(m_topPicture) : m_topPicture);
 }
 
-void TForm1::BitBtn1Click()
+void MainWindow::saveMainSkinTemplate()
 {
     IniFile skinFile = SkinFile::open(m_skinName);
-    SaveSkinTemplate(m_components, skinFile);
+    ::saveSkinTemplate(m_components, skinFile);
 }
 
 // The language template of every window into the current language's file, then the skin
 // template of every window into the current skin's file.
-void TForm1::BitBtn2Click()
+void MainWindow::saveAllTemplates()
 {
     IniFile languageFile = LanguageFile::open(m_languageName);
-    SaveLanguageTemplates(ProgramWindows::registries(), languageFile, m_messages);
+    saveLanguageTemplates(ProgramWindows::registries(), languageFile, m_messages);
     saveSkinTemplates();
 }
 
-void TForm1::saveSkinTemplates()
+void MainWindow::saveSkinTemplates()
 {
     IniFile skinFile = SkinFile::open(m_skinName);
-    SaveSkinTemplates(ProgramWindows::registries(), skinFile);
+    ::saveSkinTemplates(ProgramWindows::registries(), skinFile);
 }

@@ -1,4 +1,14 @@
-#include "app/TfmAbout.h"
+// The About window's components by the names language and skin files give them:
+//   name                       control                                 handler
+//   fmAbout                    the window (AboutWindow)
+//   Image1                     background picture
+//   Label1, Label6             the program's name and version (never translated)
+//   Label2                     its purpose
+//   Label4, Label8             captions of the web and mail addresses
+//   Label7, Label5             the web and mail addresses (never translated)
+//   Label9, Label20            the author's caption and name
+//   SpeedButton1               OK                                      accept
+#include "app/AboutWindow.h"
 
 #include "widgets/ImageControl.h"
 #include "widgets/Label.h"
@@ -47,7 +57,7 @@ const AboutLabel kLabels[] = {
 
 } // namespace
 
-TfmAbout::TfmAbout() : m_components(this)
+AboutWindow::AboutWindow() : m_components(this)
 {
     setObjectName(QStringLiteral("fmAbout"));
     setWindowTitle(QStringLiteral("О программе"));
@@ -96,10 +106,10 @@ TfmAbout::TfmAbout() : m_components(this)
     connect(ok, &QToolButton::clicked, this, &QDialog::accept);
 }
 
-TfmAbout *TfmAbout::find()
+AboutWindow *AboutWindow::find()
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *about = qobject_cast<TfmAbout *>(window))
+        if (auto *about = qobject_cast<AboutWindow *>(window))
             return about;
     }
     return nullptr;

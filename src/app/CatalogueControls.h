@@ -27,10 +27,10 @@ public:
 
     // Refills the manufacturer list and chooses the manufacturer of that name (in any letter
     // case), or else the first one.
-    void LoadFirmList(const QString &firma = QString());
-    void lbFirmaClick();
-    void lbModelClick();
-    void ApplyModelSize();
+    void loadManufacturers(const QString &firma = QString());
+    void showChosenManufacturer();
+    void showChosenModel();
+    void applyModelSize();
     // The stored choice at start: the manufacturer and then the model of these exact names,
     // where the lists hold them.
     void restoreChoice(const QString &firma, const QString &model);
@@ -53,14 +53,14 @@ private:
     // else the first one, and applies its size.
     void showModels(const QString &model);
 
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void SpeedButton4Click();
-    void SpeedButton5Click();
-    void SpeedButton6Click();
-    void SpeedButton7Click();
-    void imEricssonClick(const QString &logoName);
+    void addManufacturer();
+    void deleteManufacturer();
+    void renameManufacturer();
+    void addModel();
+    void deleteModel();
+    void renameModel();
+    void storeModelSize();
+    void chooseBrand(const QString &logoName);
 
     const MessageTable &m_messages;
     SpinEdit *m_seWidth;

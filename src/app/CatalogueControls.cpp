@@ -1,4 +1,17 @@
-#include "catalogue/CatalogueControls.h"
+// The catalogue's components on page 2, by the names language and skin files give them:
+//   name                control                                    handler
+//   Label4, Label5      captions of the lists
+//   lbFirma             lbFirma, the manufacturers                 showChosenManufacturer; loadManufacturers
+//   lbModel             lbModel, the models                        showChosenModel, applyModelSize
+//   SpeedButton1        adds a manufacturer                        addManufacturer
+//   SpeedButton2        deletes the manufacturer                   deleteManufacturer
+//   SpeedButton3        renames the manufacturer                   renameManufacturer
+//   SpeedButton4        adds a model                               addModel
+//   SpeedButton5        deletes the model                          deleteModel
+//   SpeedButton6        renames the model                          renameModel
+//   SpeedButton7        stores the typed size for the model        storeModelSize
+//   imEricsson and the other brand logos (BrandLogo::names)         chooseBrand
+#include "app/CatalogueControls.h"
 
 #include "catalogue/BrandLogo.h"
 #include "catalogue/Catalogue.h"
@@ -57,8 +70,8 @@ CatalogueControls::CatalogueControls(QWidget *groupBox, QWidget *page, Component
     createLogos(page, components);
 
     // The mouse and the keyboard choose an entry alike.
-    connect(lbFirma, &ChoiceList::chosen, this, guarded([this] { lbFirmaClick(); }));
-    connect(lbModel, &ChoiceList::chosen, this, guarded([this] { lbModelClick(); }));
+    connect(lbFirma, &ChoiceList::chosen, this, guarded([this] { showChosenManufacturer(); }));
+    connect(lbModel, &ChoiceList::chosen, this, guarded([this] { showChosenModel(); }));
 }
 
 void CatalogueControls::createButtons(QWidget *groupBox, ComponentRegistry &components)
@@ -72,16 +85,15 @@ void CatalogueControls::createButtons(QWidget *groupBox, ComponentRegistry &comp
     };
     const SmallButton smallButtons[] = {
         {"SpeedButton1", 128, CatalogueArt::Icon::Add, "Добавиьть фирму-производителя",
-         &CatalogueControls::SpeedButton1Click},
+         &CatalogueControls::addManufacturer},
         {"SpeedButton2", 152, CatalogueArt::Icon::Delete, "Удалить фирму-производителя",
-         &CatalogueControls::SpeedButton2Click},
-        {"SpeedButton3", 175, CatalogueArt::Icon::Rename, "Редактировать фирму", &CatalogueControls::SpeedButton3Click},
-        {"SpeedButton4", 289, CatalogueArt::Icon::Add, "Добавить модель телефона",
-         &CatalogueControls::SpeedButton4Click},
-        {"SpeedButton5", 313, CatalogueArt::Icon::Delete, "Удалить модель телефона",
-         &CatalogueControls::SpeedButton5Click},
+         &CatalogueControls::deleteManufacturer},
+        {"SpeedButton3", 175, CatalogueArt::Icon::Rename, "Редактировать фирму",
+         &CatalogueControls::renameManufacturer},
+        {"SpeedButton4", 289, CatalogueArt::Icon::Add, "Добавить модель телефона", &CatalogueControls::addModel},
+        {"SpeedButton5", 313, CatalogueArt::Icon::Delete, "Удалить модель телефона", &CatalogueControls::deleteModel},
         {"SpeedButton6", 336, CatalogueArt::Icon::Rename, "Редактировать модель телефона",
-         &CatalogueControls::SpeedButton6Click},
+         &CatalogueControls::renameModel},
     };
     for (const SmallButton &small : smallButtons) {
         QToolButton *button =
@@ -99,7 +111,7 @@ void CatalogueControls::createButtons(QWidget *groupBox, ComponentRegistry &comp
     QFont face = store->font();
     face.setPixelSize(10);
     store->setFont(face);
-    connect(store, &QToolButton::clicked, this, guarded([this] { SpeedButton7Click(); }));
+    connect(store, &QToolButton::clicked, this, guarded([this] { storeModelSize(); }));
 }
 
 void CatalogueControls::createLogos(QWidget *page, ComponentRegistry &components)
@@ -111,7 +123,7 @@ void CatalogueControls::createLogos(QWidget *page, ComponentRegistry &components
             components.create<ImageControl>(page, name, ComponentKind::Image, QRect(kLogoPlaces[i], QSize(80, 20)));
         logo->setPicture(CatalogueArt::brandLogo(name.mid(2), i));
         logo->setCursor(Qt::PointingHandCursor);
-        ClickFilter::onClick(logo, this, [this, name] { imEricssonClick(name); });
+        ClickFilter::onClick(logo, this, [this, name] { chooseBrand(name); });
     }
 }
 
@@ -137,7 +149,7 @@ QString CatalogueControls::chosenModel() const
     return lbModel->chosenText();
 }
 
-void CatalogueControls::LoadFirmList(const QString &firma)
+void CatalogueControls::loadManufacturers(const QString &firma)
 {
     {
         const QSignalBlocker blocker(lbFirma);
@@ -147,10 +159,10 @@ void CatalogueControls::LoadFirmList(const QString &firma)
     }
     if (lbFirma->count() > 0)
         chooseNamed(lbFirma, firma);
-    lbFirmaClick();
+    showChosenManufacturer();
 }
 
-void CatalogueControls::lbFirmaClick()
+void CatalogueControls::showChosenManufacturer()
 {
     showModels(QString());
 }
@@ -172,16 +184,16 @@ void CatalogueControls::showModels(const QString &model)
         lbModel->addItems(models);
     }
     chooseNamed(lbModel, model);
-    ApplyModelSize();
+    applyModelSize();
 }
 
-void CatalogueControls::lbModelClick()
+void CatalogueControls::showChosenModel()
 {
-    ApplyModelSize();
+    applyModelSize();
 }
 
 // The width goes in before the height is read, so a bad height leaves the new width.
-void CatalogueControls::ApplyModelSize()
+void CatalogueControls::applyModelSize()
 {
     const QString firma = chosenFirma();
     const QString model = chosenModel();
@@ -201,15 +213,15 @@ void CatalogueControls::restoreChoice(const QString &firma, const QString &model
     if (firma.isEmpty() || firms.isEmpty())
         return;
     choose(lbFirma, lbFirma->row(firms.first()));
-    lbFirmaClick();
+    showChosenManufacturer();
     const QList<QListWidgetItem *> models = lbModel->findItems(model, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (model.isEmpty() || models.isEmpty())
         return;
     choose(lbModel, lbModel->row(models.first()));
-    lbModelClick();
+    showChosenModel();
 }
 
-void CatalogueControls::SpeedButton1Click()
+void CatalogueControls::addManufacturer()
 {
     if (!m_modelIni)
         return;
@@ -217,10 +229,10 @@ void CatalogueControls::SpeedButton1Click()
                                                   m_messages.text(QStringLiteral("EnterFirm2")), QString());
     const QString added = m_modelIni->addManufacturer(name);
     if (!added.isEmpty())
-        LoadFirmList(added);
+        loadManufacturers(added);
 }
 
-void CatalogueControls::SpeedButton2Click()
+void CatalogueControls::deleteManufacturer()
 {
     const QString firma = chosenFirma();
     if (!m_modelIni || firma.isEmpty())
@@ -229,10 +241,10 @@ void CatalogueControls::SpeedButton2Click()
                                      m_messages.text(QStringLiteral("Warning"))))
         return;
     m_modelIni->deleteManufacturer(firma);
-    LoadFirmList();
+    loadManufacturers();
 }
 
-void CatalogueControls::SpeedButton3Click()
+void CatalogueControls::renameManufacturer()
 {
     const QString firma = chosenFirma();
     if (!m_modelIni || firma.isEmpty())
@@ -241,10 +253,10 @@ void CatalogueControls::SpeedButton3Click()
                                                   m_messages.text(QStringLiteral("EditFirm2")), firma);
     const QString renamed = m_modelIni->renameManufacturer(firma, name);
     if (!renamed.isEmpty())
-        LoadFirmList(renamed);
+        loadManufacturers(renamed);
 }
 
-void CatalogueControls::SpeedButton4Click()
+void CatalogueControls::addModel()
 {
     const QString firma = chosenFirma();
     if (!m_modelIni || firma.isEmpty())
@@ -256,7 +268,7 @@ void CatalogueControls::SpeedButton4Click()
         showModels(added);
 }
 
-void CatalogueControls::SpeedButton5Click()
+void CatalogueControls::deleteModel()
 {
     const QString firma = chosenFirma();
     const QString model = chosenModel();
@@ -267,10 +279,10 @@ void CatalogueControls::SpeedButton5Click()
             m_messages.text(QStringLiteral("Warning"))))
         return;
     m_modelIni->deleteModel(firma, model);
-    lbFirmaClick();
+    showChosenManufacturer();
 }
 
-void CatalogueControls::SpeedButton6Click()
+void CatalogueControls::renameModel()
 {
     const QString firma = chosenFirma();
     const QString model = chosenModel();
@@ -283,7 +295,7 @@ void CatalogueControls::SpeedButton6Click()
         showModels(renamed);
 }
 
-void CatalogueControls::SpeedButton7Click()
+void CatalogueControls::storeModelSize()
 {
     const QString firma = chosenFirma();
     const QString model = chosenModel();
@@ -295,7 +307,7 @@ void CatalogueControls::SpeedButton7Click()
     m_modelIni->storeSize(firma, model, m_seWidth->value(), m_seHeight->value());
 }
 
-void CatalogueControls::imEricssonClick(const QString &logoName)
+void CatalogueControls::chooseBrand(const QString &logoName)
 {
     QStringList firms;
     for (int row = 0; row < lbFirma->count(); ++row)
@@ -304,5 +316,5 @@ void CatalogueControls::imEricssonClick(const QString &logoName)
     if (row < 0)
         return;
     choose(lbFirma, row);
-    lbFirmaClick();
+    showChosenManufacturer();
 }

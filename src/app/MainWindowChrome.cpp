@@ -1,9 +1,9 @@
 // The main window's own chrome: the title-bar pictures and their menus, stay on top with
 // the window's outline, moving the window by its surface, help, About, and files dropped
 // onto the window.
+#include "app/AboutWindow.h"
+#include "app/MainWindow.h"
 #include "app/PageFiles.h"
-#include "app/TForm1.h"
-#include "app/TfmAbout.h"
 #include "app/WindowOutline.h"
 #include "base/Error.h"
 #include "lang/ApplyLanguage.h"
@@ -26,28 +26,29 @@ namespace {
 const QString kHelpPage = QStringLiteral("help/index.html");
 } // namespace
 
-void TForm1::connectChrome()
+void MainWindow::connectChrome()
 {
     const auto clickOf = [this](const char *name, std::function<void()> handler) {
         ClickFilter::onClick(m_components.get<QWidget>(QString::fromLatin1(name)), this, std::move(handler));
     };
-    clickOf("imProp", [this] { pmSettings->popup(QCursor::pos()); });
-    clickOf("imHelp", [this] { pmHelp->popup(QCursor::pos()); });
-    clickOf("imTop", [this] { imTopClick(); });
+    clickOf("imProp", [this] { m_settingsMenu->popup(QCursor::pos()); });
+    clickOf("imHelp", [this] { m_helpMenu->popup(QCursor::pos()); });
+    clickOf("imTop", [this] { toggleStayOnTop(); });
     clickOf("imMinimize", [this] { showMinimized(); });
     for (const char *name : {"imClose", "imExit", "Label29"})
         clickOf(name, [this] { close(); });
-    clickOf("Label9", [this] { Label9Click(); });
+    clickOf("Label9", [this] { openHelp(); });
 
-    connect(N3, &QAction::triggered, this, guarded([this] { N3Click(); }));
+    connect(m_previewItem, &QAction::triggered, this, guarded([this] { togglePreview(); }));
     connect(m_components.get<QAction>(QStringLiteral("MenuItem1")), &QAction::triggered, this,
-            guarded([this] { Label9Click(); }));
-    connect(m_components.get<QAction>(QStringLiteral("N2")), &QAction::triggered, this, guarded([this] { N2Click(); }));
+            guarded([this] { openHelp(); }));
+    connect(m_components.get<QAction>(QStringLiteral("N2")), &QAction::triggered, this,
+            guarded([this] { showAbout(); }));
 }
 
 // Changing the mode rebuilds the native window, so it is shown again and its outline cut
 // again; from then on it has no border at all.
-void TForm1::imTopClick()
+void MainWindow::toggleStayOnTop()
 {
     const QPoint place = pos();
     m_staysOnTop = !m_staysOnTop;
@@ -56,12 +57,12 @@ void TForm1::imTopClick()
     setWindowFlag(Qt::FramelessWindowHint);
     move(place);
     show();
-    ShapeWindow();
+    shapeWindow();
 }
 
-void TForm1::ShapeWindow()
+void MainWindow::shapeWindow()
 {
-    const QRegion outline = WindowOutline::fromBackground(imFon->picture());
+    const QRegion outline = WindowOutline::fromBackground(m_background->picture());
     if (outline.isEmpty())
         clearMask();
     else
@@ -69,14 +70,19 @@ void TForm1::ShapeWindow()
     update();
 }
 
-// The action toggles its own check mark; the preview follows it.
-void TForm1::N3Click()
+bool MainWindow::previewShown() const
 {
-    m_page1->im1->setVisible(N3->isChecked());
+    return m_previewItem->isChecked();
+}
+
+// The action toggles its own check mark; the preview follows it.
+void MainWindow::togglePreview()
+{
+    m_page1->setPreviewShown(previewShown());
 }
 
 // A desktop without a browser cannot show the manual: the user learns where it lies.
-void TForm1::Label9Click()
+void MainWindow::openHelp()
 {
     const QString manual = m_programFolder + kHelpPage;
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
@@ -85,33 +91,33 @@ void TForm1::Label9Click()
                            .arg(QDir::toNativeSeparators(manual)));
 }
 
-void TForm1::N2Click()
+void MainWindow::showAbout()
 {
-    TfmAbout *about = TfmAbout::find();
+    AboutWindow *about = AboutWindow::find();
     if (!about)
         return;
-    ApplyLanguage(about->components(), m_languageName, m_messages);
-    ApplySkin(about->components());
+    applyLanguage(about->components(), m_languageName, m_messages);
+    applySkinTo(about->components());
     about->move(frameGeometry().center() - about->rect().center());
     about->exec();
 }
 
 // A press on the window's own surface lets the system move the window while it is held.
 // Presses that controls leave unhandled arrive here too; they are not the surface's.
-void TForm1::mousePressEvent(QMouseEvent *event)
+void MainWindow::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()) && windowHandle())
         windowHandle()->startSystemMove();
     QWidget::mousePressEvent(event);
 }
 
-void TForm1::dragEnterEvent(QDragEnterEvent *event)
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     if (event->mimeData()->hasUrls())
         event->acceptProposedAction();
 }
 
-void TForm1::dropEvent(QDropEvent *event)
+void MainWindow::dropEvent(QDropEvent *event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
     event->acceptProposedAction();

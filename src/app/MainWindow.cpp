@@ -1,13 +1,37 @@
-#include "app/TForm1.h"
+// The main window's components by the names language and skin files give them (the pages'
+// own tables are in PageFiles.cpp, PageFormat.cpp, PageFitting.cpp and PageConvert.cpp):
+//   name                     control                                   handler
+//   Form1                    the window (MainWindow)                   removeCaptionBar, closeEvent
+//   imFon                    m_background, the window's picture        rememberDragPoint, dragWindow;
+//                                                                      its outline: shapeWindow
+//   imProp, pmSettings       settings key and menu                     (popup)
+//   imHelp, pmHelp           help key and menu                         (popup)
+//   imTop                    stay on top                               toggleStayOnTop (MainWindowChrome.cpp)
+//   imMinimize               minimise                                  showMinimized
+//   imClose, imExit, Label29 close                                     close
+//   imM_1..imM_4, lbM_1..4   the tabs, tags 1001 to 1004               showPage
+//   imActive, imPassive      m_activeTab, m_passiveTab: tab pictures
+//   Label9, MenuItem1        help                                      openHelp
+//   Label30                  the title
+//   mLang                    the language menu                         buildLanguageMenu, chooseLanguage
+//   mSkin                    the skin menu                             buildSkinMenu, chooseSkin
+//                                                                      (MainWindowSkins.cpp)
+//   N3                       m_previewItem, the preview option         togglePreview
+//   N1                       separator
+//   N2                       About                                     showAbout
+//   BitBtn1 (hidden)         the main window's skin template           saveMainSkinTemplate
+//   BitBtn2 (hidden), Ctrl+Shift+L  every window's templates           saveAllTemplates
+//   Ctrl+Shift+S             every window's skin template              saveSkinTemplates
+#include "app/MainWindow.h"
 
 #include "app/BuiltInArt.h"
+#include "app/CatalogueControls.h"
 #include "app/PageConvert.h"
 #include "app/PageFiles.h"
 #include "app/PageFitting.h"
 #include "app/PageFormat.h"
 #include "app/ToolTipHook.h"
 #include "base/ProgramFolder.h"
-#include "catalogue/CatalogueControls.h"
 #include "lang/ApplyLanguage.h"
 #include "lang/FirstStartLanguage.h"
 #include "lang/LanguageFile.h"
@@ -28,8 +52,6 @@
 namespace {
 
 const QString kGeneral = QStringLiteral("GENERAL");
-const int kFirstTab = 1001;
-const int kLastTab = 1004;
 
 struct Tab {
     const char *picture;
@@ -79,7 +101,7 @@ QFont titleFont(int pointSize, bool italic)
 
 } // namespace
 
-TForm1::TForm1() : m_components(this)
+MainWindow::MainWindow() : m_components(this)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorvex v. 4.0"));
@@ -97,12 +119,12 @@ TForm1::TForm1() : m_components(this)
     // Two buttons that write the language and skin templates; the program never shows them.
     auto *saveMainSkin =
         m_components.create<QPushButton>(this, QStringLiteral("BitBtn1"), ComponentKind::PushButton, QRect());
-    connect(saveMainSkin, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
+    connect(saveMainSkin, &QPushButton::clicked, this, guarded([this] { saveMainSkinTemplate(); }));
     saveMainSkin->hide();
     m_page3 = new PageFitting(this, m_components);
     auto *saveSkins =
         m_components.create<QPushButton>(this, QStringLiteral("BitBtn2"), ComponentKind::PushButton, QRect());
-    connect(saveSkins, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
+    connect(saveSkins, &QPushButton::clicked, this, guarded([this] { saveAllTemplates(); }));
     // Translators reach the hidden button from the keyboard; skin authors have a key of their
     // own, which writes the skin template of every window and leaves the language file alone.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), this), &QShortcut::activated, saveSkins,
@@ -112,45 +134,45 @@ TForm1::TForm1() : m_components(this)
     saveSkins->setText(QStringLiteral("Save skins"));
     saveSkins->hide();
     m_page2 = new PageFormat(this, m_components, m_messages);
-    m_page1 = new PageFiles(this, m_components, [this] { return N3->isChecked(); });
+    m_page1 = new PageFiles(this, m_components, [this] { return previewShown(); });
     m_page4 = new PageConvert(this, m_components, m_messages, [this] { return conversionSettings(); });
     createMenus();
     connectChrome();
 
     // The creation sequence proper.
-    RemoveCaptionBar();
-    new ToolTipHook(this, [this](QObject *receiver) { return m_page1->AppShowHint(receiver); });
+    removeCaptionBar();
+    new ToolTipHook(this, [this](QObject *receiver) { return m_page1->showListHint(receiver); });
     setAcceptDrops(true);
     attachDragHandlers();
     m_programFolder = ProgramFolder::path();
-    BuildLanguageMenu();
-    BuildSkinMenu();
-    m_modelIni = std::make_unique<Catalogue>(m_programFolder + QStringLiteral("model.ini"));
-    m_page2->catalogue->setModelIni(m_modelIni.get());
-    m_settingsIni = std::make_unique<IniFile>(m_programFolder + QStringLiteral("qvx.ini"));
+    buildLanguageMenu();
+    buildSkinMenu();
+    m_catalogue = std::make_unique<Catalogue>(m_programFolder + QStringLiteral("model.ini"));
+    m_page2->catalogue().setModelIni(m_catalogue.get());
+    m_settings = std::make_unique<IniFile>(m_programFolder + QStringLiteral("qvx.ini"));
     // A settings or language file that cannot be read is reported, and the start goes on with
     // the defaults; the settings file is not overwritten at closing, as every write reads it first.
     runHandler([this] { readSettings(); });
-    MarkLanguageItem(m_languageName);
-    MarkSkinItem(m_skinName);
+    markLanguageItem(m_languageName);
+    markSkinItem(m_skinName);
     restoreFolders();
-    runHandler([this] { applyLanguage(); });
-    LoadFirmList();
+    runHandler([this] { applyCurrentLanguage(); });
+    loadCatalogue();
     // A skin picture that cannot be read is reported, and the start goes on.
-    runHandler([this] { ApplySkin(m_components); });
+    runHandler([this] { applySkinTo(m_components); });
     restoreFirmAndModel();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::createChrome()
+void MainWindow::createChrome()
 {
-    imFon =
+    m_background =
         m_components.create<ImageControl>(this, QStringLiteral("imFon"), ComponentKind::Image, QRect(-1, -1, 760, 557));
-    imFon->setStretch(true);
-    imFon->setTransparent(true);
-    imFon->setAutoSize(true);
-    imFon->setPicture(BuiltInArt::windowBackground(QSize(760, 557)));
+    m_background->setStretch(true);
+    m_background->setTransparent(true);
+    m_background->setAutoSize(true);
+    m_background->setPicture(BuiltInArt::windowBackground(QSize(760, 557)));
 
     for (const TitleButton &button : kTitleButtons) {
         auto *picture = m_components.create<ImageControl>(this, QString::fromLatin1(button.name), ComponentKind::Image,
@@ -162,20 +184,21 @@ void TForm1::createChrome()
     m_topPicture = m_components.get<ImageControl>(QStringLiteral("imTop"))->picture();
     for (int i = 0; i < 4; ++i) {
         const Tab &tab = kTabs[i];
-        auto *picture = m_components.create<ImageControl>(this, QString::fromLatin1(tab.picture), ComponentKind::Image,
-                                                          QRect(tab.left, 24, tab.width, 25), kFirstTab + i);
+        auto *picture =
+            m_components.create<ImageControl>(this, QString::fromLatin1(tab.picture), ComponentKind::Image,
+                                              QRect(tab.left, 24, tab.width, 25), WizardPages::FirstTabTag + i);
         picture->setStretch(true);
         picture->setCursor(Qt::PointingHandCursor);
     }
     // The tab pictures for the chosen tab and for the others, kept out of sight.
-    imActive = m_components.create<ImageControl>(this, QStringLiteral("imActive"), ComponentKind::Image,
-                                                 QRect(800, 0, 185, 25));
-    imActive->setPicture(BuiltInArt::tab(true, QSize(185, 25)));
-    imPassive = m_components.create<ImageControl>(this, QStringLiteral("imPassive"), ComponentKind::Image,
-                                                  QRect(800, 30, 185, 25));
-    imPassive->setPicture(BuiltInArt::tab(false, QSize(185, 25)));
-    imActive->hide();
-    imPassive->hide();
+    m_activeTab = m_components.create<ImageControl>(this, QStringLiteral("imActive"), ComponentKind::Image,
+                                                    QRect(800, 0, 185, 25));
+    m_activeTab->setPicture(BuiltInArt::tab(true, QSize(185, 25)));
+    m_passiveTab = m_components.create<ImageControl>(this, QStringLiteral("imPassive"), ComponentKind::Image,
+                                                     QRect(800, 30, 185, 25));
+    m_passiveTab->setPicture(BuiltInArt::tab(false, QSize(185, 25)));
+    m_activeTab->hide();
+    m_passiveTab->hide();
     auto *imExit = m_components.create<ImageControl>(this, QStringLiteral("imExit"), ComponentKind::Image,
                                                      QRect(643, 512, 73, 25));
     imExit->setStretch(true);
@@ -190,7 +213,7 @@ void TForm1::createChrome()
     for (int i = 0; i < 4; ++i) {
         const Tab &tab = kTabs[i];
         QLabel *label = createLabel(m_components, this, QString::fromLatin1(tab.label), QString::fromUtf8(tab.caption),
-                                    QRect(tab.left, 30, tab.width, 13), kFirstTab + i);
+                                    QRect(tab.left, 30, tab.width, 13), WizardPages::FirstTabTag + i);
         label->setAlignment(Qt::AlignCenter);
         setTextColor(label, Qt::white);
         label->setCursor(Qt::PointingHandCursor);
@@ -211,41 +234,42 @@ void TForm1::createChrome()
 
     for (const char *name : {"imM_1", "imM_2", "imM_3", "imM_4", "lbM_1", "lbM_2", "lbM_3", "lbM_4"}) {
         QWidget *control = m_components.get<QWidget>(QString::fromLatin1(name));
-        ClickFilter::onClick(control, this, [this, control] { imM_1Click(Component::tagOf(control)); });
+        ClickFilter::onClick(control, this,
+                             [this, control] { showPage(WizardPages::pageOfTag(Component::tagOf(control))); });
     }
 }
 
-void TForm1::createMenus()
+void MainWindow::createMenus()
 {
     auto menuItem = [this](QAction *action, const QString &name) {
         action->setObjectName(name);
         return m_components.add(action, ComponentKind::MenuItem);
     };
-    pmSettings = m_components.add(new QMenu(this), ComponentKind::NonVisual);
-    pmSettings->setObjectName(QStringLiteral("pmSettings"));
-    pmHelp = m_components.add(new QMenu(this), ComponentKind::NonVisual);
-    pmHelp->setObjectName(QStringLiteral("pmHelp"));
+    m_settingsMenu = m_components.add(new QMenu(this), ComponentKind::NonVisual);
+    m_settingsMenu->setObjectName(QStringLiteral("pmSettings"));
+    m_helpMenu = m_components.add(new QMenu(this), ComponentKind::NonVisual);
+    m_helpMenu->setObjectName(QStringLiteral("pmHelp"));
 
-    menuItem(pmSettings->addMenu(QStringLiteral("Язык"))->menuAction(), QStringLiteral("mLang"));
-    menuItem(pmSettings->addMenu(QStringLiteral("Шкурка (skin)"))->menuAction(), QStringLiteral("mSkin"));
-    N3 = menuItem(pmSettings->addAction(QStringLiteral("Предпросмотр картинок")), QStringLiteral("N3"));
-    N3->setCheckable(true);
-    N3->setChecked(true); // previews are on unless the settings say otherwise
-    N3->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    addAction(N3);
-    menuItem(pmHelp->addAction(QStringLiteral("Вызов справки")), QStringLiteral("MenuItem1"));
-    menuItem(pmHelp->addSeparator(), QStringLiteral("N1"));
-    menuItem(pmHelp->addAction(QStringLiteral("О программе")), QStringLiteral("N2"));
+    menuItem(m_settingsMenu->addMenu(QStringLiteral("Язык"))->menuAction(), QStringLiteral("mLang"));
+    menuItem(m_settingsMenu->addMenu(QStringLiteral("Шкурка (skin)"))->menuAction(), QStringLiteral("mSkin"));
+    m_previewItem = menuItem(m_settingsMenu->addAction(QStringLiteral("Предпросмотр картинок")), QStringLiteral("N3"));
+    m_previewItem->setCheckable(true);
+    m_previewItem->setChecked(true); // previews are on unless the settings say otherwise
+    m_previewItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    addAction(m_previewItem);
+    menuItem(m_helpMenu->addAction(QStringLiteral("Вызов справки")), QStringLiteral("MenuItem1"));
+    menuItem(m_helpMenu->addSeparator(), QStringLiteral("N1"));
+    menuItem(m_helpMenu->addAction(QStringLiteral("О программе")), QStringLiteral("N2"));
 }
 
 // The window draws its own title bar and frame.
-void TForm1::RemoveCaptionBar()
+void MainWindow::removeCaptionBar()
 {
     setWindowFlag(Qt::FramelessWindowHint);
 }
 
 // Every label is transparent, and the window can be dragged by any label or picture.
-void TForm1::attachDragHandlers()
+void MainWindow::attachDragHandlers()
 {
     for (const Component &component : m_components.components()) {
         if (component.kind() != ComponentKind::Label && component.kind() != ComponentKind::Image)
@@ -257,33 +281,33 @@ void TForm1::attachDragHandlers()
     }
 }
 
-void TForm1::BuildLanguageMenu()
+void MainWindow::buildLanguageMenu()
 {
     m_languageMenu.build(m_components.get<QAction>(QStringLiteral("mLang"))->menu(), QStringLiteral("Lang"),
                          LanguageFile::installedNames(), LanguageFile::menuCaption,
-                         [this](QAction *item) { runHandler([this, item] { LanguageItemClick(item); }); });
+                         [this](QAction *item) { runHandler([this, item] { chooseLanguage(item); }); });
 }
 
 // The other windows take the new language when they are next shown; the settings keep it
 // when the program closes.
-void TForm1::LanguageItemClick(QAction *item)
+void MainWindow::chooseLanguage(QAction *item)
 {
     m_languageName = m_languageMenu.nameOf(item);
-    MarkLanguageItem(m_languageName);
-    applyLanguage();
+    markLanguageItem(m_languageName);
+    applyCurrentLanguage();
 }
 
-void TForm1::applyLanguage()
+void MainWindow::applyCurrentLanguage()
 {
     m_qtTranslation.follow(m_languageName);
-    ApplyLanguage(m_components, m_languageName, m_messages);
+    applyLanguage(m_components, m_languageName, m_messages);
     m_page4->showWorkListCount();
 }
 
 // Each setting keeps its default (the member's first value) where the file has none.
-void TForm1::readSettings()
+void MainWindow::readSettings()
 {
-    const IniFile &ini = *m_settingsIni;
+    const IniFile &ini = *m_settings;
     // Until the first closing writes the user's choice, the desktop's language.
     if (!ini.exists())
         m_languageName = FirstStartLanguage::choose(FirstStartLanguage::desktopLocale(), m_programFolder);
@@ -291,124 +315,127 @@ void TForm1::readSettings()
     m_skinName = ini.readString(kGeneral, QStringLiteral("Skin"), m_skinName);
     m_firma = ini.readString(kGeneral, QStringLiteral("Firma"), m_firma);
     m_model = ini.readString(kGeneral, QStringLiteral("Model"), m_model);
-    N3->setChecked(ini.readBool(kGeneral, QStringLiteral("Preview"), N3->isChecked()));
+    m_previewItem->setChecked(ini.readBool(kGeneral, QStringLiteral("Preview"), m_previewItem->isChecked()));
     m_page3->setAutoOrient(ini.readBool(kGeneral, QStringLiteral("AutoOrient"), m_page3->autoOrient()));
     m_page3->setMaxKb(ini.readInteger(kGeneral, QStringLiteral("MaxKb"), m_page3->maxKb()));
-    m_path1 = ini.readString(kGeneral, QStringLiteral("Path1"), m_path1);
-    m_path2 = ini.readString(kGeneral, QStringLiteral("Path2"), m_path2);
+    m_filesFolder = ini.readString(kGeneral, QStringLiteral("Path1"), m_filesFolder);
+    m_outputFolder = ini.readString(kGeneral, QStringLiteral("Path2"), m_outputFolder);
 }
 
 // Marks the language menu's item of this name, letter case counting.
-void TForm1::MarkLanguageItem(const QString &name)
+void MainWindow::markLanguageItem(const QString &name)
 {
     m_languageMenu.mark(name, Qt::CaseSensitive);
 }
 
 // A stored folder that no longer exists leaves the list at its own starting folder.
-void TForm1::restoreFolders()
+void MainWindow::restoreFolders()
 {
-    if (!m_path1.isEmpty())
-        m_page1->dlb->setDirectory(m_path1);
-    if (!m_path2.isEmpty())
-        m_page2->dlb2->setDirectory(m_path2);
+    if (!m_filesFolder.isEmpty())
+        m_page1->setFolder(m_filesFolder);
+    if (!m_outputFolder.isEmpty())
+        m_page2->setOutputFolder(m_outputFolder);
 }
 
 // A size in the catalogue that is no number is reported, and the start goes on.
-void TForm1::LoadFirmList()
+void MainWindow::loadCatalogue()
 {
-    runHandler([this] { m_page2->catalogue->LoadFirmList(); });
+    runHandler([this] { m_page2->catalogue().loadManufacturers(); });
 }
 
-void TForm1::restoreFirmAndModel()
+void MainWindow::restoreFirmAndModel()
 {
-    runHandler([this] { m_page2->catalogue->restoreChoice(m_firma, m_model); });
+    runHandler([this] { m_page2->catalogue().restoreChoice(m_firma, m_model); });
 }
 
-void TForm1::imM_1Click(int tag)
+void MainWindow::showPage(WizardPage page)
 {
+    m_pages.show(page);
     for (const Component &component : m_components.components()) {
         auto *picture = qobject_cast<ImageControl *>(component.object());
-        if (picture && component.tag() >= kFirstTab && component.tag() <= 1099)
-            picture->setPicture((component.tag() == tag ? imActive : imPassive)->picture());
+        if (picture && WizardPages::isTabPicture(component.tag()))
+            picture->setPicture((m_pages.isChosenTab(component.tag()) ? m_activeTab : m_passiveTab)->picture());
     }
-    const QList<QWidget *> pages = {m_page1, m_page2, m_page3, m_page4};
-    for (QWidget *page : pages)
-        page->hide();
-    if (tag >= kFirstTab && tag <= kLastTab)
-        pages[tag - kFirstTab]->show();
-    if (tag == kLastTab) {
-        m_page4->lb2->clear();
-        for (int row = 0; row < m_page1->lb->count(); ++row)
-            m_page4->lb2->addItem(m_page1->lb->item(row)->text());
+    const QList<std::pair<WizardPage, QWidget *>> pages = {{WizardPage::Files, m_page1},
+                                                           {WizardPage::Format, m_page2},
+                                                           {WizardPage::Fitting, m_page3},
+                                                           {WizardPage::Convert, m_page4}};
+    for (const auto &[each, widget] : pages)
+        widget->hide();
+    for (const auto &[each, widget] : pages) {
+        if (m_pages.isShown(each))
+            widget->show();
     }
+    if (m_pages.takesWorkList())
+        m_page4->setWorkList(m_page1->chosenFiles());
 }
 
 // The crop dialog speaks the current language each time it is shown; the video dialog also
 // takes the current skin.
-void TForm1::setConversionWindows(TfmRezak *fmRezak, TfmGauge *fmGauge, TfmFilm *fmFilm)
+void MainWindow::setConversionWindows(TfmRezak *fmRezak, TfmGauge *fmGauge, VideoDialog *fmFilm)
 {
     m_page4->setWindows({fmRezak, fmGauge, fmFilm,
-                         [this](ComponentRegistry &window) { ApplyLanguage(window, m_languageName, m_messages); },
-                         [this](ComponentRegistry &window) { ApplySkin(window); }});
+                         [this](ComponentRegistry &window) { applyLanguage(window, m_languageName, m_messages); },
+                         [this](ComponentRegistry &window) { applySkinTo(window); }});
 }
 
-ConversionSettings TForm1::conversionSettings() const
+ConversionSettings MainWindow::conversionSettings() const
 {
     ConversionSettings settings;
-    settings.target = QSize(m_page2->seWidth->value(), m_page2->seHeight->value());
+    settings.target = m_page2->targetSize();
     settings.fitMode = m_page3->fitMode();
     settings.anchor = m_page3->anchor();
     settings.alwaysShowCropDialog = m_page3->alwaysShowCropDialog();
-    settings.quality = m_page2->se1->value();
-    settings.outputFolder = m_page2->dlb2->directory();
+    settings.quality = m_page2->jpegQuality();
+    settings.outputFolder = m_page2->outputFolder();
     settings.autoOrient = m_page3->autoOrient();
     settings.maxKb = m_page3->maxKb();
     return settings;
 }
 
-void TForm1::writeSettings()
+void MainWindow::writeSettings()
 {
-    m_settingsIni->writeString(kGeneral, QStringLiteral("Language"), m_languageName);
-    m_settingsIni->writeString(kGeneral, QStringLiteral("Skin"), m_skinName);
-    m_settingsIni->writeString(kGeneral, QStringLiteral("Path1"), m_page1->dlb->directory());
-    m_settingsIni->writeString(kGeneral, QStringLiteral("Path2"), m_page2->dlb2->directory());
+    m_settings->writeString(kGeneral, QStringLiteral("Language"), m_languageName);
+    m_settings->writeString(kGeneral, QStringLiteral("Skin"), m_skinName);
+    m_settings->writeString(kGeneral, QStringLiteral("Path1"), m_page1->folder());
+    m_settings->writeString(kGeneral, QStringLiteral("Path2"), m_page2->outputFolder());
     // With no entry chosen (an empty catalogue, a deleted entry) the key is written empty.
-    m_settingsIni->writeString(kGeneral, QStringLiteral("Firma"), m_page2->catalogue->chosenFirma());
-    m_settingsIni->writeString(kGeneral, QStringLiteral("Model"), m_page2->catalogue->chosenModel());
-    m_settingsIni->writeBool(kGeneral, QStringLiteral("Preview"), N3->isChecked());
-    m_settingsIni->writeBool(kGeneral, QStringLiteral("AutoOrient"), m_page3->autoOrient());
-    m_settingsIni->writeInteger(kGeneral, QStringLiteral("MaxKb"), m_page3->maxKb());
+    m_settings->writeString(kGeneral, QStringLiteral("Firma"), m_page2->catalogue().chosenFirma());
+    m_settings->writeString(kGeneral, QStringLiteral("Model"), m_page2->catalogue().chosenModel());
+    m_settings->writeBool(kGeneral, QStringLiteral("Preview"), m_previewItem->isChecked());
+    m_settings->writeBool(kGeneral, QStringLiteral("AutoOrient"), m_page3->autoOrient());
+    m_settings->writeInteger(kGeneral, QStringLiteral("MaxKb"), m_page3->maxKb());
 }
 
 // A settings file that cannot be written is reported, and the window closes all the same.
-void TForm1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_settingsIni)
+    if (m_settings)
         runHandler([this] { writeSettings(); });
-    m_page2->catalogue->setModelIni(nullptr);
-    m_modelIni.reset();
-    m_settingsIni.reset();
+    m_page2->catalogue().setModelIni(nullptr);
+    m_catalogue.reset();
+    m_settings.reset();
     event->accept();
 }
 
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress)
-        imFonMouseDown(static_cast<QMouseEvent *>(event));
+        rememberDragPoint(static_cast<QMouseEvent *>(event));
     else if (event->type() == QEvent::MouseMove)
-        imFonMouseMove(static_cast<QMouseEvent *>(event));
+        dragWindow(static_cast<QMouseEvent *>(event));
     return QWidget::eventFilter(watched, event);
 }
 
 // A press with the left button alone remembers the point grabbed; moving with the button
 // held keeps that point under the mouse. Clicks on the control still do their own work.
-void TForm1::imFonMouseDown(const QMouseEvent *event)
+void MainWindow::rememberDragPoint(const QMouseEvent *event)
 {
     if (event->buttons() == Qt::LeftButton && event->modifiers() == Qt::NoModifier)
         m_dragPoint = event->position().toPoint();
 }
 
-void TForm1::imFonMouseMove(const QMouseEvent *event)
+void MainWindow::dragWindow(const QMouseEvent *event)
 {
     if (event->buttons() == Qt::LeftButton && event->modifiers() == Qt::NoModifier)
         move(pos() + event->position().toPoint() - m_dragPoint);
