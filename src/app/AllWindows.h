@@ -15,5 +15,5 @@ struct AllWindows {
     TfmRezak fmRezak;
     TfmFilm fmFilm;
     TfmAbout fmAbout;
-    TfmGauge fmGauge{&form1, form1.messages()};
+    TfmGauge fmGauge{&form1};
 };
