@@ -1,10 +1,12 @@
 # quorvex_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest executable registered as one CTest test. Tests run on Qt's offscreen
-# platform, with the test's own folder of fixtures and the program folder at hand.
+# platform, with the test's own folder of fixtures and the program folder at hand; the shared
+# helpers are included as "support/…" from tests/.
 function(quorvex_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     QUORVEX_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"

@@ -15,5 +15,5 @@ struct AllWindows {
     TfmRezak fmRezak;
     VideoDialog fmFilm;
     AboutWindow fmAbout;
-    TfmGauge fmGauge{&form1, form1.messages()};
+    TfmGauge fmGauge{&form1};
 };

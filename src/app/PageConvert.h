@@ -50,7 +50,6 @@ private:
     const MessageTable &m_messages;
     std::function<ConversionSettings()> m_settings; // as pages 2 and 3 show them, read at each entry
     ConversionWindows m_windows;
-    bool m_running = false; // events are processed during a run, so btnGo can be pressed again
     // `GifFrames`, `GifDelays` and `GifResult` of the last GIF conversion, and the progress
     // window's state while a GIF converts.
     GifConversionState m_gifState;

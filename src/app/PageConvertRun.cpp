@@ -3,15 +3,13 @@
 
 #include "convert/ConversionRun.h"
 
-#include <QScopeGuard>
-
+// Events are processed during a run, so btnGo can be pressed again: ConversionRun then does
+// nothing.
 void PageConvert::convert()
 {
-    if (m_running)
+    if (ConversionRun::inProgress())
         return;
-    m_running = true;
-    const auto done = qScopeGuard([this] { m_running = false; });
-    WindowConversionHost host(lb2, pb, lbWarning, imSample, m_settings, m_windows);
-    host.setGifConversion(m_gifState, m_messages, m_progressWindow);
-    ConversionRun(host, m_messages).run();
+    WindowConversionHost host(lb2, pb, lbWarning, imSample, m_messages, m_settings, m_windows);
+    host.setGifConversion(m_gifState, m_progressWindow);
+    ConversionRun(host).run();
 }

@@ -1,10 +1,12 @@
 #include "app/WindowConversionHost.h"
 
+#include "app/ConversionTexts.h"
 #include "convert/GifConversion.h"
 #include "convert/GifProgress.h"
 #include "convert/TfmGauge.h"
 #include "convert/TfmRezak.h"
 #include "gif/GifImage.h"
+#include "lang/MessageTable.h"
 #include "video/VideoDialog.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/Dialogs.h"
@@ -24,24 +26,27 @@ namespace {
 // model at every step; without one (a window under test) only the model keeps the state.
 class WindowGifProgress : public GifWindowProgress {
 public:
-    WindowGifProgress(ProgressWindowModel &window, TfmGauge *fmGauge, ImageControl *preview)
-        : GifWindowProgress(window,
-                            [&window, fmGauge] {
-                                if (fmGauge) {
-                                    fmGauge->processEvents();
-                                } else {
-                                    QCoreApplication::processEvents();
-                                    window.eventsProcessed();
-                                }
-                            }),
+    WindowGifProgress(ProgressWindowModel &window, TfmGauge *fmGauge, ImageControl *preview,
+                      const MessageTable &messages)
+        : GifWindowProgress(
+              window,
+              [&window, fmGauge] {
+                  if (fmGauge) {
+                      fmGauge->processEvents();
+                  } else {
+                      QCoreApplication::processEvents();
+                      window.eventsProcessed();
+                  }
+              },
+              [&messages](const GifStepReport &report) { return gifProgressContent(messages, report); }),
           m_fmGauge(fmGauge), m_preview(preview)
     {
     }
 
-    void conversionStarted(const ProgressContent &content) override
+    void conversionStarted(const GifStepReport &report) override
     {
         m_busy.emplace();
-        GifWindowProgress::conversionStarted(content);
+        GifWindowProgress::conversionStarted(report);
         if (m_fmGauge)
             m_fmGauge->showProgress();
     }
@@ -67,29 +72,27 @@ private:
 } // namespace
 
 WindowConversionHost::WindowConversionHost(QListWidget *workList, QProgressBar *gauge, QLabel *counter,
-                                           ImageControl *preview, std::function<ConversionSettings()> settings,
-                                           ConversionWindows windows)
-    : m_workList(workList), m_gauge(gauge), m_counter(counter), m_preview(preview), m_settings(std::move(settings)),
-      m_windows(std::move(windows))
+                                           ImageControl *preview, const MessageTable &messages,
+                                           std::function<ConversionSettings()> settings, ConversionWindows windows)
+    : m_workList(workList), m_gauge(gauge), m_counter(counter), m_preview(preview), m_messages(messages),
+      m_settings(std::move(settings)), m_windows(std::move(windows))
 {
 }
 
 WindowConversionHost::~WindowConversionHost() = default;
 
-void WindowConversionHost::setGifConversion(GifConversionState &state, const MessageTable &messages,
-                                            ProgressWindowModel &progressWindow)
+void WindowConversionHost::setGifConversion(GifConversionState &state, ProgressWindowModel &progressWindow)
 {
     m_gifState = &state;
-    m_messages = &messages;
     ProgressWindowModel &window = m_windows.fmGauge ? m_windows.fmGauge->model() : progressWindow;
-    m_gifProgress = std::make_unique<WindowGifProgress>(window, m_windows.fmGauge, m_preview);
+    m_gifProgress = std::make_unique<WindowGifProgress>(window, m_windows.fmGauge, m_preview, m_messages);
 }
 
 std::unique_ptr<GifEntry> WindowConversionHost::loadGif(const QString &path)
 {
     if (!m_gifState)
         return nullptr;
-    return std::make_unique<GifFileEntry>(path, *m_gifState, *m_messages, *m_gifProgress);
+    return std::make_unique<GifFileEntry>(path, *m_gifState, *m_gifProgress);
 }
 
 QStringList WindowConversionHost::workList() const
@@ -124,10 +127,10 @@ void WindowConversionHost::runStarted(int total)
 }
 
 // The window stays painted and usable between entries.
-void WindowConversionHost::entryStarted(int position, int, const QString &counterText)
+void WindowConversionHost::entryStarted(int position, int total)
 {
     m_gauge->setValue(position);
-    m_counter->setText(counterText);
+    m_counter->setText(m_messages.pictureCounter(position, total));
     QCoreApplication::processEvents();
 }
 
@@ -151,9 +154,15 @@ void WindowConversionHost::outputWritten(const QString &, const QImage &picture)
     m_preview->setPicture(picture);
 }
 
-void WindowConversionHost::showMessage(const QString &text, const QString &caption)
+void WindowConversionHost::runFinished(int renamedOutputs, int oversizedOutputs)
 {
-    Dialogs::current().message(text, caption);
+    Dialogs::current().message(m_messages.finishedMessage(renamedOutputs, oversizedOutputs),
+                               m_messages.text(QStringLiteral("Warning")));
+}
+
+void WindowConversionHost::runCancelled()
+{
+    Dialogs::current().message(m_messages.text(QStringLiteral("Conv1")), m_messages.text(QStringLiteral("Warning")));
 }
 
 CropOutcome WindowConversionHost::cropStep(const QImage &source, const ConversionSettings &settings)
@@ -173,7 +182,7 @@ CropOutcome WindowConversionHost::cropStep(const QImage &source, const Conversio
 
 // The video dialog opens the video before it is shown; a video that cannot be opened raises
 // its error out of the run, which ends with that message and keeps the entry first in the list.
-int WindowConversionHost::videoEntry(const QString &path, const ConversionSettings &settings)
+CropResult WindowConversionHost::videoEntry(const QString &path, const ConversionSettings &settings)
 {
     VideoDialog *dialog = m_windows.fmFilm;
     if (!dialog)
@@ -183,13 +192,21 @@ int WindowConversionHost::videoEntry(const QString &path, const ConversionSettin
         m_windows.applyLanguage(dialog->components());
     if (m_windows.applySkin)
         m_windows.applySkin(dialog->components());
-    return dialog->execute();
+    switch (dialog->execute()) {
+    case VideoDialog::Done:
+        return CropResult::Accept;
+    case VideoDialog::Skip:
+        return CropResult::Skip;
+    case VideoDialog::Cancel:
+        break;
+    }
+    return CropResult::Cancel;
 }
 
 void WindowConversionHost::turnPicture(QImage &picture, int turns)
 {
     if (m_windows.fmGauge)
-        m_windows.fmGauge->rotate(picture, turns);
+        m_windows.fmGauge->rotate(picture, turns, m_messages.text(QStringLiteral("Rotate")));
     else
         ConversionHost::turnPicture(picture, turns);
 }

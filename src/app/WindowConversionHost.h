@@ -37,14 +37,16 @@ struct ConversionWindows {
 
 class WindowConversionHost : public ConversionHost {
 public:
+    // The counter, the closing messages and the progress texts are worded from `messages`.
     WindowConversionHost(QListWidget *workList, QProgressBar *gauge, QLabel *counter, ImageControl *preview,
-                         std::function<ConversionSettings()> settings, ConversionWindows windows = {});
+                         const MessageTable &messages, std::function<ConversionSettings()> settings,
+                         ConversionWindows windows = {});
     ~WindowConversionHost() override;
 
     // GIF entries are converted into the window's `state` (GifFrames, GifDelays, GifResult),
     // their progress shown in the progress window (or, without one, kept in `progressWindow`);
     // without this call they are left out.
-    void setGifConversion(GifConversionState &state, const MessageTable &messages, ProgressWindowModel &progressWindow);
+    void setGifConversion(GifConversionState &state, ProgressWindowModel &progressWindow);
     std::unique_ptr<GifEntry> loadGif(const QString &path) override;
 
     QStringList workList() const override;
@@ -52,23 +54,24 @@ public:
     QString firstEntry() const override;
     void removeFirstEntry() override;
     void runStarted(int total) override;
-    void entryStarted(int position, int total, const QString &counterText) override;
+    void entryStarted(int position, int total) override;
     void runEnded() override;
     ConversionSettings currentSettings() const override;
     void outputWritten(const QString &path, const QImage &picture) override;
-    void showMessage(const QString &text, const QString &caption) override;
+    void runFinished(int renamedOutputs, int oversizedOutputs) override;
+    void runCancelled() override;
     CropOutcome cropStep(const QImage &source, const ConversionSettings &settings) override;
     void turnPicture(QImage &picture, int turns) override;
-    int videoEntry(const QString &path, const ConversionSettings &settings) override;
+    CropResult videoEntry(const QString &path, const ConversionSettings &settings) override;
 
 private:
     QListWidget *m_workList;
     QProgressBar *m_gauge;
     QLabel *m_counter;
     ImageControl *m_preview;
+    const MessageTable &m_messages;
     std::function<ConversionSettings()> m_settings;
     ConversionWindows m_windows;
     GifConversionState *m_gifState = nullptr;
-    const MessageTable *m_messages = nullptr;
     std::unique_ptr<GifProgress> m_gifProgress;
 };

@@ -30,7 +30,7 @@ public:
 
     std::unique_ptr<GifEntry> loadGif(const QString &path) override
     {
-        return std::make_unique<GifFileEntry>(path, m_gifState, m_texts.messages(), static_cast<GifProgress &>(*this));
+        return std::make_unique<GifFileEntry>(path, m_gifState, static_cast<GifProgress &>(*this));
     }
 
 private:

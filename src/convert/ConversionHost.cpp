@@ -20,7 +20,7 @@ std::unique_ptr<GifEntry> EntryHost::loadGif(const QString &)
     return nullptr;
 }
 
-int EntryHost::videoEntry(const QString &, const ConversionSettings &)
+CropResult EntryHost::videoEntry(const QString &, const ConversionSettings &)
 {
-    return 5;
+    return CropResult::Skip;
 }

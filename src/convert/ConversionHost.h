@@ -11,9 +11,13 @@
 
 #include <memory>
 
+// How the dialog of an entry closed: the crop dialog's buttons, or the video dialog's. The
+// close box gives Cancel. The values are the dialogs' modal results.
+enum class CropResult { Accept = 1, Cancel = 2, Skip = 5 };
+
 // What the crop step decided for one entry.
 struct CropOutcome {
-    int result = 1;      // 1 accept, 5 skip, 2 cancel
+    CropResult result = CropResult::Accept;
     int brightness = 10; // 0..20, 10 leaves the picture unchanged
     int turns = 0;       // clockwise quarter turns, 0..3
     DrawRect drawRect;   // where the (turned) source lands in the output picture
@@ -42,7 +46,7 @@ public:
     virtual void outputWritten(const QString &path, const QImage &picture) = 0;
 
     // The crop step for the hand-picked anchor, given the entry's
-    // source picture. Default: no dialog; the centre anchor's DrawRect, result 1.
+    // source picture. Default: no dialog; the centre anchor's DrawRect, accepted.
     virtual CropOutcome cropStep(const QImage &source, const ConversionSettings &settings);
 
     // The work picture turned clockwise by 1..3 quarter turns. Default:
@@ -53,9 +57,9 @@ public:
     // output like an unknown extension.
     virtual std::unique_ptr<GifEntry> loadGif(const QString &path);
 
-    // A video entry: the video dialog, returning its modal
-    // result (1, 5 or 2). Default: 5, the entry is skipped without output.
-    virtual int videoEntry(const QString &path, const ConversionSettings &settings);
+    // A video entry: the video dialog, returning how it closed (done is Accept). Default: Skip,
+    // the entry is left without output.
+    virtual CropResult videoEntry(const QString &path, const ConversionSettings &settings);
 };
 
 // The whole run: its work list, its progress and its closing message.
@@ -68,10 +72,10 @@ public:
     virtual void removeFirstEntry() = 0;
 
     // Progress: the run shows its gauge, counts entries, and hides the gauge when it ends
-    // in any way (finished, cancelled or failed). entryStarted gets the counter text and
-    // is where the host processes pending events.
+    // in any way (finished, cancelled or failed). entryStarted is where the host shows the
+    // counter and processes pending events.
     virtual void runStarted(int total) = 0;
-    virtual void entryStarted(int position, int total, const QString &counterText) = 0;
+    virtual void entryStarted(int position, int total) = 0;
     virtual void runEnded() = 0;
 
     // Size, fitting mode, anchor, quality and output folder as they stand now; the run asks
@@ -79,6 +83,8 @@ public:
     // from the next entry on.
     virtual ConversionSettings currentSettings() const = 0;
 
-    // The closing message (finished or cancelled) with its caption.
-    virtual void showMessage(const QString &text, const QString &caption) = 0;
+    // The closing message, after runEnded: the list is done, with the number of outputs
+    // written under another name and of outputs over the size limit; or a dialog cancelled.
+    virtual void runFinished(int renamedOutputs, int oversizedOutputs) = 0;
+    virtual void runCancelled() = 0;
 };

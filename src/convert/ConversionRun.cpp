@@ -2,7 +2,6 @@
 
 #include "base/Error.h"
 #include "convert/EntryConversion.h"
-#include "lang/MessageTable.h"
 
 #include <new>
 
@@ -17,7 +16,7 @@ struct RunningFlag {
 };
 } // namespace
 
-ConversionRun::ConversionRun(ConversionHost &host, const MessageTable &messages) : m_host(host), m_messages(messages)
+ConversionRun::ConversionRun(ConversionHost &host) : m_host(host)
 {
 }
 
@@ -40,7 +39,7 @@ void ConversionRun::run()
     try {
         while (m_host.entryCount() > 0) {
             ++position;
-            m_host.entryStarted(position, maximum, m_messages.pictureCounter(position, maximum));
+            m_host.entryStarted(position, maximum);
             // The host processes pending events in entryStarted, where the user may have
             // emptied the list (the Delete key on the work list); then there is nothing left.
             if (m_host.entryCount() == 0)
@@ -52,8 +51,7 @@ void ConversionRun::run()
                 m_host.removeFirstEntry();
             if (outcome == Outcome::Cancelled) {
                 m_host.runEnded();
-                m_host.showMessage(m_messages.text(QStringLiteral("Conv1")),
-                                   m_messages.text(QStringLiteral("Warning")));
+                m_host.runCancelled();
                 return;
             }
         }
@@ -65,8 +63,7 @@ void ConversionRun::run()
         throw;
     }
     m_host.runEnded();
-    m_host.showMessage(m_messages.finishedMessage(m_names.renamed(), m_oversized),
-                       m_messages.text(QStringLiteral("Warning")));
+    m_host.runFinished(m_names.renamed(), m_oversized);
 }
 
 ConversionRun::Outcome ConversionRun::convertEntry(const QString &entry, const ConversionSettings &settings)
@@ -74,5 +71,5 @@ ConversionRun::Outcome ConversionRun::convertEntry(const QString &entry, const C
     const EntryOutcome outcome =
         ::convertEntry(m_host, entry, settings, [this](const QString &wanted) { return m_names.claim(wanted); });
     m_oversized += outcome.oversized ? 1 : 0;
-    return outcome.result == 2 ? Outcome::Cancelled : Outcome::Continue;
+    return outcome.result == CropResult::Cancel ? Outcome::Cancelled : Outcome::Continue;
 }

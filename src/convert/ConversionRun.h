@@ -8,18 +8,15 @@
 #include "convert/ConversionSettings.h"
 #include "convert/OutputNames.h"
 
-class MessageTable;
-
 class ConversionRun {
 public:
-    ConversionRun(ConversionHost &host, const MessageTable &messages);
+    explicit ConversionRun(ConversionHost &host);
 
-    // Ends after the closing message: Conv2 when the list is done (followed by Conv3 with the
-    // number of outputs written under another name, and Conv4 with the number of outputs over
-    // the size limit, when there are any), Conv1 when a dialog
-    // cancelled. On an error it hides the gauge (runEnded) and rethrows the AppError, with the
-    // failing entry and those after it still in the list; files written before stay.
-    // While one run is in progress (events are processed during it) another does nothing.
+    // Ends after the closing message: runFinished when the list is done, runCancelled when a
+    // dialog cancelled. On an error it hides the gauge (runEnded) and rethrows the AppError,
+    // with the failing entry and those after it still in the list; files written before stay.
+    // While one run is in progress (events are processed during it) another does nothing:
+    // this is the one guard against a second run.
     void run();
 
     static bool inProgress();
@@ -36,7 +33,6 @@ private:
     Outcome convertEntry(const QString &entry, const ConversionSettings &settings);
 
     ConversionHost &m_host;
-    const MessageTable &m_messages;
     OutputNames m_names;
     int m_oversized = 0;
 };

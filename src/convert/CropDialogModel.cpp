@@ -27,34 +27,20 @@ QImage atDisplaySize(const QImage &picture, QSize display)
 
 } // namespace
 
-FrameKey frameKeyFor(int keyCode)
-{
-    switch (keyCode) {
-    case 107:
-    case 187:
-        return FrameKey::Grow;
-    case 109:
-    case 189:
-        return FrameKey::Shrink;
-    default:
-        return FrameKey::None;
-    }
-}
-
-int frameKeyCode(int qtKey, Qt::KeyboardModifiers modifiers)
+FrameKey frameKeyFor(int qtKey, Qt::KeyboardModifiers modifiers)
 {
     const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
     switch (qtKey) {
     case Qt::Key_Plus:
-        return keypad ? 107 : 187;
+        return FrameKey::Grow;
     case Qt::Key_Equal: // the main keyboard's plus key, unshifted
-        return keypad ? 0 : 187;
+        return keypad ? FrameKey::None : FrameKey::Grow;
     case Qt::Key_Minus:
-        return keypad ? 109 : 189;
+        return FrameKey::Shrink;
     case Qt::Key_Underscore: // the main keyboard's minus key, shifted
-        return keypad ? 0 : 189;
+        return keypad ? FrameKey::None : FrameKey::Shrink;
     default:
-        return 0;
+        return FrameKey::None;
     }
 }
 
@@ -153,9 +139,9 @@ void CropDialogModel::grow()
     fitFrame();
 }
 
-void CropDialogModel::keyPressed(int keyCode)
+void CropDialogModel::keyPressed(FrameKey key)
 {
-    switch (frameKeyFor(keyCode)) {
+    switch (key) {
     case FrameKey::Grow:
         grow();
         break;
@@ -232,7 +218,7 @@ QString CropDialogModel::brightnessReadout() const
 CropOutcome CropDialogModel::outcome(CropResult result) const
 {
     CropOutcome decided = outcomeWithoutDialog();
-    decided.result = int(result);
+    decided.result = result;
     decided.brightness = m_brightness;
     decided.turns = m_rotationCount;
     return decided;

@@ -15,15 +15,11 @@
 
 #include <functional>
 
-// The dialog's modal results; the close box gives Cancel.
-enum class CropResult { Accept = 1, Cancel = 2, Skip = 5 };
-
-// What a key does in the dialog. The codes are the ones the shortcut handler tests: 107 and
-// 109 for the numeric pad's plus and minus, 187 and 189 for those of the main keyboard.
+// What a key does in the dialog: the plus and minus keys of the numeric pad and of the main
+// keyboard (shifted or not) act as "+" and "-".
 enum class FrameKey { None, Grow, Shrink };
-FrameKey frameKeyFor(int keyCode);
-// The code of a pressed key (Qt::Key_… with its modifiers), 0 for keys without one here.
-int frameKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
+// The key for a pressed Qt::Key_… with its modifiers.
+FrameKey frameKeyFor(int qtKey, Qt::KeyboardModifiers modifiers);
 
 class CropDialogModel {
 public:
@@ -49,10 +45,10 @@ public:
     static bool dragsFrame(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 
     // "+" and "-", and the keys that act as them; they run even while their button is disabled.
-    // keyPressed takes every key the dialog sees (frameKeyCode) and does not consume it.
+    // keyPressed takes every key the dialog sees (frameKeyFor) and does not consume it.
     void grow();
     void shrink();
-    void keyPressed(int keyCode);
+    void keyPressed(FrameKey key);
 
     // "=>" and "<=": the picture and `BasePicture` turn by a quarter, the frame goes to the
     // top-left corner and is fitted into the turned picture.

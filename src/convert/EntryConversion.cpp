@@ -84,7 +84,7 @@ EntryOutcome convertEntry(EntryHost &host, const QString &entry, const Conversio
         outcome.result = crop.result;
     }
 
-    if (outcome.result != 1)
+    if (outcome.result != CropResult::Accept)
         return outcome;
     if (picture)
         outcome.output = claimOutput(outputPath(settings.outputFolder, entry, outputExtension(kind)));

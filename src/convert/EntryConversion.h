@@ -12,9 +12,9 @@
 #include <functional>
 
 struct EntryOutcome {
-    int result = 1;         // 1 accept, 5 skip, 2 cancel: the crop step's or the video dialog's result
-    QString output;         // the file written; empty when none
-    bool oversized = false; // the output is larger than the size limit
+    CropResult result = CropResult::Accept; // the crop step's or the video dialog's
+    QString output;                         // the file written; empty when none
+    bool oversized = false;                 // the output is larger than the size limit
 };
 
 // `claimOutput` gives the path to write an output under, from the name the entry's output

@@ -3,15 +3,13 @@
 #include "convert/GifProgress.h"
 #include "gif/GifCompositor.h"
 #include "gif/GifImage.h"
-#include "lang/MessageTable.h"
 #include "picture/Brightness.h"
 #include "picture/Raster.h"
 
 #include <QScopeGuard>
 
-GifFileEntry::GifFileEntry(const QString &path, GifConversionState &state, const MessageTable &messages,
-                           GifProgress &progress)
-    : m_gif(std::make_unique<TGIFImage>()), m_state(state), m_messages(messages), m_progress(progress)
+GifFileEntry::GifFileEntry(const QString &path, GifConversionState &state, GifProgress &progress)
+    : m_gif(std::make_unique<TGIFImage>()), m_state(state), m_progress(progress)
 {
     // A long animation is converted one frame at a time: each frame's pixels are decoded when
     // it is drawn and released after it.
@@ -28,18 +26,12 @@ QImage GifFileEntry::firstFrame() const
 
 void GifFileEntry::convert(const OutputGeometry &geometry, int turns, int brightness, const QString &outputPath)
 {
-    const auto text = [this](const char *key) { return m_messages.text(QString::fromLatin1(key)); };
     const int count = m_gif->count();
     const QRect drawRect = geometry.drawRect.rect();
 
-    ProgressContent content;
-    content.caption = text("ConvertGIF");
-    content.caption1 = text("Frame");
-    content.twoBarLayout = true;
-    content.gauge1 = {3, 0};
-    content.gauge2 = {count + 1, 0};
-    m_progress.conversionStarted(content);
+    m_progress.conversionStarted({GifStep::Started, 0, count});
     const auto ended = qScopeGuard([this] { m_progress.conversionEnded(); });
+    const auto reached = [this, count](GifStep step, int frame) { m_progress.stepShown({step, frame, count}); };
 
     // Frames are drawn one at a time, not played.
     m_gif->setDrawOptions(m_gif->drawOptions() & ~TGIFDrawOptions(TGIFDrawOption::PlayFrames));
@@ -54,18 +46,12 @@ void GifFileEntry::convert(const OutputGeometry &geometry, int turns, int bright
     GifCompositor compositor(*m_gif, white, qRgb(255, 255, 255), true);
 
     for (int i = 0; i < count; ++i) {
-        content.caption1 = text("Frame") + QLatin1Char(' ') + QString::number(i + 1) + QLatin1Char(' ') + text("pic2") +
-                           QLatin1Char(' ') + QString::number(count);
-        content.caption2 = text("GoToFrame") + QLatin1Char(' ') + QString::number(i + 1);
-        content.gauge1.progress = 0;
-        m_progress.stepShown(content);
+        reached(GifStep::GoingToFrame, i + 1);
 
         QImage frame = compositor.draw(i);
         m_gif->frame(i)->releasePixels();
 
-        content.caption2 = text("Rotate");
-        content.gauge1.progress = 1;
-        m_progress.stepShown(content);
+        reached(GifStep::Turning, i + 1);
         if (turns >= 1 && turns <= 3)
             m_progress.turnFrame(frame, turns);
 
@@ -78,20 +64,13 @@ void GifFileEntry::convert(const OutputGeometry &geometry, int turns, int bright
         // the fourth byte of each 32-bit pixel would only make them a third larger.
         m_state.GifFrames.append(converted.convertToFormat(QImage::Format_RGB888));
 
-        content.caption2 = text("SaveFrame");
-        content.gauge1.progress = 2;
-        m_progress.stepShown(content);
+        reached(GifStep::SavingFrame, i + 1);
 
         const TGIFGraphicControlExtension *control = m_gif->frame(i)->graphicControlExtension();
         m_state.GifDelays.append(control ? control->delay() : 0);
-        ++content.gauge2.progress;
-        m_progress.stepShown(content);
+        reached(GifStep::FrameSaved, i + 1);
     }
-
-    content.caption2 = text("SaveGIF");
-    ++content.gauge2.progress;
-    content.gauge1.progress = 0;
-    m_progress.stepShown(content);
+    reached(GifStep::SavingGif, count);
 
     m_gif.reset();
     AssembleGif(m_state);

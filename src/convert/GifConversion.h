@@ -6,13 +6,12 @@
 #include "convert/ConversionHost.h"
 
 class GifProgress;
-class MessageTable;
 
 class GifFileEntry : public GifEntry {
 public:
     // Reads the file; the codec's errors reach the caller. The converted frames and the
-    // assembled GIF go into `state`, the progress texts come from `messages`.
-    GifFileEntry(const QString &path, GifConversionState &state, const MessageTable &messages, GifProgress &progress);
+    // assembled GIF go into `state`; each step is reported to `progress`.
+    GifFileEntry(const QString &path, GifConversionState &state, GifProgress &progress);
     ~GifFileEntry() override;
 
     QImage firstFrame() const override;
@@ -26,6 +25,5 @@ public:
 private:
     std::unique_ptr<TGIFImage> m_gif;
     GifConversionState &m_state;
-    const MessageTable &m_messages;
     GifProgress &m_progress;
 };

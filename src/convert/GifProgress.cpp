@@ -2,11 +2,43 @@
 
 #include "picture/QuarterTurns.h"
 
-void GifProgress::conversionStarted(const ProgressContent &)
+ProgressContent gifStepGauges(const GifStepReport &report)
+{
+    ProgressContent content;
+    content.twoBarLayout = true;
+    content.gauge1.maxValue = 3;
+    content.gauge2.maxValue = report.frames + 1;
+    const int framesDone = report.frame > 0 ? report.frame - 1 : 0;
+    switch (report.step) {
+    case GifStep::Started:
+        break;
+    case GifStep::GoingToFrame:
+        content.gauge2.progress = framesDone;
+        break;
+    case GifStep::Turning:
+        content.gauge1.progress = 1;
+        content.gauge2.progress = framesDone;
+        break;
+    case GifStep::SavingFrame:
+        content.gauge1.progress = 2;
+        content.gauge2.progress = framesDone;
+        break;
+    case GifStep::FrameSaved:
+        content.gauge1.progress = 2;
+        content.gauge2.progress = report.frame;
+        break;
+    case GifStep::SavingGif:
+        content.gauge2.progress = report.frames + 1;
+        break;
+    }
+    return content;
+}
+
+void GifProgress::conversionStarted(const GifStepReport &)
 {
 }
 
-void GifProgress::stepShown(const ProgressContent &)
+void GifProgress::stepShown(const GifStepReport &)
 {
 }
 
@@ -41,15 +73,15 @@ private:
 
 } // namespace
 
-void GifWindowProgress::conversionStarted(const ProgressContent &content)
+void GifWindowProgress::conversionStarted(const GifStepReport &report)
 {
-    m_window.content = content;
+    m_window.content = m_contentOf(report);
     m_window.show();
 }
 
-void GifWindowProgress::stepShown(const ProgressContent &content)
+void GifWindowProgress::stepShown(const GifStepReport &report)
 {
-    m_window.content = content;
+    m_window.content = m_contentOf(report);
     m_processEvents();
 }
 

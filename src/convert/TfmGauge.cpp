@@ -1,6 +1,15 @@
+// The progress window's components, by the object names language and skin files give them:
+//
+//   object name    control                              handler
+//   lbCaption      the title                            (shown by showModel)
+//   lbCaption1     the second line                      (shown by showModel)
+//   lbCaption2     the upper gauge's caption            (shown by showModel)
+//   Gauge1         the upper gauge                      (shown by showModel)
+//   lbCaption3     the lower gauge's caption            (shown by showModel)
+//   Gauge2         the lower gauge                      (shown by showModel)
+//   Timer1         the 20 ms timer                      showWhenDue
 #include "convert/TfmGauge.h"
 
-#include "lang/MessageTable.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/Label.h"
@@ -47,9 +56,9 @@ private:
 
 } // namespace
 
-TfmGauge::TfmGauge(const QWidget *mainWindow, const MessageTable &messages, ProgressWindowModel::Clock clock)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_mainWindow(mainWindow), m_messages(messages),
-      m_components(this), m_model(clock ? std::move(clock) : systemClock())
+TfmGauge::TfmGauge(const QWidget *mainWindow, ProgressWindowModel::Clock clock)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_mainWindow(mainWindow), m_components(this),
+      m_model(clock ? std::move(clock) : systemClock())
 {
     setObjectName(QStringLiteral("fmGauge"));
     resize(ProgressWindowModel::FormSize);
@@ -93,12 +102,12 @@ void TfmGauge::createControls()
     Gauge1 = gauge("Gauge1", ProgressWindowModel::Gauge1Rect);
     Gauge2 = gauge("Gauge2", ProgressWindowModel::Gauge2Rect);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(ProgressWindowModel::TimerInterval);
-    Timer1->setTimerType(Qt::PreciseTimer);
-    c.add(Timer1, ComponentKind::NonVisual);
-    connect(Timer1, &QTimer::timeout, this, guarded([this] { Timer1Timer(); }));
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(ProgressWindowModel::TimerInterval);
+    m_timer->setTimerType(Qt::PreciseTimer);
+    c.add(m_timer, ComponentKind::NonVisual);
+    connect(m_timer, &QTimer::timeout, this, guarded([this] { showWhenDue(); }));
 }
 
 void TfmGauge::showProgress()
@@ -119,10 +128,10 @@ void TfmGauge::processEvents()
 {
     showModel();
     QCoreApplication::processEvents();
-    Timer1Timer();
+    showWhenDue();
 }
 
-void TfmGauge::Timer1Timer()
+void TfmGauge::showWhenDue()
 {
     if (!m_model.eventsProcessed())
         return;
@@ -130,19 +139,19 @@ void TfmGauge::Timer1Timer()
     raise();
 }
 
-void TfmGauge::rotate(QImage &picture, int turns)
+void TfmGauge::rotate(QImage &picture, int turns, const QString &title)
 {
     const BusyCursor busy;
-    WindowRotation progress(*this, m_messages.text(QStringLiteral("Rotate")));
+    WindowRotation progress(*this, title);
     RotateQuarterTurns(picture, turns, &progress);
 }
 
 void TfmGauge::showModel()
 {
     if (!m_model.isTimerOn())
-        Timer1->stop();
-    else if (!Timer1->isActive())
-        Timer1->start();
+        m_timer->stop();
+    else if (!m_timer->isActive())
+        m_timer->start();
 
     const ProgressContent &content = m_model.content;
     lbCaption->setText(content.caption);

@@ -10,16 +10,15 @@
 #include <QTimer>
 #include <QWidget>
 
-class MessageTable;
 class QLabel;
 class QProgressBar;
 
 class TfmGauge : public QWidget {
     Q_OBJECT
 public:
-    // Centred over `mainWindow` when it appears; texts such as the turn's title come from
-    // `messages`. The clock defaults to the system's monotonic clock.
-    TfmGauge(const QWidget *mainWindow, const MessageTable &messages, ProgressWindowModel::Clock clock = {});
+    // Centred over `mainWindow` when it appears. The clock defaults to the system's monotonic
+    // clock.
+    explicit TfmGauge(const QWidget *mainWindow, ProgressWindowModel::Clock clock = {});
 
     ComponentRegistry &components() { return m_components; }
     ProgressWindowModel &model() { return m_model; }
@@ -33,8 +32,8 @@ public:
     void processEvents();
 
     // Turns `picture` clockwise by `turns` quarter turns under the busy cursor, showing the
-    // turn here (heading `Rotate`, one gauge) when it takes long enough for the timer to tick.
-    void rotate(QImage &picture, int turns);
+    // turn here (headed `title`, one gauge) when it takes long enough for the timer to tick.
+    void rotate(QImage &picture, int turns, const QString &title);
 
     QLabel *lbCaption = nullptr;
     QLabel *lbCaption1 = nullptr;
@@ -45,13 +44,13 @@ public:
 
 private:
     void createControls();
-    void Timer1Timer();
+    // Timer1's tick: shows the window once pending events are being processed.
+    void showWhenDue();
     // The window as the model has it: timer, visibility, layout and contents.
     void showModel();
 
     const QWidget *m_mainWindow;
-    const MessageTable &m_messages;
     ComponentRegistry m_components;
     ProgressWindowModel m_model;
-    QTimer *Timer1 = nullptr;
+    QTimer *m_timer = nullptr; // Timer1
 };

@@ -1,3 +1,23 @@
+// The crop dialog's controls, by the object names language and skin files give them:
+//
+//   object name    control                              handler
+//   fmRezak        the dialog, each time it is shown    resetOnOpening
+//   imSel          the frame over the picture           pressFrame, dragFrame
+//   btnPlus        "+"                                  growFrame
+//   btnMinus       "-"                                  shrinkFrame
+//   seRight        "=>", turn clockwise                 turnClockwise
+//   seLeft         "<=", turn counter-clockwise         turnCounterClockwise
+//   rgColor        the frame colour, black or white     chooseFrameColour
+//   tbYa           the brightness track bar             changeBrightness
+//   lbYa           the brightness readout               (shown by changeBrightness)
+//   Button3        "OK"                                 closes with Accept
+//   Button2        "Пропустить"                         closes with Skip
+//   Button1        "Отмена", and the close box          closes with Cancel
+//   Panel1, im1    the picture area and the picture     (shown by showPicture)
+//   imBlack        the black frame outline              (its picture; never shown)
+//   imWhite        the white frame outline              (its picture; never shown)
+//   Panel2, GroupBox1..4, SpeedButton1..2               (frames and the disabled flip buttons)
+//   the program-wide key hook                           frameKeyPressed
 #include "convert/TfmRezak.h"
 
 #include "convert/FramePicture.h"
@@ -64,8 +84,7 @@ constexpr int kFrameLine = 2;
 } // namespace
 
 TfmRezak::TfmRezak()
-    : m_components(this),
-      m_keyHook(new KeyHook(this, [this](const QKeyEvent *event) { ApplicationEvents1ShortCut(event); }))
+    : m_components(this), m_keyHook(new KeyHook(this, [this](const QKeyEvent *event) { frameKeyPressed(event); }))
 {
     setObjectName(QStringLiteral("fmRezak"));
     setWindowTitle(QStringLiteral("Параметры обрезания"));
@@ -97,11 +116,11 @@ void TfmRezak::createControls()
         box->setTitle(QString::fromUtf8(title));
         return box;
     };
-    const auto pushButton = [&c, this](const char *name, const char *text, int top, int result) {
+    const auto pushButton = [&c, this](const char *name, const char *text, int top, CropResult result) {
         auto *button =
             c.create<QPushButton>(this, QString::fromLatin1(name), ComponentKind::PushButton, QRect(412, top, 75, 25));
         button->setText(QString::fromUtf8(text));
-        connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+        connect(button, &QPushButton::clicked, this, [this, result] { done(int(result)); });
         return button;
     };
     const auto framePicture = [&c, this](const char *name, const QRect &place, QColor outline) {
@@ -123,9 +142,9 @@ void TfmRezak::createControls()
     imSel->setCursor(Qt::SizeAllCursor);
     imSel->installEventFilter(this);
 
-    Button1 = pushButton("Button1", "Отмена", 456, int(CropResult::Cancel));
-    Button2 = pushButton("Button2", "Пропустить", 424, int(CropResult::Skip));
-    Button3 = pushButton("Button3", "OK", 392, int(CropResult::Accept));
+    Button1 = pushButton("Button1", "Отмена", 456, CropResult::Cancel);
+    Button2 = pushButton("Button2", "Пропустить", 424, CropResult::Skip);
+    Button3 = pushButton("Button3", "OK", 392, CropResult::Accept);
 
     Panel2 = c.create<Panel>(this, QStringLiteral("Panel2"), ComponentKind::Panel, QRect(8, 8, 481, 65));
     Panel2->setBevel(Panel::Bevel::Raised);
@@ -172,13 +191,13 @@ void TfmRezak::createControls()
     SpeedButton1->setEnabled(false);
     SpeedButton2->setEnabled(false);
 
-    connect(btnPlus, &QToolButton::clicked, this, guarded([this] { btnPlusClick(); }));
-    connect(btnMinus, &QToolButton::clicked, this, guarded([this] { btnMinusClick(); }));
-    connect(seRight, &QToolButton::clicked, this, guarded([this] { seRightClick(); }));
-    connect(seLeft, &QToolButton::clicked, this, guarded([this] { seLeftClick(); }));
-    connect(rgColor, &RadioGroup::clicked, this, guarded([this] { rgColorClick(); }));
-    connect(tbYa, &QSlider::valueChanged, this, guarded([this] { tbYaChange(); }));
-    rgColorClick();
+    connect(btnPlus, &QToolButton::clicked, this, guarded([this] { growFrame(); }));
+    connect(btnMinus, &QToolButton::clicked, this, guarded([this] { shrinkFrame(); }));
+    connect(seRight, &QToolButton::clicked, this, guarded([this] { turnClockwise(); }));
+    connect(seLeft, &QToolButton::clicked, this, guarded([this] { turnCounterClockwise(); }));
+    connect(rgColor, &RadioGroup::clicked, this, guarded([this] { chooseFrameColour(); }));
+    connect(tbYa, &QSlider::valueChanged, this, guarded([this] { changeBrightness(); }));
+    chooseFrameColour();
 }
 
 CropResult TfmRezak::execute()
@@ -210,7 +229,7 @@ void TfmRezak::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return; // the window coming back from the taskbar is no new showing
     qApp->installEventFilter(m_keyHook);
-    runHandler([this] { FormActivate(); });
+    runHandler([this] { resetOnOpening(); });
     emit opened();
 }
 
@@ -235,14 +254,14 @@ bool TfmRezak::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == imSel) {
         if (event->type() == QEvent::MouseButtonPress)
-            imSelMouseDown(static_cast<QMouseEvent *>(event));
+            pressFrame(static_cast<QMouseEvent *>(event));
         else if (event->type() == QEvent::MouseMove)
-            imSelMouseMove(static_cast<QMouseEvent *>(event));
+            dragFrame(static_cast<QMouseEvent *>(event));
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void TfmRezak::FormActivate()
+void TfmRezak::resetOnOpening()
 {
     m_model.openingReset();
     m_model.setFrameColour(rgColor->itemIndex());
@@ -253,50 +272,50 @@ void TfmRezak::FormActivate()
     lbYa->setText(m_model.brightnessReadout());
     seLeft->setEnabled(true);
     seRight->setEnabled(true);
-    rgColorClick();
+    chooseFrameColour();
     showPicture();
     showFrame();
     Button3->setFocus();
 }
 
-void TfmRezak::imSelMouseDown(const QMouseEvent *event)
+void TfmRezak::pressFrame(const QMouseEvent *event)
 {
     m_model.press(event->position().toPoint());
 }
 
-void TfmRezak::imSelMouseMove(const QMouseEvent *event)
+void TfmRezak::dragFrame(const QMouseEvent *event)
 {
     if (m_model.drag(event->position().toPoint(), event->buttons(), event->modifiers()))
         showFrame();
 }
 
-void TfmRezak::btnPlusClick()
+void TfmRezak::growFrame()
 {
     m_model.grow();
     showFrame();
 }
 
-void TfmRezak::btnMinusClick()
+void TfmRezak::shrinkFrame()
 {
     m_model.shrink();
     showFrame();
 }
 
-void TfmRezak::seRightClick()
+void TfmRezak::turnClockwise()
 {
     m_model.turnClockwise();
     showPicture();
     showFrame();
 }
 
-void TfmRezak::seLeftClick()
+void TfmRezak::turnCounterClockwise()
 {
     m_model.turnCounterClockwise();
     showPicture();
     showFrame();
 }
 
-void TfmRezak::rgColorClick()
+void TfmRezak::chooseFrameColour()
 {
     m_model.setFrameColour(rgColor->itemIndex());
     showFramePicture();
@@ -304,7 +323,7 @@ void TfmRezak::rgColorClick()
 
 // The picture is recomputed from the unadjusted one at its own resolution, which takes a
 // moment for a large photograph.
-void TfmRezak::tbYaChange()
+void TfmRezak::changeBrightness()
 {
     const BusyCursor busy;
     m_model.setBrightness(tbYa->value());
@@ -314,12 +333,12 @@ void TfmRezak::tbYaChange()
 
 // The plus and minus keys act as the buttons, even while those are disabled; the key still
 // goes on to its control.
-void TfmRezak::ApplicationEvents1ShortCut(const QKeyEvent *event)
+void TfmRezak::frameKeyPressed(const QKeyEvent *event)
 {
-    const int code = frameKeyCode(event->key(), event->modifiers());
-    if (frameKeyFor(code) == FrameKey::None)
+    const FrameKey key = frameKeyFor(event->key(), event->modifiers());
+    if (key == FrameKey::None)
         return;
-    m_model.keyPressed(code);
+    m_model.keyPressed(key);
     showFrame();
 }
 

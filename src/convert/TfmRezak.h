@@ -72,16 +72,17 @@ public slots:
 private:
     void createControls();
 
-    void FormActivate();
-    void imSelMouseDown(const QMouseEvent *event);
-    void imSelMouseMove(const QMouseEvent *event);
-    void btnPlusClick();
-    void btnMinusClick();
-    void seRightClick();
-    void seLeftClick();
-    void rgColorClick();
-    void tbYaChange();
-    void ApplicationEvents1ShortCut(const QKeyEvent *event);
+    // The handlers, one per control (see the table in TfmRezak.cpp).
+    void resetOnOpening();
+    void pressFrame(const QMouseEvent *event);
+    void dragFrame(const QMouseEvent *event);
+    void growFrame();
+    void shrinkFrame();
+    void turnClockwise();
+    void turnCounterClockwise();
+    void chooseFrameColour();
+    void changeBrightness();
+    void frameKeyPressed(const QKeyEvent *event);
 
     // The model's state on the controls: the picture at its display size, and the frame with
     // the buttons that depend on it.

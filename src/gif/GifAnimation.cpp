@@ -4,7 +4,6 @@ void prepareAnimation(TGIFImage &gif)
 {
     gif.setPaletteMethod(TPaletteMethod::OctreeWithStaticColours);
     gif.setDitherKernel(TDitherKernel::FloydSteinberg);
-    gif.setCodingMethod(TGIFCodingMethod::LZW);
 }
 
 std::shared_ptr<TGIFImage> newPlayedAnimation()

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-// Sets the palette method, dither and coding the program's GIFs use.
+// Sets the palette method and dither the program's GIFs use.
 void prepareAnimation(TGIFImage &gif);
 
 // Adds the picture as a frame at (0, 0) shown for delay hundredths of a second, and returns

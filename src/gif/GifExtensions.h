@@ -23,7 +23,7 @@ public:
     // Introducer, label and body.
     void saveToStream(GifOutput &out) const override;
     // Reads the introducer and label again, then the body.
-    void loadFromStream(GifInput &in) override;
+    void loadFromStream(GifInput &in);
 
     // The extension a block at the stream's position holds, created for the frame and not yet
     // loaded; the position is left unchanged. Raises "Unknown extension type" for a label no

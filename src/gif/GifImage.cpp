@@ -90,7 +90,6 @@ void TGIFImage::clear()
 {
     m_images.clear();
     m_header.clear();
-    m_memoryUsed = 0;
     bitmapChanged();
 }
 

@@ -15,13 +15,9 @@
 
 #include <functional>
 
-enum class TGIFCodingMethod { LZW };
-
 enum class TGIFDrawOption {
-    PlayFrames = 0x01,      // show all frames in turn
-    DrawTransparent = 0x02, // leave transparent pixels undrawn
-    TileFill = 0x04,
-    Asynchronous = 0x08,     // animation on a thread of its own
+    PlayFrames = 0x01,       // show all frames in turn
+    DrawTransparent = 0x02,  // leave transparent pixels undrawn
     Loop = 0x10,             // obey the looping extension
     LoopContinuously = 0x20, // loop for ever whatever it says
     ClearOnLoop = 0x40,      // restore the background before each pass
@@ -50,7 +46,6 @@ public:
 
     // Signature, version, logical screen descriptor and global colour table.
     void saveToStream(GifOutput &out) const override;
-    void loadFromStream(GifInput &in) override;
     void clear();
 
 private:
@@ -100,8 +95,6 @@ public:
     void setPaletteMethod(TPaletteMethod method) { m_paletteMethod = method; }
     TDitherKernel ditherKernel() const { return m_ditherKernel; }
     void setDitherKernel(TDitherKernel kernel) { m_ditherKernel = kernel; }
-    TGIFCodingMethod codingMethod() const { return m_codingMethod; }
-    void setCodingMethod(TGIFCodingMethod method) { m_codingMethod = method; }
 
     TGIFDrawOptions drawOptions() const { return m_drawOptions; }
     void setDrawOptions(TGIFDrawOptions options);
@@ -130,7 +123,7 @@ public:
 
     // Frames, global colour table and logical screen.
     void clear();
-    // Becomes an equal copy of the source; keeps its own coding method.
+    // Becomes an equal copy of the source.
     void assign(const TGIFImage &source);
 
     // The version the frames need; Unknown without frames.
@@ -168,24 +161,19 @@ public:
 
 private:
     friend class TGIFSubImage;
+    friend class GifReadingContext;
     // Grows the logical screen to hold a frame added from a picture, with warnings.
     void growScreen(const TGIFSubImage &frame);
-    // Refuses a frame above the frame limit or the memory limit; counts the pixels of one
-    // decoded while loading against the memory limit.
-    void reserveFramePixels(int width, int height);
 
     TGIFHeader m_header;
     TGIFImageList m_images;
     TPaletteMethod m_paletteMethod = TPaletteMethod::OctreeWithStaticColours;
     TDitherKernel m_ditherKernel = TDitherKernel::FloydSteinberg;
-    TGIFCodingMethod m_codingMethod = TGIFCodingMethod::LZW;
-    TGIFDrawOptions m_drawOptions = TGIFDrawOption::PlayFrames | TGIFDrawOption::DrawTransparent |
-                                    TGIFDrawOption::Asynchronous | TGIFDrawOption::Loop;
+    TGIFDrawOptions m_drawOptions = TGIFDrawOption::PlayFrames | TGIFDrawOption::DrawTransparent | TGIFDrawOption::Loop;
     int m_shownFrame = -1;
     int m_animationSpeed = 100;
     TGIFWarningHandler m_warningHandler;
     qint64 m_memoryLimit = kDefaultMemoryLimit;
-    qint64 m_memoryUsed = 0;
     bool m_decodeOnDemand = false;
     mutable QImage m_bitmap;
 };

@@ -34,7 +34,6 @@ public:
     void warning(GifQuirk quirk) const;
 
     virtual void saveToStream(GifOutput &out) const = 0;
-    virtual void loadFromStream(GifInput &in) = 0;
 
 private:
     TGIFImage *m_image;

@@ -1,5 +1,6 @@
-// Reading GIF files into the image model: tolerant of many defects, which become warnings,
-// and stopped only by those that leave nothing sensible to read.
+// Reading GIF files into the image model: tolerant of many defects (the list in GifQuirks.h),
+// which become warnings, and stopped only by those that leave nothing sensible to read. The
+// state of a reading lives in GifReadingContext, never in the model.
 #include "gif/GifImage.h"
 #include "gif/LzwDecoder.h"
 
@@ -16,31 +17,83 @@ bool isGifSignature(const char *bytes)
 }
 } // namespace
 
-void TGIFHeader::loadFromStream(GifInput &in)
+// One reading of a GIF stream into an image: the stream and its position, the memory the
+// frames decoded so far take against the image's limit, and the image whose warning handler
+// hears of every tolerated defect (GifQuirks.h). It lives only while the stream is read; the
+// image keeps none of it.
+class GifReadingContext {
+public:
+    GifReadingContext(TGIFImage &image, GifInput &in) : m_image(image), m_in(in) {}
+
+    // The header, then frames up to the trailer; see TGIFImage::loadFromStream.
+    void read();
+
+private:
+    void readHeader(TGIFHeader &header);
+    void readFrame(TGIFSubImage &frame);
+    void readFrameImage(TGIFSubImage &frame);
+    // Refuses a frame above the frame limit or the memory limit; counts the pixels of one
+    // decoded while reading against the memory limit.
+    void reserveFramePixels(int width, int height);
+    void warn(GifQuirk quirk) const { m_image.warning(quirk); }
+
+    TGIFImage &m_image;
+    GifInput &m_in;
+    qint64 m_memoryUsed = 0;
+};
+
+void GifReadingContext::readHeader(TGIFHeader &header)
 {
     // Some files carry 4 bytes before the signature.
-    const qsizetype start = in.position();
+    const qsizetype start = m_in.position();
     char signature[6];
-    in.readExact(signature, 6);
+    m_in.readExact(signature, 6);
     if (!isGifSignature(signature)) {
-        in.seek(start);
-        in.skip(4);
-        in.readExact(signature, 6);
+        m_in.seek(start);
+        m_in.skip(4);
+        m_in.readExact(signature, 6);
         if (!isGifSignature(signature))
             throw GIFException(QStringLiteral("Invalid GIF signature"));
     }
-    fileVersion = QByteArray(signature + 3, 3);
+    header.fileVersion = QByteArray(signature + 3, 3);
     quint8 b[7];
-    in.readExact(b, 7);
-    width = quint16(b[0] | b[1] << 8);
-    height = quint16(b[2] | b[3] << 8);
-    packedFields = b[4];
-    backgroundColorIndex = b[5];
-    aspectRatio = b[6];
-    if (packedFields & 0x80)
-        m_colorMap.loadFromStream(in, 2 << (packedFields & 7));
+    m_in.readExact(b, 7);
+    header.width = quint16(b[0] | b[1] << 8);
+    header.height = quint16(b[2] | b[3] << 8);
+    header.packedFields = b[4];
+    header.backgroundColorIndex = b[5];
+    header.aspectRatio = b[6];
+    if (header.packedFields & 0x80)
+        header.colorMap().loadFromStream(m_in, 2 << (header.packedFields & 7));
     else
-        m_colorMap.clear();
+        header.colorMap().clear();
+}
+
+void GifReadingContext::read()
+{
+    readHeader(m_image.header());
+    for (;;) {
+        const int b = m_in.readByte();
+        if (b < 0)
+            break;
+        if (b == 0)
+            continue;
+        if (b == kTrailer) {
+            m_in.seek(m_in.position() - 1);
+            break;
+        }
+        if (b != kExtensionIntroducer && b != kImageSeparator) {
+            warn(GifQuirk::UnknownBlockType);
+            break;
+        }
+        m_in.seek(m_in.position() - 1);
+        auto frame = std::make_unique<TGIFSubImage>(&m_image);
+        readFrame(*frame);
+        m_image.m_images.add(std::move(frame));
+    }
+    const int trailer = m_in.readByte();
+    if (trailer >= 0 && trailer != kTrailer)
+        warn(GifQuirk::InvalidTrailer);
 }
 
 void TGIFImage::loadFromStream(GifInput &in)
@@ -48,29 +101,7 @@ void TGIFImage::loadFromStream(GifInput &in)
     const qsizetype start = in.position();
     clear();
     try {
-        m_header.loadFromStream(in);
-        for (;;) {
-            const int b = in.readByte();
-            if (b < 0)
-                break;
-            if (b == 0)
-                continue;
-            if (b == kTrailer) {
-                in.seek(in.position() - 1);
-                break;
-            }
-            if (b != kExtensionIntroducer && b != kImageSeparator) {
-                warning(GifQuirk::UnknownBlockType);
-                break;
-            }
-            in.seek(in.position() - 1);
-            auto frame = std::make_unique<TGIFSubImage>(this);
-            frame->loadFromStream(in);
-            m_images.add(std::move(frame));
-        }
-        const int trailer = in.readByte();
-        if (trailer >= 0 && trailer != kTrailer)
-            warning(GifQuirk::InvalidTrailer);
+        GifReadingContext(*this, in).read();
     } catch (...) {
         in.seek(start);
         throw;
@@ -78,27 +109,29 @@ void TGIFImage::loadFromStream(GifInput &in)
     bitmapChanged();
 }
 
-void TGIFImage::reserveFramePixels(int width, int height)
+void GifReadingContext::reserveFramePixels(int width, int height)
 {
     const qint64 pixels = qint64(width) * height;
-    const qint64 available = std::min(kMaxFramePixels, m_decodeOnDemand ? m_memoryLimit : m_memoryLimit - m_memoryUsed);
+    const bool onDemand = m_image.decodeOnDemand();
+    const qint64 limit = m_image.memoryLimit();
+    const qint64 available = std::min(TGIFImage::kMaxFramePixels, onDemand ? limit : limit - m_memoryUsed);
     if (pixels > available)
         throw GIFException(QStringLiteral("Not enough memory for a frame of %1 × %2 pixels").arg(width).arg(height));
-    if (!m_decodeOnDemand)
+    if (!onDemand)
         m_memoryUsed += pixels;
 }
 
-void TGIFSubImage::loadFromStream(GifInput &in)
+void GifReadingContext::readFrame(TGIFSubImage &frame)
 {
-    loadExtensions(in);
-    const int next = in.readByte();
+    frame.loadExtensions(m_in);
+    const int next = m_in.readByte();
     if (next < 0 || next == kTrailer || next == 0) {
         if (next >= 0)
-            in.seek(in.position() - 1);
+            m_in.seek(m_in.position() - 1);
         return; // a frame with extensions only
     }
-    in.seek(in.position() - 1);
-    loadImage(in);
+    m_in.seek(m_in.position() - 1);
+    readFrameImage(frame);
 }
 
 void TGIFSubImage::loadExtensions(GifInput &in)
@@ -119,10 +152,10 @@ void TGIFSubImage::loadExtensions(GifInput &in)
         in.seek(in.position() - 1);
 }
 
-void TGIFSubImage::loadImage(GifInput &in)
+void GifReadingContext::readFrameImage(TGIFSubImage &frame)
 {
     quint8 b[10];
-    in.readExact(b, 10); // the first byte is taken as the separator whatever it is
+    m_in.readExact(b, 10); // the first byte is taken as the separator whatever it is
     TGIFImageDescriptor descriptor{b[0],
                                    quint16(b[1] | b[2] << 8),
                                    quint16(b[3] | b[4] << 8),
@@ -130,28 +163,28 @@ void TGIFSubImage::loadImage(GifInput &in)
                                    quint16(b[7] | b[8] << 8),
                                    b[9]};
     if (descriptor.width == 0 || descriptor.height == 0) {
-        descriptor.width = quint16(image()->width());
-        descriptor.height = quint16(image()->height());
-        warning(GifQuirk::ZeroFrameSize);
+        descriptor.width = quint16(m_image.width());
+        descriptor.height = quint16(m_image.height());
+        warn(GifQuirk::ZeroFrameSize);
     }
-    m_descriptor = descriptor;
+    frame.m_descriptor = descriptor;
     if (descriptor.packedFields & 0x80)
-        m_colorMap.loadFromStream(in, 2 << (descriptor.packedFields & 7));
+        frame.m_colorMap.loadFromStream(m_in, 2 << (descriptor.packedFields & 7));
 
-    image()->reserveFramePixels(width(), height());
-    m_data.reset();
-    if (image()->decodeOnDemand()) {
+    reserveFramePixels(frame.width(), frame.height());
+    frame.m_data.reset();
+    if (m_image.decodeOnDemand()) {
         // The minimum code size and the data sub-blocks, kept as they are.
-        const uchar *imageData = in.current();
-        const qsizetype start = in.position();
-        if (in.readByte() >= 0)
-            in.skipSubBlocks();
-        m_imageData = QByteArray(reinterpret_cast<const char *>(imageData), in.position() - start);
-        m_decodesOnDemand = true;
+        const uchar *imageData = m_in.current();
+        const qsizetype start = m_in.position();
+        if (m_in.readByte() >= 0)
+            m_in.skipSubBlocks();
+        frame.m_imageData = QByteArray(reinterpret_cast<const char *>(imageData), m_in.position() - start);
+        frame.m_decodesOnDemand = true;
     } else {
-        m_data = decodePixels(in);
+        frame.m_data = frame.decodePixels(m_in);
     }
-    changed();
+    frame.changed();
 }
 
 std::unique_ptr<quint8[]> TGIFSubImage::decodePixels(GifInput &in) const

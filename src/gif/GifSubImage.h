@@ -87,7 +87,6 @@ public:
     GIFVersion version() const override;
     // Extensions, descriptor, local table and data.
     void saveToStream(GifOutput &out) const override;
-    void loadFromStream(GifInput &in) override;
     // Reads extension blocks up to the image descriptor; the byte that ended the run is put back.
     void loadExtensions(GifInput &in);
 
@@ -96,7 +95,7 @@ public:
 
 private:
     friend class TGIFImage;
-    void loadImage(GifInput &in);
+    friend class GifReadingContext;
     // width × height pixels of the given value; a size that cannot be had raises an error.
     std::unique_ptr<quint8[]> newPixels(quint8 fill) const;
     // The pixels decoded from image data (minimum code size and sub-blocks) at the stream's position.

@@ -27,12 +27,12 @@ void TGIFWriter::flush()
     m_dirty = false;
 }
 
-void TGIFEncoder::colorNotInTable()
+void TLZWEncoder::colorNotInTable()
 {
     throw GIFException(QStringLiteral("Color not in color table"));
 }
 
-void TGIFEncoder::compress(GifOutput &out, int bitsPerPixel, int colorCount, const quint8 *data, bool interlace,
+void TLZWEncoder::compress(GifOutput &out, int bitsPerPixel, int colorCount, const quint8 *data, bool interlace,
                            int height, int width)
 {
     m_colorCount = colorCount;

@@ -75,19 +75,17 @@ private:
     bool m_dirty = false;
 };
 
-class TGIFEncoder {
+class TLZWEncoder {
 public:
-    virtual ~TGIFEncoder() = default;
-
     // Writes the minimum code size byte, the coded pixels as data sub-blocks and the block
     // terminator. Every pixel must be below colorCount, else "Color not in color table".
     void compress(GifOutput &out, int bitsPerPixel, int colorCount, const quint8 *data, bool interlace, int height,
                   int width);
 
-protected:
-    virtual void compressBody() = 0;
+private:
+    void compressBody();
     // Writes a clear code and resets the dictionary.
-    virtual void clear() = 0;
+    void clear();
 
     void output(int code)
     {
@@ -139,13 +137,5 @@ protected:
     int m_endCode = 0;
     int m_nextCode = 0;
     qint64 m_pixelsLeft = 0;
-};
-
-class TLZWEncoder : public TGIFEncoder {
-protected:
-    void compressBody() override;
-    void clear() override;
-
-private:
     THashTable m_hashTable;
 };

@@ -10,6 +10,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include <jpeglib.h>
@@ -18,9 +19,29 @@
 // longjmp back into one of the small "regions" below. Each region is a function whose frame
 // and whose callees (libjpeg's C code) hold no object with a destructor, so the jump skips no
 // C++ cleanup; everything that owns memory (the libjpeg objects, the file, the picture) lives
-// in the caller and is released by its destructor whether the region succeeded or not.
+// in the caller and is released by its owner whether the region succeeded or not.
 
 namespace {
+
+// One owner per C resource: a unique_ptr whose stateless deleter calls the library's release.
+struct FileClose {
+    void operator()(std::FILE *file) const { std::fclose(file); }
+};
+struct DecompressDestroy {
+    void operator()(jpeg_decompress_struct *cinfo) const { jpeg_destroy_decompress(cinfo); }
+};
+struct CompressDestroy {
+    void operator()(jpeg_compress_struct *cinfo) const { jpeg_destroy_compress(cinfo); }
+};
+struct MallocFree {
+    void operator()(unsigned char *memory) const { std::free(memory); }
+};
+using File = std::unique_ptr<std::FILE, FileClose>;
+// Owns a libjpeg object from jpeg_create_… on; it points at the object, which lives beside it.
+using DecompressLifetime = std::unique_ptr<jpeg_decompress_struct, DecompressDestroy>;
+using CompressLifetime = std::unique_ptr<jpeg_compress_struct, CompressDestroy>;
+// A buffer libjpeg's memory destination allocated with malloc.
+using JpegBuffer = std::unique_ptr<unsigned char, MallocFree>;
 
 struct ErrorManager {
     jpeg_error_mgr pub;
@@ -68,23 +89,17 @@ constexpr J_COLOR_SPACE kRgb32Space = JCS_EXT_XRGB;
 
 // ---- Decoding ----------------------------------------------------------------------------
 
+// Members are destroyed in reverse order: the libjpeg object goes before the file it reads.
 struct Decoder {
-    jpeg_decompress_struct cinfo{};
-    ErrorManager err{};
-    bool created = false;
-    std::FILE *file = nullptr;
+    File file;
     const unsigned char *data = nullptr;
     unsigned long size = 0;
+    jpeg_decompress_struct cinfo{};
+    ErrorManager err{};
+    DecompressLifetime lifetime;
     bool cmyk = false;
 
     Decoder() { initErrorManager(err); }
-    ~Decoder()
-    {
-        if (created)
-            jpeg_destroy_decompress(&cinfo);
-        if (file)
-            std::fclose(file);
-    }
     Decoder(const Decoder &) = delete;
     Decoder &operator=(const Decoder &) = delete;
 };
@@ -96,9 +111,9 @@ bool startDecoding(Decoder *d)
         return false;
     d->cinfo.err = &d->err.pub;
     jpeg_create_decompress(&d->cinfo);
-    d->created = true;
+    d->lifetime.reset(&d->cinfo);
     if (d->file)
-        jpeg_stdio_src(&d->cinfo, d->file);
+        jpeg_stdio_src(&d->cinfo, d->file.get());
     else
         jpeg_mem_src(&d->cinfo, d->data, d->size);
     jpeg_read_header(&d->cinfo, TRUE);
@@ -176,20 +191,17 @@ QImage runDecoder(Decoder &d)
 
 // ---- Encoding ----------------------------------------------------------------------------
 
+// The memory destination writes the buffer's address into `buffer` (libjpeg's C code needs a
+// plain pointer to write to); `written` takes it over once the region is left.
 struct Encoder {
+    JpegBuffer written;
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
     jpeg_compress_struct cinfo{};
     ErrorManager err{};
-    bool created = false;
-    unsigned char *buffer = nullptr; // malloc'd by libjpeg's memory destination
-    unsigned long size = 0;
+    CompressLifetime lifetime;
 
     Encoder() { initErrorManager(err); }
-    ~Encoder()
-    {
-        if (created)
-            jpeg_destroy_compress(&cinfo);
-        std::free(buffer);
-    }
     Encoder(const Encoder &) = delete;
     Encoder &operator=(const Encoder &) = delete;
 };
@@ -204,7 +216,7 @@ bool compress(Encoder *e, const unsigned char *bits, qsizetype stride, int width
     jpeg_compress_struct *cinfo = &e->cinfo;
     cinfo->err = &e->err.pub;
     jpeg_create_compress(cinfo);
-    e->created = true;
+    e->lifetime.reset(cinfo);
     jpeg_mem_dest(cinfo, &e->buffer, &e->size);
     cinfo->image_width = JDIMENSION(width);
     cinfo->image_height = JDIMENSION(height);
@@ -229,7 +241,7 @@ namespace JpegCodec {
 QImage decodeFile(const QString &path)
 {
     Decoder d;
-    d.file = std::fopen(QFile::encodeName(path).constData(), "rb");
+    d.file.reset(std::fopen(QFile::encodeName(path).constData(), "rb"));
     if (!d.file)
         throw AppError(QStringLiteral("Cannot open file %1").arg(path));
     return runDecoder(d);
@@ -247,10 +259,12 @@ QByteArray encode(const QImage &picture, int quality)
 {
     const QImage source = Raster::toRgb32(picture);
     Encoder e;
-    if (!compress(&e, source.constBits(), source.bytesPerLine(), source.width(), source.height(),
-                  std::clamp(quality, 1, 100)))
+    const bool compressed = compress(&e, source.constBits(), source.bytesPerLine(), source.width(), source.height(),
+                                     std::clamp(quality, 1, 100));
+    e.written.reset(e.buffer);
+    if (!compressed)
         raise(e.err);
-    return QByteArray(reinterpret_cast<const char *>(e.buffer), qsizetype(e.size));
+    return QByteArray(reinterpret_cast<const char *>(e.written.get()), qsizetype(e.size));
 }
 
 void writeFile(const QImage &picture, int quality, const QString &path)

@@ -2,22 +2,13 @@
 #include "picture/QuarterTurns.h"
 
 #include "PixelByPixel.h"
+#include "support/NumberedPicture.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
-
-// Every pixel a colour of its own, so a misplaced pixel shows.
-QImage numbered(int width, int height, QImage::Format format = QImage::Format_RGB32)
-{
-    QImage picture(width, height, format);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            picture.setPixel(x, y, qRgb(x & 0xff, y & 0xff, (x >> 8) * 16 + (y >> 8)));
-    return picture;
-}
 
 QImage turned(QImage picture, int turns)
 {
@@ -40,7 +31,7 @@ struct RecordedProgress : TurnProgress {
 
 TEST(RotateQuarterTurns, ThreeByTwoCornersLandWhereTheTurnPutsThem)
 {
-    const QImage p = numbered(3, 2);
+    const QImage p = numberedPicture(3, 2);
     const QRgb topLeft = p.pixel(0, 0);
     const QRgb bottomRight = p.pixel(2, 1);
 
@@ -66,7 +57,7 @@ TEST(RotateQuarterTurns, EveryPixelGoesWhereThePixelByPixelTurnPutsIt)
     const QSize sizes[] = {{3, 2}, {1, 7}, {64, 64}, {65, 63}, {130, 70}, {1, 129}};
     for (const QSize size : sizes)
         for (int turns = 1; turns <= 3; ++turns) {
-            const QImage p = numbered(size.width(), size.height());
+            const QImage p = numberedPicture(size.width(), size.height());
             EXPECT_EQ(turned(p, turns), turnedPixelByPixel(p, turns))
                 << size.width() << "x" << size.height() << " turned " << turns;
         }
@@ -74,7 +65,7 @@ TEST(RotateQuarterTurns, EveryPixelGoesWhereThePixelByPixelTurnPutsIt)
 
 TEST(RotateQuarterTurns, InversePairsGiveTheStartingPictureBack)
 {
-    const QImage p = numbered(130, 70);
+    const QImage p = numberedPicture(130, 70);
     EXPECT_EQ(turned(turned(p, 1), 3), p);
     EXPECT_EQ(turned(turned(p, 3), 1), p);
     EXPECT_EQ(turned(turned(p, 2), 2), p);
@@ -82,17 +73,17 @@ TEST(RotateQuarterTurns, InversePairsGiveTheStartingPictureBack)
 
 TEST(RotateQuarterTurns, OneByOneAndOtherCountsLeaveThePictureAsItIs)
 {
-    const QImage dot = numbered(1, 1);
+    const QImage dot = numberedPicture(1, 1);
     for (int turns : {0, 1, 2, 3})
         EXPECT_EQ(turned(dot, turns), dot) << turns;
-    const QImage p = numbered(3, 2);
+    const QImage p = numberedPicture(3, 2);
     for (int turns : {0, 4, -1})
         EXPECT_EQ(turned(p, turns), p) << turns;
 }
 
 TEST(RotateQuarterTurns, OtherFormatsAreTurnedIntoRgb32)
 {
-    const QImage p = numbered(70, 3, QImage::Format_RGB888);
+    const QImage p = numberedPicture(70, 3, QImage::Format_RGB888);
     const QImage quarter = turned(p, 1);
     EXPECT_EQ(quarter.format(), QImage::Format_RGB32);
     EXPECT_EQ(quarter, turnedPixelByPixel(p.convertToFormat(QImage::Format_RGB32), 1));
@@ -105,7 +96,7 @@ TEST(RotateQuarterTurns, ReportsOneStepPerSourceRowOrColumnInOrder)
         int steps;
     } cases[] = {{1, 70}, {2, 130}, {3, 70}};
     for (const auto &c : cases) {
-        QImage p = numbered(130, 70);
+        QImage p = numberedPicture(130, 70);
         RecordedProgress progress;
         RotateQuarterTurns(p, c.turns, &progress);
         EXPECT_EQ(progress.started, 1);
@@ -116,7 +107,7 @@ TEST(RotateQuarterTurns, ReportsOneStepPerSourceRowOrColumnInOrder)
         EXPECT_EQ(progress.finished, 1);
     }
 
-    QImage p = numbered(3, 2);
+    QImage p = numberedPicture(3, 2);
     RecordedProgress none;
     RotateQuarterTurns(p, 0, &none);
     EXPECT_EQ(none.started, 1);

@@ -2,8 +2,9 @@
 #pragma once
 
 #include "app/MainWindow.h"
-#include "base/ProgramFolder.h"
 #include "gif/GifAnimation.h"
+#include "support/QStringPrinting.h"
+#include "support/TemporaryProgramFolder.h"
 #include "widgets/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -17,28 +18,8 @@
 
 #include <memory>
 
-#include <ostream>
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
-class Form1Fixture : public ::testing::Test {
+class Form1Fixture : public ::testing::Test, protected TemporaryProgramFolder {
 protected:
-    Form1Fixture() { ProgramFolder::setPathForTesting(m_folder.path()); }
-    ~Form1Fixture() override { ProgramFolder::setPathForTesting(QString()); }
-
-    QString path(const QString &name) const { return m_folder.filePath(name); }
-
-    void writeFile(const QString &name, const QByteArray &bytes) const
-    {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
     // A looping GIF of `size` whose first frame is red and second blue; returns its path.
     QString writeRedBlueGif(const QString &name, QSize size) const
     {
@@ -88,7 +69,6 @@ protected:
         QApplication::sendEvent(m_form.get(), &drop);
     }
 
-    QTemporaryDir m_folder;
     ScriptedDialogs m_dialogs;
     std::unique_ptr<MainWindow> m_form;
 };

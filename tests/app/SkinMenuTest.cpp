@@ -198,13 +198,13 @@ TEST_F(SkinMenuTest, TheVideoDialogTakesTheSkinWhenItOpens)
                                             steps << QStringLiteral("skin");
                                             applySkin(window, QStringLiteral("blue"));
                                         }};
-    WindowConversionHost host(&workList, nullptr, nullptr, nullptr, {}, conversionWindows);
+    WindowConversionHost host(&workList, nullptr, nullptr, nullptr, windows.form1.messages(), {}, conversionWindows);
     QImage shown;
     QTimer::singleShot(0, &windows.fmFilm, [&] {
         shown = windows.fmFilm.imPlay->picture();
         QTest::mouseClick(windows.fmFilm.skipButton, Qt::LeftButton); // "Пропустить"
     });
-    EXPECT_EQ(host.videoEntry(video, ConversionSettings{}), VideoDialog::Skip);
+    EXPECT_EQ(host.videoEntry(video, ConversionSettings{}), CropResult::Skip);
     EXPECT_EQ(steps, (QStringList{"language", "skin"}));
     EXPECT_EQ(shown, play);
     EXPECT_EQ(fontColour(windows.fmFilm.components().get<QLabel>(QStringLiteral("Label5"))), QColor(Qt::red));

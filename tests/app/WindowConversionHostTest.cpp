@@ -1,6 +1,8 @@
 #include "Form1Fixture.h"
 
+#include "app/ConversionTexts.h"
 #include "app/WindowConversionHost.h"
+#include "lang/MessageTable.h"
 #include "widgets/ImageControl.h"
 
 #include <QLabel>
@@ -20,7 +22,8 @@ TEST_F(WindowConversionHostTest, ShowsTheRunOnPageFour)
     auto *pb = control<QProgressBar>("pb");
     auto *imSample = control<ImageControl>("imSample");
     ConversionSettings pages;
-    WindowConversionHost host(lb2, pb, control<QLabel>("lbWarning"), imSample, [&pages] { return pages; });
+    WindowConversionHost host(lb2, pb, control<QLabel>("lbWarning"), imSample, m_form->messages(),
+                              [&pages] { return pages; });
     EXPECT_EQ(control<QLabel>("lbWarning")->text(), QStringLiteral("Картинка 0 из 0"));
     EXPECT_TRUE(pb->isHidden());
 
@@ -33,7 +36,7 @@ TEST_F(WindowConversionHostTest, ShowsTheRunOnPageFour)
     EXPECT_EQ(host.workList(), (QStringList{"/p/one.jpg", "/p/two.bmp"}));
     pages.quality = 33; // the settings as the pages show them when asked
     EXPECT_EQ(host.currentSettings().quality, 33);
-    host.entryStarted(1, 2, QStringLiteral("Картинка 1 из 2"));
+    host.entryStarted(1, 2);
     EXPECT_EQ(pb->value(), 1);
     EXPECT_EQ(control<QLabel>("lbWarning")->text(), QStringLiteral("Картинка 1 из 2"));
 
@@ -47,11 +50,44 @@ TEST_F(WindowConversionHostTest, ShowsTheRunOnPageFour)
 
     host.runEnded();
     EXPECT_TRUE(pb->isHidden());
-    host.showMessage(QStringLiteral("Конвертирование завершено."), QStringLiteral("Внимание"));
-    ASSERT_EQ(m_dialogs.calls().size(), 1u);
+    host.runFinished(0, 0);
+    host.runCancelled();
+    ASSERT_EQ(m_dialogs.calls().size(), 2u);
     EXPECT_EQ(m_dialogs.calls()[0].kind, ScriptedDialogs::Kind::Message);
     EXPECT_EQ(m_dialogs.calls()[0].text, QStringLiteral("Конвертирование завершено."));
     EXPECT_EQ(m_dialogs.calls()[0].caption, QStringLiteral("Внимание"));
+    EXPECT_EQ(m_dialogs.calls()[1].text, QStringLiteral("Конвертирование прервано."));
+    EXPECT_EQ(m_dialogs.calls()[1].caption, QStringLiteral("Внимание"));
+}
+
+// A GIF conversion's steps in the progress window's words: the title, the frame counter and
+// the step above the gauges.
+TEST(GifProgressContent, WordsEachStepFromTheMessageTable)
+{
+    MessageTable messages;
+    messages.loadDefaults();
+    const struct {
+        GifStepReport report;
+        const char *counter;
+        const char *step;
+    } cases[] = {
+        {{GifStep::Started, 0, 3}, "Кадр", ""},
+        {{GifStep::GoingToFrame, 2, 3}, "Кадр 2 из 3", "Переходим на кадр 2"},
+        {{GifStep::Turning, 2, 3}, "Кадр 2 из 3", "Поворот"},
+        {{GifStep::SavingFrame, 2, 3}, "Кадр 2 из 3", "Сохранение кадра"},
+        {{GifStep::FrameSaved, 2, 3}, "Кадр 2 из 3", "Сохранение кадра"},
+        {{GifStep::SavingGif, 3, 3}, "Кадр 3 из 3", "Сохранение GIF"},
+    };
+    for (const auto &c : cases) {
+        const ProgressContent content = gifProgressContent(messages, c.report);
+        EXPECT_EQ(content.caption, QStringLiteral("Конвертирование GIF"));
+        EXPECT_EQ(content.caption1, QString::fromUtf8(c.counter));
+        EXPECT_EQ(content.caption2, QString::fromUtf8(c.step)) << c.step;
+        const ProgressContent gauges = gifStepGauges(c.report);
+        EXPECT_EQ(content.gauge1.progress, gauges.gauge1.progress);
+        EXPECT_EQ(content.gauge2.progress, gauges.gauge2.progress);
+        EXPECT_TRUE(content.twoBarLayout);
+    }
 }
 
 } // namespace

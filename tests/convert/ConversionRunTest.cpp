@@ -10,6 +10,7 @@
 #include "picture/JpegCodec.h"
 #include "picture/Raster.h"
 #include "support/ExifJpeg.h"
+#include "support/QStringPrinting.h"
 #include "support/TestTools.h"
 
 #include <QDir>
@@ -24,12 +25,6 @@
 #include <ostream>
 
 using namespace TestTools;
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -68,8 +63,9 @@ protected:
     QString run(ScriptedHost &host)
     {
         host.settings = settings;
+        host.messages = &messages;
         try {
-            ConversionRun(host, messages).run();
+            ConversionRun(host).run();
         } catch (const AppError &e) {
             return e.message();
         }
@@ -377,8 +373,8 @@ TEST_F(ConversionRunTest, CropStepSkipGoesOnAndCancelStopsWithTheRestInTheList)
     ScriptedHost host(entries);
     CropOutcome accept, skip, cancel;
     accept.drawRect = {0, 0, 128, 96};
-    skip.result = 5;
-    cancel.result = 2;
+    skip.result = CropResult::Skip;
+    cancel.result = CropResult::Cancel;
     host.cropAnswers = {accept, skip, cancel};
     EXPECT_EQ(run(host), QString());
     EXPECT_EQ(outputFiles(), QStringList{QStringLiteral("p1.jpg")});
@@ -423,7 +419,7 @@ TEST_F(ConversionRunTest, VideoEntriesTakeTheDialogsResult)
 {
     const QString photo = jpeg(QStringLiteral("p.jpg"), 40, 30);
     ScriptedHost host({in(QStringLiteral("a.avi")), in(QStringLiteral("b.AVI")), photo});
-    host.videoAnswers = {1, 2};
+    host.videoAnswers = {CropResult::Accept, CropResult::Cancel};
     EXPECT_EQ(run(host), QString());
     EXPECT_EQ(host.entries, QStringList{photo});
     EXPECT_TRUE(outputFiles().isEmpty());
@@ -438,7 +434,7 @@ TEST_F(ConversionRunTest, ASecondRunDoesNothingWhileOneIsInProgress)
     bool nestedInProgress = false;
     host.onEntryStarted = [&] {
         nestedInProgress = ConversionRun::inProgress();
-        ConversionRun(other, messages).run(); // as if btnGo were pressed again
+        ConversionRun(other).run(); // as if btnGo were pressed again
     };
     EXPECT_FALSE(ConversionRun::inProgress());
     EXPECT_EQ(run(host), QString());
@@ -457,7 +453,8 @@ TEST_F(ConversionRunTest, TheCounterUsesTheMessageTable)
     english.load(IniFile(file));
     ScriptedHost host({in(QStringLiteral("skipped.txt"))});
     host.settings = settings;
-    ConversionRun(host, english).run();
+    host.messages = &english;
+    ConversionRun(host).run();
     EXPECT_EQ(host.events, (QStringList{QStringLiteral("started 1"), QStringLiteral("entry 1/1 Picture 1 of 1"),
                                         QStringLiteral("ended"), QStringLiteral("message Done. | Note")}));
 }

@@ -78,21 +78,26 @@ std::vector<Rgb> pixelsOf(const QImage &picture)
     return result;
 }
 
-// Records what the conversion showed: one line per progress step.
+// Records what the conversion reported: one line per progress step, with its gauges.
 class RecordingProgress : public GifProgress {
 public:
-    void conversionStarted(const ProgressContent &c) override { lines << QStringLiteral("start ") + describe(c); }
-    void stepShown(const ProgressContent &c) override { lines << describe(c); }
+    void conversionStarted(const GifStepReport &r) override { lines << QStringLiteral("start ") + describe(r); }
+    void stepShown(const GifStepReport &r) override { lines << describe(r); }
     void conversionEnded() override { lines << QStringLiteral("end"); }
     void gifWritten(const QString &path, const std::shared_ptr<const TGIFImage> &gif) override
     {
         lines << QStringLiteral("written %1 %2 frames").arg(QFileInfo(path).fileName()).arg(gif->count());
     }
 
-    static QString describe(const ProgressContent &c)
+    static QString describe(const GifStepReport &r)
     {
-        return QStringLiteral("%1|%2|%3|%4/%5|%6/%7")
-            .arg(c.caption, c.caption1, c.caption2)
+        static const char *const steps[] = {"Started",     "GoingToFrame", "Turning",
+                                            "SavingFrame", "FrameSaved",   "SavingGif"};
+        const ProgressContent c = gifStepGauges(r);
+        return QStringLiteral("%1 %2/%3|%4/%5|%6/%7")
+            .arg(QString::fromLatin1(steps[int(r.step)]))
+            .arg(r.frame)
+            .arg(r.frames)
             .arg(c.gauge1.progress)
             .arg(c.gauge1.maxValue)
             .arg(c.gauge2.progress)
@@ -112,7 +117,7 @@ protected:
     GiflibImage convert(const QByteArray &bytes, const OutputGeometry &geometry, int turns = 0, int brightness = 10)
     {
         EXPECT_TRUE(writeFile(path(QStringLiteral("in.gif")), bytes));
-        GifFileEntry entry(path(QStringLiteral("in.gif")), state, messages, progress);
+        GifFileEntry entry(path(QStringLiteral("in.gif")), state, progress);
         entry.convert(geometry, turns, brightness, path(QStringLiteral("out.gif")));
         return giflibRead(readFile(path(QStringLiteral("out.gif"))));
     }
@@ -166,19 +171,17 @@ TEST_F(GifConversionTest, KeepsEveryDelayAndLoopsForEverShowingEachStep)
     EXPECT_EQ(state.GifFrames.size(), 3);
     EXPECT_EQ(state.GifDelays, (QList<int>{10, 20, 0}));
 
-    // The progress window: title, frame counter, three steps per frame on the first gauge,
-    // a frame at a time on the second, then the saving step.
-    const QString title = QStringLiteral("Конвертирование GIF");
-    QStringList expected{QStringLiteral("start %1|Кадр||0/3|0/4").arg(title)};
+    // The progress: three steps per frame on the first gauge, a frame at a time on the second,
+    // then the saving step.
+    QStringList expected{QStringLiteral("start Started 0/3|0/3|0/4")};
     for (int i = 1; i <= 3; ++i) {
-        const QString counter = QStringLiteral("%1|Кадр %2 из 3|").arg(title).arg(i);
-        expected << counter + QStringLiteral("Переходим на кадр %1|0/3|%2/4").arg(i).arg(i - 1)
-                 << counter + QStringLiteral("Поворот|1/3|%1/4").arg(i - 1)
-                 << counter + QStringLiteral("Сохранение кадра|2/3|%1/4").arg(i - 1)
-                 << counter + QStringLiteral("Сохранение кадра|2/3|%1/4").arg(i);
+        expected << QStringLiteral("GoingToFrame %1/3|0/3|%2/4").arg(i).arg(i - 1)
+                 << QStringLiteral("Turning %1/3|1/3|%2/4").arg(i).arg(i - 1)
+                 << QStringLiteral("SavingFrame %1/3|2/3|%2/4").arg(i).arg(i - 1)
+                 << QStringLiteral("FrameSaved %1/3|2/3|%1/4").arg(i);
     }
-    expected << QStringLiteral("%1|Кадр 3 из 3|Сохранение GIF|0/3|4/4").arg(title)
-             << QStringLiteral("written out.gif 3 frames") << QStringLiteral("end");
+    expected << QStringLiteral("SavingGif 3/3|0/3|4/4") << QStringLiteral("written out.gif 3 frames")
+             << QStringLiteral("end");
     EXPECT_EQ(progress.lines, expected);
 }
 
@@ -304,7 +307,7 @@ TEST_F(GifConversionTest, OptimisedGifsGiveTheFramesImageMagickComposes)
         ASSERT_GT(gif.count(), 2);
         ASSERT_EQ(composed.size(), frameBytes * gif.count());
 
-        GifFileEntry entry(file, state, messages, progress);
+        GifFileEntry entry(file, state, progress);
         entry.convert(stretchTo(width, height), 0, 10, d + "out.gif");
         ASSERT_EQ(state.GifFrames.size(), gif.count());
         for (int i = 0; i < gif.count(); ++i) {
@@ -352,19 +355,26 @@ TEST_F(GifConversionTest, TurnsKeepTheConversionsProgressWindowUp)
     qint64 now = 0;
     ProgressWindowModel window([&now] { return now; });
     QStringList seen;
-    GifWindowProgress shown(window, [&] {
-        now += 7;
-        window.eventsProcessed();
-        if (window.isVisible())
-            seen << QStringLiteral("%1 %2 %3")
-                        .arg(window.content.caption)
-                        .arg(window.content.twoBarLayout)
-                        .arg(window.height());
-    });
+    GifWindowProgress shown(
+        window,
+        [&] {
+            now += 7;
+            window.eventsProcessed();
+            if (window.isVisible())
+                seen << QStringLiteral("%1 %2 %3")
+                            .arg(window.content.caption)
+                            .arg(window.content.twoBarLayout)
+                            .arg(window.height());
+        },
+        [](const GifStepReport &report) {
+            ProgressContent content = gifStepGauges(report);
+            content.caption = QStringLiteral("Конвертирование GIF");
+            return content;
+        });
     ASSERT_TRUE(
         writeFile(path(QStringLiteral("in.gif")),
                   sourceGif(2, 3, {{QRect(0, 0, 2, 3), filled(6, 1), 1}, {QRect(0, 0, 2, 3), filled(6, 2), 1}})));
-    GifFileEntry entry(path(QStringLiteral("in.gif")), state, messages, shown);
+    GifFileEntry entry(path(QStringLiteral("in.gif")), state, shown);
     entry.convert(stretchTo(3, 2), 1, 10, path(QStringLiteral("out.gif")));
 
     // Two frames of four steps and three turned lines each, then the saving step: the window
@@ -382,7 +392,8 @@ protected:
     ScriptedHost host(const QStringList &entries)
     {
         ScriptedHost h(entries);
-        h.gifLoader = [this](const QString &p) { return std::make_unique<GifFileEntry>(p, state, messages, progress); };
+        h.messages = &messages;
+        h.gifLoader = [this](const QString &p) { return std::make_unique<GifFileEntry>(p, state, progress); };
         return h;
     }
 };
@@ -398,7 +409,7 @@ TEST_F(GifRunTest, FitGivesEveryFrameTheFittedSize)
     settings.outputFolder = path(QStringLiteral("."));
     ScriptedHost h = host({path(QStringLiteral("wide.gif"))});
     h.settings = settings;
-    ConversionRun(h, messages).run();
+    ConversionRun(h).run();
     // The output may not replace its own source in the same folder: it takes the next name.
     const GiflibImage out = giflibRead(readFile(path(QStringLiteral("wide (2).gif"))));
     ASSERT_EQ(out.frames.size(), 2u);
@@ -419,9 +430,9 @@ TEST_F(GifRunTest, HandPickedCropSeesTheFirstFrameAndItsTurnAndCutApplyToEveryFr
     settings.outputFolder = path(QStringLiteral("out"));
     ScriptedHost h = host({path(QStringLiteral("ANIM.GIF"))});
     // Turned clockwise the screen is 1x2 (red above blue); the crop keeps its bottom half.
-    h.cropAnswers.push_back({1, 10, 1, DrawRect{0, -1, 1, 1}});
+    h.cropAnswers.push_back({CropResult::Accept, 10, 1, DrawRect{0, -1, 1, 1}});
     h.settings = settings;
-    ConversionRun(h, messages).run();
+    ConversionRun(h).run();
     EXPECT_TRUE(h.events.contains(QStringLiteral("crop 2x1")));
     const GiflibImage out = giflibRead(readFile(path(QStringLiteral("out/ANIM.gif"))));
     ASSERT_EQ(out.frames.size(), 2u);
@@ -439,9 +450,9 @@ TEST_F(GifRunTest, TheCropDialogsBrightnessReachesEveryFrame)
     settings.anchor = CropAnchor::HandPicked;
     settings.outputFolder = path(QStringLiteral("."));
     ScriptedHost h = host({path(QStringLiteral("anim.gif"))});
-    h.cropAnswers.push_back({1, 20, 0, DrawRect{0, 0, 2, 1}}); // 20: black
+    h.cropAnswers.push_back({CropResult::Accept, 20, 0, DrawRect{0, 0, 2, 1}}); // 20: black
     h.settings = settings;
-    ConversionRun(h, messages).run();
+    ConversionRun(h).run();
     ASSERT_EQ(state.GifFrames.size(), 2);
     for (const QImage &frame : state.GifFrames)
         EXPECT_EQ(pixelsOf(frame), (std::vector<Rgb>{kBlack, kBlack}));
@@ -454,7 +465,7 @@ TEST_F(GifRunTest, DamagedGifEndsTheRunWithTheReadersMessage)
     settings.outputFolder = path(QStringLiteral("."));
     ScriptedHost h = host({path(QStringLiteral("bad.gif"))});
     h.settings = settings;
-    EXPECT_THROW(ConversionRun(h, messages).run(), AppError);
+    EXPECT_THROW(ConversionRun(h).run(), AppError);
     EXPECT_EQ(h.entries.size(), 1);
 }
 

@@ -5,6 +5,7 @@
 
 #include "convert/ConversionHost.h"
 #include "convert/Geometry.h"
+#include "lang/MessageTable.h"
 
 #include <QStringList>
 
@@ -21,9 +22,10 @@ public:
     void removeFirstEntry() override { entries.removeFirst(); }
 
     void runStarted(int total) override { events << QStringLiteral("started %1").arg(total); }
-    void entryStarted(int position, int total, const QString &counterText) override
+    void entryStarted(int position, int total) override
     {
-        events << QStringLiteral("entry %1/%2 %3").arg(position).arg(total).arg(counterText);
+        events
+            << QStringLiteral("entry %1/%2 %3").arg(position).arg(total).arg(messages->pictureCounter(position, total));
         if (onEntryStarted)
             onEntryStarted();
     }
@@ -33,9 +35,15 @@ public:
     {
         events << QStringLiteral("written %1 %2x%3").arg(path).arg(picture.width()).arg(picture.height());
     }
-    void showMessage(const QString &text, const QString &caption) override
+    void runFinished(int renamedOutputs, int oversizedOutputs) override
     {
-        events << QStringLiteral("message %1 | %2").arg(text, caption);
+        message(messages->finishedMessage(renamedOutputs, oversizedOutputs));
+    }
+    void runCancelled() override { message(messages->text(QStringLiteral("Conv1"))); }
+    // The closing message with its caption, worded as the window words it.
+    void message(const QString &text)
+    {
+        events << QStringLiteral("message %1 | %2").arg(text, messages->text(QStringLiteral("Warning")));
     }
 
     CropOutcome cropStep(const QImage &source, const ConversionSettings &settings) override
@@ -59,21 +67,23 @@ public:
         return gifLoader ? gifLoader(path) : ConversionHost::loadGif(path);
     }
 
-    int videoEntry(const QString &path, const ConversionSettings &settings) override
+    CropResult videoEntry(const QString &path, const ConversionSettings &settings) override
     {
         events << QStringLiteral("video %1").arg(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
         if (videoAnswers.empty())
             return ConversionHost::videoEntry(path, settings);
-        const int answer = videoAnswers.front();
+        const CropResult answer = videoAnswers.front();
         videoAnswers.pop_front();
         return answer;
     }
 
     QStringList entries;
     ConversionSettings settings;
+    // The texts of the counter and the closing messages.
+    const MessageTable *messages = nullptr;
     QStringList events;
     std::deque<CropOutcome> cropAnswers;
-    std::deque<int> videoAnswers;
+    std::deque<CropResult> videoAnswers;
     std::function<std::unique_ptr<GifEntry>(const QString &)> gifLoader;
     std::function<void()> onEntryStarted;
 };

@@ -6,24 +6,15 @@
 
 #include "picture/Brightness.h"
 #include "picture/QuarterTurns.h"
+#include "support/NumberedPicture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Every pixel a colour of its own, so a turn or a stretch that misplaces one shows.
-QImage numbered(int width, int height)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            picture.setPixel(x, y, qRgb(x & 0xff, y & 0xff, (x >> 8) * 16 + (y >> 8)));
-    return picture;
-}
-
 // A dialog as it opens for a picture of `picture` pixels and an output of `target`.
 struct OpenDialog {
-    OpenDialog(QSize picture, QSize target) : source(numbered(picture.width(), picture.height()))
+    OpenDialog(QSize picture, QSize target) : source(numberedPicture(picture.width(), picture.height()))
     {
         shown = dialog.prepare(source, target, true);
         dialog.openingReset();
@@ -73,7 +64,7 @@ TEST(CropStep, EqualProportionsSkipTheDialogUnlessAlwaysShownAndResetItsChoices)
     CropDialogModel dialog;
     int showings = 0;
     // A first picture whose dialog darkens and turns it; the dialog keeps those positions.
-    const CropOutcome first = runCropStep(dialog, numbered(800, 600), {128, 160}, false, [&] {
+    const CropOutcome first = runCropStep(dialog, numberedPicture(800, 600), {128, 160}, false, [&] {
         ++showings;
         dialog.openingReset();
         dialog.setBrightness(15);
@@ -81,29 +72,29 @@ TEST(CropStep, EqualProportionsSkipTheDialogUnlessAlwaysShownAndResetItsChoices)
         return CropResult::Accept;
     });
     EXPECT_EQ(showings, 1);
-    EXPECT_EQ(first.result, 1);
+    EXPECT_EQ(first.result, CropResult::Accept);
     EXPECT_EQ(first.brightness, 15);
     EXPECT_EQ(first.turns, 1);
 
     // 200 x 150 into 128 x 96: the same proportions, so no dialog, and none of its positions.
-    const CropOutcome skipped = runCropStep(dialog, numbered(200, 150), {128, 96}, false, [&] {
+    const CropOutcome skipped = runCropStep(dialog, numberedPicture(200, 150), {128, 96}, false, [&] {
         ++showings;
         return CropResult::Cancel;
     });
     EXPECT_EQ(showings, 1);
-    EXPECT_EQ(skipped.result, 1);
+    EXPECT_EQ(skipped.result, CropResult::Accept);
     EXPECT_EQ(skipped.brightness, 10);
     EXPECT_EQ(skipped.turns, 0);
     EXPECT_EQ(skipped.drawRect, (DrawRect{0, 0, 128, 96}));
 
     // With "always show" the same picture opens the dialog, and its result comes back.
     for (const CropResult result : {CropResult::Accept, CropResult::Skip, CropResult::Cancel}) {
-        const CropOutcome shown = runCropStep(dialog, numbered(200, 150), {128, 96}, true, [&] {
+        const CropOutcome shown = runCropStep(dialog, numberedPicture(200, 150), {128, 96}, true, [&] {
             ++showings;
             dialog.openingReset();
             return result;
         });
-        EXPECT_EQ(shown.result, int(result));
+        EXPECT_EQ(shown.result, result);
         EXPECT_EQ(shown.brightness, 10);
         EXPECT_EQ(shown.drawRect, (DrawRect{0, 0, 128, 96}));
     }
@@ -249,34 +240,28 @@ TEST(CropDialogFrameSize, GrowingPastTheHeightIsFittedBackAndPushedInside)
 TEST(CropDialogFrameSize, PlusAndMinusKeysActAsTheButtonsEvenWhileDisabled)
 {
     const struct {
-        int code;
-        FrameKey key;
-    } codes[] = {{107, FrameKey::Grow}, {187, FrameKey::Grow}, {109, FrameKey::Shrink}, {189, FrameKey::Shrink},
-                 {108, FrameKey::None}, {188, FrameKey::None}, {0, FrameKey::None}};
-    for (const auto &c : codes)
-        EXPECT_EQ(frameKeyFor(c.code), c.key) << c.code;
-
-    const struct {
         int qtKey;
         Qt::KeyboardModifiers modifiers;
-        int code;
-    } keys[] = {{Qt::Key_Plus, Qt::KeypadModifier, 107}, {Qt::Key_Plus, Qt::ShiftModifier, 187},
-                {Qt::Key_Equal, Qt::NoModifier, 187},    {Qt::Key_Minus, Qt::KeypadModifier, 109},
-                {Qt::Key_Minus, Qt::NoModifier, 189},    {Qt::Key_Underscore, Qt::ShiftModifier, 189},
-                {Qt::Key_A, Qt::NoModifier, 0}};
+        FrameKey key;
+    } keys[] = {
+        {Qt::Key_Plus, Qt::KeypadModifier, FrameKey::Grow},  {Qt::Key_Plus, Qt::ShiftModifier, FrameKey::Grow},
+        {Qt::Key_Equal, Qt::NoModifier, FrameKey::Grow},     {Qt::Key_Minus, Qt::KeypadModifier, FrameKey::Shrink},
+        {Qt::Key_Minus, Qt::NoModifier, FrameKey::Shrink},   {Qt::Key_Underscore, Qt::ShiftModifier, FrameKey::Shrink},
+        {Qt::Key_Equal, Qt::KeypadModifier, FrameKey::None}, {Qt::Key_Underscore, Qt::KeypadModifier, FrameKey::None},
+        {Qt::Key_A, Qt::NoModifier, FrameKey::None}};
     for (const auto &k : keys)
-        EXPECT_EQ(frameKeyCode(k.qtKey, k.modifiers), k.code) << k.qtKey;
+        EXPECT_EQ(frameKeyFor(k.qtKey, k.modifiers), k.key) << k.qtKey;
 
     OpenDialog open({800, 600}, {101, 300});
     CropDialogModel &d = open.dialog;
-    d.keyPressed(109);
+    d.keyPressed(FrameKey::Shrink);
     EXPECT_EQ(d.frame().width(), 91);
-    d.keyPressed(189); // "-" disabled by now: the key only disables it again
+    d.keyPressed(FrameKey::Shrink); // "-" disabled by now: the key only disables it again
     EXPECT_EQ(d.frame().width(), 91);
     EXPECT_FALSE(d.minusEnabled());
-    d.keyPressed(187);
+    d.keyPressed(FrameKey::Grow);
     EXPECT_EQ(d.frame().width(), 101);
-    d.keyPressed(107); // spans the height now: refused
+    d.keyPressed(FrameKey::Grow); // spans the height now: refused
     EXPECT_EQ(d.frame().width(), 101);
     EXPECT_FALSE(d.plusEnabled());
 }
@@ -382,7 +367,7 @@ TEST(CropDialogOpening, EachShowingStartsAfreshButKeepsTheFrameColour)
     d.turnClockwise();
     d.shrink();
 
-    const QImage next = numbered(300, 400);
+    const QImage next = numberedPicture(300, 400);
     d.prepare(next, {4, 5}, true);
     d.openingReset();
     EXPECT_EQ(d.brightness(), 10);

@@ -105,7 +105,7 @@ protected:
         MainWindow &form = createForm();
         // The windows after the main one, in the program's order.
         m_rezak = std::make_unique<TfmRezak>();
-        m_gauge = std::make_unique<TfmGauge>(&form, form.messages(), [this] { return ++m_now; });
+        m_gauge = std::make_unique<TfmGauge>(&form, [this] { return ++m_now; });
         form.setConversionWindows(m_rezak.get(), m_gauge.get());
         m_gauge->installEventFilter(&m_gaugeShown);
 

@@ -81,7 +81,7 @@ protected:
 
 TEST_F(TfmGaugeTest, HasItsControlsInTheirPlaces)
 {
-    TfmGauge window(&mainWindow, messages, time.clock());
+    TfmGauge window(&mainWindow, time.clock());
     EXPECT_EQ(window.objectName(), QStringLiteral("fmGauge"));
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(window.size(), QSize(337, 155));
@@ -106,16 +106,16 @@ TEST_F(TfmGaugeTest, HasItsControlsInTheirPlaces)
 TEST_F(TfmGaugeTest, AQuarterTurnShowsTheWindowOnlyWhenItTakesLong)
 {
     mainWindow.setGeometry(100, 100, 750, 549);
-    TfmGauge window(&mainWindow, messages, time.clock());
+    TfmGauge window(&mainWindow, time.clock());
     AppearanceWatch watch(window);
 
     QImage small = numbered(3, 2);
-    window.rotate(small, 1);
+    window.rotate(small, 1, messages.text(QStringLiteral("Rotate")));
     EXPECT_EQ(small.size(), QSize(2, 3));
     EXPECT_TRUE(watch.seen.empty());
 
     QImage large = numbered(200, 100);
-    window.rotate(large, 1);
+    window.rotate(large, 1, messages.text(QStringLiteral("Rotate")));
     EXPECT_EQ(large.size(), QSize(100, 200));
     EXPECT_EQ(large.pixel(99, 0), qRgb(0, 0, 7)); // the top-left pixel went to the top-right corner
     ASSERT_EQ(watch.seen.size(), 1u);
@@ -130,7 +130,7 @@ TEST_F(TfmGaugeTest, AQuarterTurnShowsTheWindowOnlyWhenItTakesLong)
 
 TEST_F(TfmGaugeTest, TheTwoGaugeLayoutShowsTheLowerGaugeAndItsText)
 {
-    TfmGauge window(&mainWindow, messages, time.clock());
+    TfmGauge window(&mainWindow, time.clock());
     ProgressContent &content = window.model().content;
     content.twoBarLayout = true;
     content.caption = QStringLiteral("Конвертирование GIF");
@@ -165,7 +165,7 @@ TEST_F(TfmGaugeTest, TheTwoGaugeLayoutShowsTheLowerGaugeAndItsText)
 // processed for a while.
 TEST_F(TfmGaugeTest, TheTimerShowsTheWindowWhileEventsAreProcessed)
 {
-    TfmGauge window(&mainWindow, messages);
+    TfmGauge window(&mainWindow);
     window.showProgress();
     EXPECT_TRUE(window.isHidden());
     EXPECT_TRUE(timer(window)->isActive());
@@ -177,14 +177,14 @@ TEST_F(TfmGaugeTest, TheTimerShowsTheWindowWhileEventsAreProcessed)
 
 TEST_F(TfmGaugeTest, AnErrorDuringATurnLeavesNothingOnScreen)
 {
-    TfmGauge window(&mainWindow, messages, time.clock());
+    TfmGauge window(&mainWindow, time.clock());
     AppearanceWatch watch(window);
     time.onRead = [&] {
         if (time.now >= 60)
             throw AppError(QStringLiteral("Out of memory"));
     };
     QImage picture = numbered(200, 100);
-    EXPECT_THROW(window.rotate(picture, 3), AppError);
+    EXPECT_THROW(window.rotate(picture, 3, messages.text(QStringLiteral("Rotate"))), AppError);
     EXPECT_EQ(watch.seen.size(), 1u); // it was up when the error came
     EXPECT_TRUE(window.isHidden());
     EXPECT_FALSE(timer(window)->isActive());

@@ -307,15 +307,3 @@ bool runTool(const QString &program, const QStringList &arguments)
         return false;
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}

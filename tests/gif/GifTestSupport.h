@@ -2,17 +2,14 @@
 // giflib as an independent reader and writer.
 #pragma once
 
+#include "support/QStringPrinting.h"
+#include "support/TestTools.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
-#include <ostream>
 #include <vector>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // The bytes of a string literal, embedded zero bytes included.
 template <size_t N> QByteArray bin(const char (&literal)[N])
@@ -90,8 +87,8 @@ GiflibImage giflibRead(const QByteArray &file);
 QByteArray giflibWrite(int width, int height, const std::vector<Rgb> &table, const std::vector<std::uint8_t> &pixels,
                        bool globalTable, bool interlaced);
 
-QByteArray readFile(const QString &path);
-bool writeFile(const QString &path, const QByteArray &bytes);
+using TestTools::readFile;
+using TestTools::writeFile;
 
 // ImageMagick's arguments for a 30x30 animation of three frames with delay 20, each restored to
 // the background after it: red all over, a 10x10 blue square at (5, 7), and a green rectangle on

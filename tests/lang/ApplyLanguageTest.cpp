@@ -1,7 +1,7 @@
 #include "lang/ApplyLanguage.h"
 #include "base/EightBitText.h"
-#include "base/ProgramFolder.h"
 #include "lang/MessageTable.h"
+#include "support/TemporaryProgramFolder.h"
 #include "widgets/ComponentRegistry.h"
 #include "widgets/ImageControl.h"
 #include "widgets/Label.h"
@@ -19,11 +19,10 @@
 namespace {
 
 // A small main window with one component of each kind the language file treats apart.
-class ApplyLanguageTest : public ::testing::Test {
+class ApplyLanguageTest : public ::testing::Test, protected TemporaryProgramFolder {
 protected:
     ApplyLanguageTest()
     {
-        ProgramFolder::setPathForTesting(m_folder.path());
         QDir(m_folder.path()).mkdir(QStringLiteral("Lang"));
         m_form.setObjectName(QStringLiteral("Form1"));
         m_form.setWindowTitle(QStringLiteral("Quorvex v. 4.0"));
@@ -48,16 +47,12 @@ protected:
         m_image = m_components.create<ImageControl>(&m_form, QStringLiteral("imFon"), ComponentKind::Image, QRect());
         m_image->setToolTip(QStringLiteral("designed"));
     }
-    ~ApplyLanguageTest() override { ProgramFolder::setPathForTesting(QString()); }
 
     void writeLanguage(const QString &fileName, const QByteArray &bytes) const
     {
-        QFile file(m_folder.filePath(QStringLiteral("Lang/") + fileName));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        writeFile(QStringLiteral("Lang/") + fileName, bytes);
     }
 
-    QTemporaryDir m_folder;
     QWidget m_form;
     ComponentRegistry m_components{&m_form};
     MessageTable m_messages;

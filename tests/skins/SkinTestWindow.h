@@ -2,7 +2,7 @@
 // treats apart, and helpers to write skin files and pictures beside it.
 #pragma once
 
-#include "base/ProgramFolder.h"
+#include "support/TemporaryProgramFolder.h"
 #include "widgets/ComponentRegistry.h"
 #include "widgets/ImageControl.h"
 #include "widgets/Label.h"
@@ -17,11 +17,10 @@
 
 #include <gtest/gtest.h>
 
-class SkinTestWindow : public ::testing::Test {
+class SkinTestWindow : public ::testing::Test, protected TemporaryProgramFolder {
 protected:
     SkinTestWindow()
     {
-        ProgramFolder::setPathForTesting(m_folder.path());
         QDir(m_folder.path()).mkpath(QStringLiteral("Skins/blue"));
         m_form.setObjectName(QStringLiteral("Form1"));
         m_form.resize(400, 300);
@@ -45,16 +44,6 @@ protected:
         m_components.add(m_menu, ComponentKind::MenuItem);
         m_edit->hide(); // hidden controls are skinned like any other
     }
-    ~SkinTestWindow() override { ProgramFolder::setPathForTesting(QString()); }
-
-    QString path(const QString &name) const { return m_folder.filePath(name); }
-
-    void writeFile(const QString &name, const QByteArray &bytes) const
-    {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
 
     // A one-colour picture of this size.
     void writePicture(const QString &name, const QColor &colour, QSize size = QSize(8, 6)) const
@@ -64,7 +53,6 @@ protected:
         ASSERT_TRUE(picture.save(path(name)));
     }
 
-    QTemporaryDir m_folder;
     QWidget m_form;
     ComponentRegistry m_components{&m_form};
     QLabel *m_label = nullptr;

@@ -1,0 +1,11 @@
+// Texts in GoogleTest's failure messages as text rather than as bytes.
+#pragma once
+
+#include <QString>
+
+#include <ostream>
+
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
