@@ -242,6 +242,11 @@ void PageFiles::filesDropped(const QList<QUrl> &urls)
     setEntries(SelectionList::merged(entries(), DroppedFiles::pictures(urls)));
 }
 
+void PageFiles::filesOpened(const QStringList &paths)
+{
+    setEntries(SelectionList::merged(entries(), paths));
+}
+
 void PageFiles::lbClick()
 {
     const QListWidgetItem *focused = lb->currentItem();

@@ -44,6 +44,10 @@ public:
     void ShapeWindow();
     bool staysOnTop() const { return m_staysOnTop; }
 
+    // The files the program was started with go into page 1's list; one message names those
+    // it leaves out (see OpenedFiles).
+    void openFiles(const QStringList &arguments);
+
     // The crop dialog and the progress window of the conversion run, made after this window.
     void setConversionWindows(TfmRezak *fmRezak, TfmGauge *fmGauge, TfmFilm *fmFilm = nullptr);
 
@@ -102,7 +106,6 @@ private:
     FileChoiceMenu m_languageMenu;
     FileChoiceMenu m_skinMenu;
     QtTranslation m_qtTranslation;
-    QString m_programFolder;
     std::unique_ptr<Catalogue> m_modelIni;
     std::unique_ptr<IniFile> m_settingsIni;
     // The settings of qvx.ini, holding their defaults until it is read.

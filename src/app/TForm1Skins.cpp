@@ -60,7 +60,7 @@ void TForm1::showStayOnTopMode()
 
 void TForm1::BitBtn1Click()
 {
-    IniFile skinFile = SkinFile::open(m_skinName);
+    IniFile skinFile = SkinFile::openForChange(m_skinName);
     SaveSkinTemplate(m_components, skinFile);
 }
 
@@ -68,13 +68,13 @@ void TForm1::BitBtn1Click()
 // template of every window into the current skin's file.
 void TForm1::BitBtn2Click()
 {
-    IniFile languageFile = LanguageFile::open(m_languageName);
+    IniFile languageFile = LanguageFile::openForChange(m_languageName);
     SaveLanguageTemplates(ProgramWindows::registries(), languageFile, m_messages);
     saveSkinTemplates();
 }
 
 void TForm1::saveSkinTemplates()
 {
-    IniFile skinFile = SkinFile::open(m_skinName);
+    IniFile skinFile = SkinFile::openForChange(m_skinName);
     SaveSkinTemplates(ProgramWindows::registries(), skinFile);
 }

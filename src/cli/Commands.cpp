@@ -36,10 +36,11 @@ const CliCommand kCommands[] = {
      "--keep-going: a failing entry is reported on standard error and skipped, the others are\n"
      "converted; the exit status is 1 when any failed.\n"
      "--language: the language of the report, the program's messages and its own texts alike: NAME for\n"
-     "Lang/NAME.ini beside the program, or the path of a language file; \"default\" or \"Russian\" for\n"
-     "the built-in Russian texts. Without it English (Lang/English.ini; the built-in texts when the\n"
-     "program has none). The report's own texts are keys of section CLI of a language file: Summary,\n"
-     "Failed, Skipped, Stopped, NotConverted, GifFrames. Error messages are in English.",
+     "the program's Lang/NAME.ini (the user's, else the shipped one), or the path of a language file;\n"
+     "\"default\" or \"Russian\" for the built-in Russian texts. Without it English (Lang/English.ini;\n"
+     "the built-in texts when the program has none). The report's own texts are keys of section CLI\n"
+     "of a language file: Summary, Failed, Skipped, Stopped, NotConverted, GifFrames. Error messages\n"
+     "are in English.",
      runConvert, false},
     {"video-gif",
      "--size WxH [--fit stretch|fit|crop] [--anchor top-left|top-right|bottom-left|bottom-right|centre] "
@@ -72,23 +73,24 @@ const CliCommand kCommands[] = {
     {"export-language", "[--name TEXT] FILE",
      "Writes the language template of every window (main window, About window, crop dialog, video\n"
      "dialog, progress window) and the message table into FILE, in the built-in Russian texts: the\n"
-     "starting point of a translation, read back from Lang/ beside the program. Keys already in FILE\n"
+     "starting point of a translation, read back from the program's Lang/. Keys already in FILE\n"
      "get their values replaced where they stand, other keys and sections stay. A new FILE is\n"
      "written in UTF-8; a FILE in code page 1251 stays in it. --name also sets the caption of the\n"
      "language in the language menu (GENERAL/Name). Exits with 1 when FILE cannot be written.\n"
      "In the program, Ctrl+Shift+L in the main window writes the same templates, with the texts the\n"
-     "windows show at that moment, into the current language's file (Lang/<Language>.ini).",
+     "windows show at that moment, into the user's copy of the current language's file\n"
+     "(Lang/<Language>.ini).",
      runExportLanguage, true},
     {"export-skin", "[--name TEXT] FILE",
      "Writes the skin template of every window (main window, About window, crop dialog, video\n"
      "dialog, progress window) into FILE, in the built-in look: the position and size of every\n"
      "control, the colours and fonts of labels, tab sheets and group boxes, and whether each image is\n"
-     "transparent. It is the starting point of a skin, read back from Skins/ beside the program. Keys\n"
+     "transparent. It is the starting point of a skin, read back from the program's Skins/. Keys\n"
      "already in FILE get their values replaced where they stand, other keys and sections stay; as\n"
      "no picture is ever written, the pictures a skin names are kept. --name also sets the caption\n"
      "of the skin in the skin menu (GENERAL/Name). Exits with 1 when FILE cannot be written.\n"
      "In the program, Ctrl+Shift+S in the main window writes the same template, with the look the\n"
-     "windows have at that moment, into the current skin's file (Skins/<Skin>.ini).",
+     "windows have at that moment, into the user's copy of the current skin's file (Skins/<Skin>.ini).",
      runExportSkin, true},
 };
 
