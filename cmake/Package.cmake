@@ -21,13 +21,13 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-image-formats-plugins")
 # Qt's own dialog texts in the chosen language, and the faces the skins name.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-dejavu-core, fonts-liberation")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "prepare pictures, GIFs and videos for phone screens")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Quorvex converts a list of pictures in one run to the screen size of a
- phone, typed in or taken from a catalogue of phone makers and models.
- Photographs become JPEG files; each picture is stretched, fitted keeping its
- proportions, or scaled and cut keeping a corner, the centre or a part chosen
- by hand. Animated GIFs are converted frame by frame, and a video opens a
- player in which frames are picked and assembled into a looping animated GIF.
- .
- The companion command quorvex-cli runs the same conversion from scripts.")
+# The extended description; CPack puts the summary above it and indents its lines.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Quorvex converts a list of pictures in one run to the screen size of a
+phone, typed in or taken from a catalogue of phone makers and models.
+Photographs become JPEG files; each picture is stretched, fitted keeping its
+proportions, or scaled and cut keeping a corner, the centre or a part chosen
+by hand. Animated GIFs are converted frame by frame, and a video opens a
+player in which frames are picked and assembled into a looping animated GIF.
+
+The companion command quorvex-cli runs the same conversion from scripts.")
 include(CPack)

@@ -18,6 +18,14 @@ QString installedDataFolder()
     return QDir::cleanPath(ProgramFolder::path() + QStringLiteral("../share/") + kName) + QLatin1Char('/');
 }
 
+// The path, after making its folder when missing, so that a first write can create the file; a
+// folder that cannot be made leaves the write to report "Unable to write to <path>".
+QString inMadeFolder(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return path;
+}
+
 QString userFolder(QStandardPaths::StandardLocation location)
 {
     // $XDG_CONFIG_HOME or ~/.config, $XDG_DATA_HOME or ~/.local/share.
@@ -52,7 +60,7 @@ QString userDataFolder()
 
 QString settingsFile()
 {
-    return configFolder() + QStringLiteral("qvx.ini");
+    return inMadeFolder(configFolder() + QStringLiteral("qvx.ini"));
 }
 
 QString shippedCatalogue()
@@ -92,7 +100,7 @@ QString userDataFile(const QString &relative)
 {
     const QString user = ProgramFolder::resolve(userDataFolder(), relative);
     copyBeforeFirstChange(dataFile(relative), user);
-    return user;
+    return inMadeFolder(user);
 }
 
 void copyBeforeFirstChange(const QString &from, const QString &to)

@@ -25,6 +25,7 @@ QString shippedFolder();
 QString configFolder();
 QString userDataFolder();
 
+// Its folder is made when missing.
 QString settingsFile();
 // The catalogue as shipped, and the user's copy, which every change writes.
 QString shippedCatalogue();
@@ -38,8 +39,8 @@ QStringList dataFolders();
 // whatever the letter case of its folder and file names; the user's when none has it.
 QString dataFile(const QString &relative);
 // The user's copy of the data file `relative`, where a change of it goes: made from the file
-// dataFile() finds when the user has none yet. Raises AppError "Unable to write to <path>"
-// when the copy cannot be made.
+// dataFile() finds when the user has none yet, else in a folder made for it. Raises AppError
+// "Unable to write to <path>" when the copy cannot be made.
 QString userDataFile(const QString &relative);
 
 // Copies `from` to `to` (making `to`'s folders) unless `to` exists or `from` does not: the

@@ -48,9 +48,7 @@ TEST_F(InstalledFormTest, TheUsersFilesGoToTheUsersFoldersAndTheShippedOnesStay)
     const QByteArray catalogue = "[NOKIA]\n3310=84-48\n";
     ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("usr/share/quorvex/Skins")));
     writeFile(QStringLiteral("usr/share/quorvex/model.ini"), catalogue);
-    writeFile(QStringLiteral("usr/share/quorvex/Skins/Mine.ini"), "[GENERAL]\nName=Mine\n");
-    ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("config/quorvex")));
-    writeFile(QStringLiteral("config/quorvex/qvx.ini"), "[GENERAL]\nSkin=Mine\n");
+    writeFile(QStringLiteral("usr/share/quorvex/Skins/default.ini"), "[GENERAL]\nName=Shipped\n");
     const QStringList shipped = installedFiles();
 
     TForm1 &form = createForm();
@@ -62,12 +60,12 @@ TEST_F(InstalledFormTest, TheUsersFilesGoToTheUsersFoldersAndTheShippedOnesStay)
     QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     form.close();
 
-    const IniFile skin(path(QStringLiteral("data/quorvex/Skins/Mine.ini")));
-    EXPECT_EQ(skin.readString(QStringLiteral("GENERAL"), QStringLiteral("Name"), {}), QStringLiteral("Mine"));
+    const IniFile skin(path(QStringLiteral("data/quorvex/Skins/default.ini")));
+    EXPECT_EQ(skin.readString(QStringLiteral("GENERAL"), QStringLiteral("Name"), {}), QStringLiteral("Shipped"));
     EXPECT_TRUE(skin.sectionExists(QStringLiteral("Form1")));
     const IniFile settings(path(QStringLiteral("config/quorvex/qvx.ini")));
     EXPECT_EQ(settings.readString(QStringLiteral("GENERAL"), QStringLiteral("Firma"), {}), QStringLiteral("Siemens"));
-    EXPECT_EQ(settings.readString(QStringLiteral("GENERAL"), QStringLiteral("Skin"), {}), QStringLiteral("Mine"));
+    EXPECT_EQ(settings.readString(QStringLiteral("GENERAL"), QStringLiteral("Skin"), {}), QStringLiteral("default"));
     EXPECT_EQ(installedFiles(), shipped);
     EXPECT_TRUE(m_dialogs.calls().size() == 1 && m_dialogs.calls()[0].kind == ScriptedDialogs::Kind::Input);
 }

@@ -15,6 +15,14 @@
 
 #include <unistd.h>
 
+#include <ostream>
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace {
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -89,6 +97,8 @@ TEST_F(ProgramPathsTest, AnInstalledProgramKeepsTheUsersFilesInTheUsersFolders)
         EXPECT_EQ(ProgramPaths::shippedCatalogue(), shipped + "model.ini");
         EXPECT_EQ(ProgramPaths::helpPage(), shipped + "help/index.html");
         EXPECT_EQ(ProgramPaths::dataFolders(), QStringList({c.data, shipped}));
+        // The first closing creates the settings file in a folder that a first start lacks.
+        EXPECT_TRUE(QFileInfo(c.config).isDir());
     }
 
     const ScopedVariable dataHome("XDG_DATA_HOME", at("data"));
@@ -104,13 +114,17 @@ TEST_F(ProgramPathsTest, AnInstalledProgramKeepsTheUsersFilesInTheUsersFolders)
 
     // A change goes to the user's copy, made from the shipped file once; the shipped file stays.
     const QString copy = ProgramPaths::userDataFile("Lang/Deutsch.ini");
-    EXPECT_EQ(copy, user + "Lang/Deutsch.ini");
+    // The user's folder keeps the letter case it has.
+    EXPECT_EQ(copy, user + "lang/Deutsch.ini");
     EXPECT_EQ(readFile(copy), "[GENERAL]\nName=Deutsch\n");
     writeFile(copy, "changed");
     EXPECT_EQ(ProgramPaths::userDataFile("Lang/Deutsch.ini"), copy);
     EXPECT_EQ(readFile(copy), "changed");
     EXPECT_EQ(readFile(shipped + "Lang/Deutsch.ini"), "[GENERAL]\nName=Deutsch\n");
     EXPECT_EQ(ProgramPaths::dataFile("Lang/Deutsch.ini"), copy);
+    // A template of a skin nobody has goes into a folder made for it.
+    EXPECT_EQ(ProgramPaths::userDataFile("Skins/default.ini"), user + "Skins/default.ini");
+    EXPECT_TRUE(QFileInfo(user + "Skins").isDir());
 }
 
 TEST_F(ProgramPathsTest, AUserCopyThatCannotBeMadeIsReportedAndLeavesNothingBehind)
