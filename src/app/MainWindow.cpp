@@ -31,7 +31,7 @@
 #include "app/PageFitting.h"
 #include "app/PageFormat.h"
 #include "app/ToolTipHook.h"
-#include "base/ProgramFolder.h"
+#include "base/ProgramPaths.h"
 #include "lang/ApplyLanguage.h"
 #include "lang/FirstStartLanguage.h"
 #include "lang/LanguageFile.h"
@@ -144,12 +144,11 @@ MainWindow::MainWindow() : m_components(this)
     new ToolTipHook(this, [this](QObject *receiver) { return m_page1->showListHint(receiver); });
     setAcceptDrops(true);
     attachDragHandlers();
-    m_programFolder = ProgramFolder::path();
     buildLanguageMenu();
     buildSkinMenu();
-    m_catalogue = std::make_unique<Catalogue>(m_programFolder + QStringLiteral("model.ini"));
+    m_catalogue = std::make_unique<Catalogue>(ProgramPaths::shippedCatalogue(), ProgramPaths::userCatalogue());
     m_page2->catalogue().setModelIni(m_catalogue.get());
-    m_settings = std::make_unique<IniFile>(m_programFolder + QStringLiteral("qvx.ini"));
+    m_settings = std::make_unique<IniFile>(ProgramPaths::settingsFile());
     // A settings or language file that cannot be read is reported, and the start goes on with
     // the defaults; the settings file is not overwritten at closing, as every write reads it first.
     runHandler([this] { readSettings(); });
@@ -310,7 +309,8 @@ void MainWindow::readSettings()
     const IniFile &ini = *m_settings;
     // Until the first closing writes the user's choice, the desktop's language.
     if (!ini.exists())
-        m_languageName = FirstStartLanguage::choose(FirstStartLanguage::desktopLocale(), m_programFolder);
+        m_languageName = FirstStartLanguage::choose(FirstStartLanguage::desktopLocale(),
+                                                    LanguageFile::path(QStringLiteral("English")));
     m_languageName = ini.readString(kGeneral, QStringLiteral("Language"), m_languageName);
     m_skinName = ini.readString(kGeneral, QStringLiteral("Skin"), m_skinName);
     m_firma = ini.readString(kGeneral, QStringLiteral("Firma"), m_firma);

@@ -47,6 +47,10 @@ public:
     void shapeWindow();
     bool staysOnTop() const { return m_staysOnTop; }
 
+    // The files the program was started with go into page 1's list; one message names those
+    // it leaves out (see OpenedFiles).
+    void openFiles(const QStringList &arguments);
+
     // The crop dialog and the progress window of the conversion run, made after this window.
     void setConversionWindows(TfmRezak *fmRezak, TfmGauge *fmGauge, VideoDialog *fmFilm = nullptr);
 
@@ -105,7 +109,6 @@ private:
     FileChoiceMenu m_languageMenu;
     FileChoiceMenu m_skinMenu;
     QtTranslation m_qtTranslation;
-    QString m_programFolder;
     std::unique_ptr<Catalogue> m_catalogue;
     std::unique_ptr<IniFile> m_settings;
     // The settings of qvx.ini, holding their defaults until it is read.

@@ -6,8 +6,11 @@
 #include "app/PageFiles.h"
 #include "app/WindowOutline.h"
 #include "base/Error.h"
+#include "base/ProgramPaths.h"
 #include "lang/ApplyLanguage.h"
+#include "selection/OpenedFiles.h"
 #include "widgets/ClickFilter.h"
+#include "widgets/Dialogs.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/ImageControl.h"
 
@@ -20,11 +23,6 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QWindow>
-
-namespace {
-// The user manual, one HTML page per wizard step, beside the executable.
-const QString kHelpPage = QStringLiteral("help/index.html");
-} // namespace
 
 void MainWindow::connectChrome()
 {
@@ -84,7 +82,7 @@ void MainWindow::togglePreview()
 // A desktop without a browser cannot show the manual: the user learns where it lies.
 void MainWindow::openHelp()
 {
-    const QString manual = m_programFolder + kHelpPage;
+    const QString manual = ProgramPaths::helpPage();
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
         throw AppError(QStringLiteral("Справка не открылась: на этом компьютере нет программы для просмотра "
                                       "HTML.\nСправка лежит здесь: %1")
@@ -115,6 +113,16 @@ void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     if (event->mimeData()->hasUrls())
         event->acceptProposedAction();
+}
+
+void MainWindow::openFiles(const QStringList &arguments)
+{
+    const OpenedFiles files = openedFiles(arguments);
+    m_page1->filesOpened(files.taken);
+    if (!files.leftOut.isEmpty())
+        Dialogs::current().message(m_messages.text(QStringLiteral("OpenSkipped")) + QLatin1Char('\n') +
+                                       files.leftOut.join(QLatin1Char('\n')),
+                                   m_messages.text(QStringLiteral("Warning")));
 }
 
 void MainWindow::dropEvent(QDropEvent *event)

@@ -56,7 +56,7 @@ void MainWindow::showStayOnTopMode()
 
 void MainWindow::saveMainSkinTemplate()
 {
-    IniFile skinFile = SkinFile::open(m_skinName);
+    IniFile skinFile = SkinFile::openForChange(m_skinName);
     ::saveSkinTemplate(m_components, skinFile);
 }
 
@@ -64,13 +64,13 @@ void MainWindow::saveMainSkinTemplate()
 // template of every window into the current skin's file.
 void MainWindow::saveAllTemplates()
 {
-    IniFile languageFile = LanguageFile::open(m_languageName);
+    IniFile languageFile = LanguageFile::openForChange(m_languageName);
     saveLanguageTemplates(ProgramWindows::registries(), languageFile, m_messages);
     saveSkinTemplates();
 }
 
 void MainWindow::saveSkinTemplates()
 {
-    IniFile skinFile = SkinFile::open(m_skinName);
+    IniFile skinFile = SkinFile::openForChange(m_skinName);
     ::saveSkinTemplates(ProgramWindows::registries(), skinFile);
 }

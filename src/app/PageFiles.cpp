@@ -277,6 +277,11 @@ void PageFiles::filesDropped(const QList<QUrl> &urls)
     setChosenFiles(SelectionList::merged(chosenFiles(), DroppedFiles::pictures(urls)));
 }
 
+void PageFiles::filesOpened(const QStringList &paths)
+{
+    setChosenFiles(SelectionList::merged(chosenFiles(), paths));
+}
+
 void PageFiles::previewListedFile()
 {
     const QListWidgetItem *focused = lb->currentItem();

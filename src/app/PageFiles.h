@@ -27,6 +27,8 @@ public:
 
     // Files dropped onto the main window, whichever page shows.
     void filesDropped(const QList<QUrl> &urls);
+    // Files named when the program starts (full paths of files it takes).
+    void filesOpened(const QStringList &paths);
     // The program-wide tooltip hook: lays the whole text of a cut-off entry of `lb` over the
     // entry under the mouse. True when the tooltip asked for was the list's and has been dealt with.
     bool showListHint(QObject *receiver);

@@ -23,5 +23,7 @@ int main(int argc, char *argv[])
     TerminationSignal closeOnTerminate([&windows] { windows.form1.close(); });
 
     windows.form1.show();
+    // `quorvex FILE...`, as a file manager's "Open with" starts it.
+    windows.form1.openFiles(QApplication::arguments().mid(1));
     return application.exec();
 }

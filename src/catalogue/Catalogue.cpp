@@ -1,6 +1,7 @@
 #include "catalogue/Catalogue.h"
 
 #include "base/Error.h"
+#include "base/ProgramPaths.h"
 #include "catalogue/CatalogueNames.h"
 
 #include <algorithm>
@@ -34,23 +35,38 @@ QString entryNamed(const QStringList &names, const QString &name)
 // The line end the file already uses: CR LF when it holds one, else LF.
 } // namespace
 
-Catalogue::Catalogue(QString path) : m_ini(std::move(path))
+Catalogue::Catalogue(const QString &path) : Catalogue(path, path)
 {
+}
+
+Catalogue::Catalogue(const QString &shippedPath, const QString &userPath) : m_shipped(shippedPath), m_user(userPath)
+{
+}
+
+const IniFile &Catalogue::reading() const
+{
+    return m_user.exists() ? m_user : m_shipped;
+}
+
+IniFile &Catalogue::writing()
+{
+    ProgramPaths::copyBeforeFirstChange(m_shipped.fileName(), m_user.fileName());
+    return m_user;
 }
 
 QStringList Catalogue::manufacturers() const
 {
-    return sortedIgnoringCase(m_ini.sectionNames());
+    return sortedIgnoringCase(reading().sectionNames());
 }
 
 QStringList Catalogue::models(const QString &manufacturer) const
 {
-    return sortedIgnoringCase(m_ini.keyNames(manufacturer));
+    return sortedIgnoringCase(reading().keyNames(manufacturer));
 }
 
 ModelSize Catalogue::modelSize(const QString &manufacturer, const QString &model) const
 {
-    return parseModelSize(m_ini.readString(manufacturer, model, QString()));
+    return parseModelSize(reading().readString(manufacturer, model, QString()));
 }
 
 QString Catalogue::addManufacturer(const QString &name)
@@ -59,16 +75,16 @@ QString Catalogue::addManufacturer(const QString &name)
         return QString();
     const QString added = CatalogueNames::manufacturer(name);
     // The file reads only the first section of a name: a second one would stay empty.
-    const QString existing = entryNamed(m_ini.sectionNames(), added);
+    const QString existing = entryNamed(reading().sectionNames(), added);
     if (!existing.isEmpty())
         throw AppError(QStringLiteral("The catalogue already has the manufacturer \"%1\".").arg(existing));
-    m_ini.appendSection(added);
+    writing().appendSection(added);
     return added;
 }
 
 void Catalogue::deleteManufacturer(const QString &name)
 {
-    m_ini.eraseSection(name);
+    writing().eraseSection(name);
 }
 
 QString Catalogue::renameManufacturer(const QString &oldName, const QString &newName)
@@ -82,13 +98,13 @@ QString Catalogue::renameManufacturer(const QString &oldName, const QString &new
     // before erasing it would lose every model; a section without models, having nothing to
     // copy, would vanish. So where no other section takes the models, the header is renamed
     // where it stands; only a rename onto another manufacturer copies and erases.
-    if (sameName(name, oldName) || !m_ini.sectionExists(name)) {
-        m_ini.renameSection(oldName, name);
+    if (sameName(name, oldName) || !reading().sectionExists(name)) {
+        writing().renameSection(oldName, name);
         return name;
     }
-    for (const QString &model : m_ini.keyNames(oldName))
-        m_ini.writeString(name, model, m_ini.readString(oldName, model, QString()));
-    m_ini.eraseSection(oldName);
+    for (const QString &model : reading().keyNames(oldName))
+        writing().writeString(name, model, reading().readString(oldName, model, QString()));
+    writing().eraseSection(oldName);
     return name;
 }
 
@@ -98,16 +114,16 @@ QString Catalogue::addModel(const QString &manufacturer, const QString &name)
         return QString();
     const QString added = CatalogueNames::model(name);
     // Writing it again would throw away the size stored for it.
-    const QString existing = entryNamed(m_ini.keyNames(manufacturer), added);
+    const QString existing = entryNamed(reading().keyNames(manufacturer), added);
     if (!existing.isEmpty())
         throw AppError(QStringLiteral("The catalogue already has the model \"%1\" of %2.").arg(existing, manufacturer));
-    m_ini.writeString(manufacturer, added, kNewModelSize);
+    writing().writeString(manufacturer, added, kNewModelSize);
     return added;
 }
 
 void Catalogue::deleteModel(const QString &manufacturer, const QString &model)
 {
-    m_ini.deleteKey(manufacturer, model);
+    writing().deleteKey(manufacturer, model);
 }
 
 QString Catalogue::renameModel(const QString &manufacturer, const QString &oldName, const QString &newName)
@@ -119,16 +135,16 @@ QString Catalogue::renameModel(const QString &manufacturer, const QString &oldNa
         return QString();
     // As with manufacturers: a case-only rename would write the size onto the very key it
     // then deletes, so a rename onto no other model renames the key in place.
-    if (sameName(name, oldName) || !m_ini.keyExists(manufacturer, name)) {
-        m_ini.renameKey(manufacturer, oldName, name);
+    if (sameName(name, oldName) || !reading().keyExists(manufacturer, name)) {
+        writing().renameKey(manufacturer, oldName, name);
         return name;
     }
-    m_ini.writeString(manufacturer, name, m_ini.readString(manufacturer, oldName, QString()));
-    m_ini.deleteKey(manufacturer, oldName);
+    writing().writeString(manufacturer, name, reading().readString(manufacturer, oldName, QString()));
+    writing().deleteKey(manufacturer, oldName);
     return name;
 }
 
 void Catalogue::storeSize(const QString &manufacturer, const QString &model, int width, int height)
 {
-    m_ini.writeString(manufacturer, model, formatModelSize(width, height));
+    writing().writeString(manufacturer, model, formatModelSize(width, height));
 }

@@ -14,9 +14,11 @@
 // CatalogueNames) and leave the file as it was.
 class Catalogue {
 public:
-    explicit Catalogue(QString path);
-
-    const QString &fileName() const { return m_ini.fileName(); }
+    explicit Catalogue(const QString &path);
+    // A catalogue read from `shippedPath` until its first change, which writes a copy to
+    // `userPath` and changes that; the copy is read from then on. The shipped file is never
+    // written.
+    Catalogue(const QString &shippedPath, const QString &userPath);
 
     // Both sorted without regard to letter case; a name present twice is listed once.
     QStringList manufacturers() const;
@@ -42,5 +44,9 @@ public:
     void storeSize(const QString &manufacturer, const QString &model, int width, int height);
 
 private:
-    IniFile m_ini;
+    const IniFile &reading() const;
+    IniFile &writing();
+
+    IniFile m_shipped;
+    IniFile m_user;
 };

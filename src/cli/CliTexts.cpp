@@ -2,7 +2,7 @@
 
 #include "base/Error.h"
 #include "base/IniFile.h"
-#include "base/ProgramFolder.h"
+#include "base/ProgramPaths.h"
 
 #include <QFileInfo>
 
@@ -32,7 +32,7 @@ QString languageFile(const QString &language)
 {
     if (language.contains(QLatin1Char('/')) || language.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive))
         return language;
-    return ProgramFolder::resolve(ProgramFolder::path(), QStringLiteral("Lang/") + language + QStringLiteral(".ini"));
+    return ProgramPaths::dataFile(QStringLiteral("Lang/") + language + QStringLiteral(".ini"));
 }
 
 } // namespace

@@ -18,9 +18,10 @@ public:
     static QString section() { return QStringLiteral("CLI"); }
 
     // The language named by --language: "default" or "Russian" the built-in texts; a name
-    // without "/" and without ".ini" at its end Lang/<name>.ini beside the executable; anything
-    // else the path of a language file. Without a name (empty): Lang/English.ini when the
-    // program has it, else the built-in texts. nullopt with `error` set for a missing file.
+    // without "/" and without ".ini" at its end the program's Lang/<name>.ini (the user's
+    // first); anything else the path of a language file. Without a name (empty):
+    // Lang/English.ini when the program has it, else the built-in texts. nullopt with `error`
+    // set for a missing file.
     static std::optional<CliTexts> load(const QString &language, QString *error);
 
     // Writes the report's own texts, in the built-in Russian, into section CLI of a language

@@ -37,10 +37,11 @@ const CliCommand kCommands[] = {
      "--keep-going: a failing entry is reported on standard error and skipped, the others are\n"
      "converted; the exit status is 1 when any failed.\n"
      "--language: the language of the report, the program's messages and its own texts alike: NAME for\n"
-     "Lang/NAME.ini beside the program, or the path of a language file; \"default\" or \"Russian\" for\n"
-     "the built-in Russian texts. Without it English (Lang/English.ini; the built-in texts when the\n"
-     "program has none). The report's own texts are keys of section CLI of a language file: Summary,\n"
-     "Failed, Skipped, Stopped, NotConverted, GifFrames. Error messages are in English.",
+     "the program's Lang/NAME.ini (the user's, else the shipped one), or the path of a language file;\n"
+     "\"default\" or \"Russian\" for the built-in Russian texts. Without it English (Lang/English.ini;\n"
+     "the built-in texts when the program has none). The report's own texts are keys of section CLI\n"
+     "of a language file: Summary, Failed, Skipped, Stopped, NotConverted, GifFrames. Error messages\n"
+     "are in English.",
      runConvert},
     {"video-gif",
      "--size WxH [--fit stretch|fit|crop] [--anchor top-left|top-right|bottom-left|bottom-right|centre] "
@@ -76,13 +77,13 @@ const CliCommand kCommands[] = {
      "Writes the language template of every window (main window, About window, crop dialog, video\n"
      "dialog, progress window), the message table and the report texts of quorvex-cli (section CLI)\n"
      "into FILE, in the built-in Russian texts: the starting point of a translation, read back from\n"
-     "Lang/ beside the program. Keys already in FILE get their values replaced where they stand,\n"
-     "other keys and sections stay. A new FILE is written in UTF-8; a FILE in code page 1251 stays\n"
-     "in it. --name also sets the caption of the language in the language menu (GENERAL/Name). Exits\n"
-     "with 1 when FILE cannot be written.\n"
+     "the program's Lang/. Keys already in FILE get their values replaced where they stand, other\n"
+     "keys and sections stay. A new FILE is written in UTF-8; a FILE in code page 1251 stays in it.\n"
+     "--name also sets the caption of the language in the language menu (GENERAL/Name). Exits with 1\n"
+     "when FILE cannot be written.\n"
      "In the program, Ctrl+Shift+L in the main window writes the windows' templates and the message\n"
-     "table, with the texts the windows show at that moment, into the current language's file\n"
-     "(Lang/<Language>.ini).\n"
+     "table, with the texts the windows show at that moment, into the user's copy of the current\n"
+     "language's file (Lang/<Language>.ini).\n"
      "The windows are built by the program quorvex beside quorvex-cli (quorvex --export-language\n"
      "FILE [--name TEXT]), on the offscreen platform: no display is needed.",
      runExportLanguage},
@@ -90,12 +91,12 @@ const CliCommand kCommands[] = {
      "Writes the skin template of every window (main window, About window, crop dialog, video\n"
      "dialog, progress window) into FILE, in the built-in look: the position and size of every\n"
      "control, the colours and fonts of labels, tab sheets and group boxes, and whether each image is\n"
-     "transparent. It is the starting point of a skin, read back from Skins/ beside the program. Keys\n"
+     "transparent. It is the starting point of a skin, read back from the program's Skins/. Keys\n"
      "already in FILE get their values replaced where they stand, other keys and sections stay; as\n"
      "no picture is ever written, the pictures a skin names are kept. --name also sets the caption\n"
      "of the skin in the skin menu (GENERAL/Name). Exits with 1 when FILE cannot be written.\n"
      "In the program, Ctrl+Shift+S in the main window writes the same template, with the look the\n"
-     "windows have at that moment, into the current skin's file (Skins/<Skin>.ini).\n"
+     "windows have at that moment, into the user's copy of the current skin's file (Skins/<Skin>.ini).\n"
      "The windows are built by the program quorvex beside quorvex-cli (quorvex --export-skin FILE\n"
      "[--name TEXT]), on the offscreen platform: no display is needed.",
      runExportSkin},

@@ -1,7 +1,5 @@
 #include "lang/FirstStartLanguage.h"
 
-#include "base/ProgramFolder.h"
-
 #include <QFileInfo>
 
 namespace FirstStartLanguage {
@@ -16,13 +14,12 @@ QString desktopLocale()
     return QString();
 }
 
-QString choose(const QString &locale, const QString &programFolder)
+QString choose(const QString &locale, const QString &englishFile)
 {
     const QString builtIn = QStringLiteral("default");
     if (locale.startsWith(QLatin1String("ru"), Qt::CaseInsensitive))
         return builtIn;
-    const QString english = ProgramFolder::resolve(programFolder, QStringLiteral("Lang/English.ini"));
-    return QFileInfo(english).isFile() ? QStringLiteral("English") : builtIn;
+    return QFileInfo(englishFile).isFile() ? QStringLiteral("English") : builtIn;
 }
 
 } // namespace FirstStartLanguage

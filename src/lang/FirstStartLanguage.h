@@ -11,8 +11,8 @@ namespace FirstStartLanguage {
 // first one set ("ru_RU.UTF-8", "en_GB.UTF-8", "C").
 QString desktopLocale();
 
-// "default" (the built-in texts) for a Russian locale, or when `programFolder` has no
-// Lang/English.ini; "English" otherwise.
-QString choose(const QString &locale, const QString &programFolder);
+// "default" (the built-in texts) for a Russian locale, or when there is no English language
+// file at `englishFile`; "English" otherwise.
+QString choose(const QString &locale, const QString &englishFile);
 
 } // namespace FirstStartLanguage

@@ -1,19 +1,30 @@
 #include "lang/LanguageFile.h"
 
 #include "base/IniFolder.h"
-#include "base/ProgramFolder.h"
+#include "base/ProgramPaths.h"
+
+namespace {
+QString relativePath(const QString &languageName)
+{
+    return QStringLiteral("Lang/") + languageName + QStringLiteral(".ini");
+}
+} // namespace
 
 namespace LanguageFile {
 
 QString path(const QString &languageName)
 {
-    return ProgramFolder::resolve(ProgramFolder::path(),
-                                  QStringLiteral("Lang/") + languageName + QStringLiteral(".ini"));
+    return ProgramPaths::dataFile(relativePath(languageName));
 }
 
 IniFile open(const QString &languageName)
 {
     return IniFile(path(languageName));
+}
+
+IniFile openForChange(const QString &languageName)
+{
+    return IniFile(ProgramPaths::userDataFile(relativePath(languageName)));
 }
 
 QStringList installedNames()

@@ -38,6 +38,9 @@ const std::vector<std::pair<QString, QString>> &table()
          QStringLiteral("Файлов, записанных под другим именем, чтобы не заменить исходные картинки: %1.")},
         // Follows Conv2 when outputs of the run are larger than the size limit; %1 is their number.
         {QStringLiteral("Conv4"), QStringLiteral("Файлов больше заданного предела размера: %1.")},
+        // Heads the list of the files named at start that the program leaves out.
+        {QStringLiteral("OpenSkipped"),
+         QStringLiteral("Эти файлы не добавлены в список: их нет или программа не работает с такими файлами:")},
     };
     return entries;
 }
@@ -66,6 +69,7 @@ const QStringList &MessageTable::templateKeys()
         QStringLiteral("SavePic_"),    QStringLiteral("ConvertGIF"),  QStringLiteral("SaveFrame"),
         QStringLiteral("SaveGIF"),     QStringLiteral("Rotate"),      QStringLiteral("GoToFrame"),
         QStringLiteral("Frame"),       QStringLiteral("Conv3"),       QStringLiteral("Conv4"),
+        QStringLiteral("OpenSkipped"),
     };
     return names;
 }

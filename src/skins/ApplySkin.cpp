@@ -1,7 +1,7 @@
 #include "skins/ApplySkin.h"
 
 #include "base/IniFile.h"
-#include "base/ProgramFolder.h"
+#include "base/ProgramPaths.h"
 #include "picture/PictureLoader.h"
 #include "skins/ControlLook.h"
 #include "skins/MainWindowPictures.h"
@@ -53,17 +53,21 @@ void applyFont(const SkinReader &skin, const QString &name, QWidget *control)
     ControlLook::setFontColor(control, skin.integer(name, "FontColor", ControlLook::fontColor(control)));
 }
 
-// Loads the picture a key names, when it names one that exists.
-void loadPicture(QWidget *control, const QString &folder, const QString &key, const QString &value)
+// Loads the picture a key names, from the first of the folders (the user's first) that has it.
+void loadPicture(QWidget *control, const QStringList &folders, const QString &key, const QString &value)
 {
     if (value.isEmpty())
         return;
-    const QString path = SkinPicturePath::resolve(folder, key, value);
-    if (QFileInfo(path).isFile())
-        ControlLook::setPicture(control, PictureLoader::load(path));
+    for (const QString &folder : folders) {
+        const QString path = SkinPicturePath::resolve(folder, key, value);
+        if (QFileInfo(path).isFile()) {
+            ControlLook::setPicture(control, PictureLoader::load(path));
+            return;
+        }
+    }
 }
 
-void applyImage(const SkinReader &skin, const QString &name, QWidget *control, const QString &pictures)
+void applyImage(const SkinReader &skin, const QString &name, QWidget *control, const QStringList &pictures)
 {
     ControlLook::setTransparent(control, skin.integer(name, "Transparent", ControlLook::transparent(control)) != 0);
     const QString key = SkinKeys::key(name, "Path");
@@ -76,7 +80,7 @@ void applySkin(ComponentRegistry &window, const QString &skinName)
 {
     const IniFile file = SkinFile::open(skinName);
     const SkinReader skin(file, window.windowName());
-    const QString pictures = SkinFile::pictureFolder(skinName);
+    const QStringList pictures = SkinFile::pictureFolders(skinName);
     for (const Component &component : window.components()) {
         auto *control = qobject_cast<QWidget *>(component.object());
         if (!control || !SkinKeys::hasBounds(component.kind()))
@@ -96,7 +100,7 @@ void applySkin(ComponentRegistry &window, const QString &skinName)
     for (const MainWindowPictures::Picture &picture : MainWindowPictures::all()) {
         if (QWidget *control = window.get<QWidget>(QString::fromLatin1(picture.image)))
             loadPicture(
-                control, ProgramFolder::path(), QString::fromLatin1(picture.key),
+                control, ProgramPaths::dataFolders(), QString::fromLatin1(picture.key),
                 skin.value(QString::fromLatin1(picture.key), MainWindowPictures::defaultPath(picture, skinName)));
     }
 }

@@ -1,6 +1,7 @@
 // The main window's nine pictures that a skin names by keys of their own in section Form1,
-// relative to the program folder: the background (which also gives the window its outline),
-// the two tab pictures and the exit and title-bar buttons.
+// relative to the folders holding Skins/ (the user's, then the shipped one): the background
+// (which also gives the window its outline), the two tab pictures and the exit and title-bar
+// buttons.
 #pragma once
 
 #include <QString>

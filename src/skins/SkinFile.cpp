@@ -2,17 +2,22 @@
 
 #include "base/IniFolder.h"
 #include "base/ProgramFolder.h"
+#include "base/ProgramPaths.h"
 
 namespace {
 const QString kFolder = QStringLiteral("Skins");
+
+QString relativePath(const QString &skinName)
+{
+    return kFolder + QLatin1Char('/') + skinName + QStringLiteral(".ini");
+}
 } // namespace
 
 namespace SkinFile {
 
 QString path(const QString &skinName)
 {
-    return ProgramFolder::resolve(ProgramFolder::path(),
-                                  kFolder + QLatin1Char('/') + skinName + QStringLiteral(".ini"));
+    return ProgramPaths::dataFile(relativePath(skinName));
 }
 
 IniFile open(const QString &skinName)
@@ -20,9 +25,17 @@ IniFile open(const QString &skinName)
     return IniFile(path(skinName));
 }
 
-QString pictureFolder(const QString &skinName)
+IniFile openForChange(const QString &skinName)
 {
-    return ProgramFolder::resolve(ProgramFolder::path(), kFolder + QLatin1Char('/') + skinName) + QLatin1Char('/');
+    return IniFile(ProgramPaths::userDataFile(relativePath(skinName)));
+}
+
+QStringList pictureFolders(const QString &skinName)
+{
+    QStringList folders;
+    for (const QString &dataFolder : ProgramPaths::dataFolders())
+        folders << ProgramFolder::resolve(dataFolder, kFolder + QLatin1Char('/') + skinName) + QLatin1Char('/');
+    return folders;
 }
 
 QStringList installedNames()

@@ -1,5 +1,5 @@
 // The file a picture value of a skin names. Values are relative to a folder (the skin's
-// picture folder, or the program folder for the main window's pictures), may use "\" as
+// picture folder, or a folder holding Skins/ for the main window's pictures), may use "\" as
 // separator, as skins written on other systems do, and name their folders and files in any
 // letter case. A value that leads out of its folder is refused, so that a skin someone hands
 // on cannot make the program read files elsewhere on the machine.

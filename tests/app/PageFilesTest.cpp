@@ -3,6 +3,7 @@
 #include "Form1Fixture.h"
 
 #include "app/PageFiles.h"
+#include "lang/MessageTable.h"
 #include "widgets/FolderListBox.h"
 #include "widgets/ImageControl.h"
 #include "widgets/OverlayHint.h"
@@ -155,6 +156,31 @@ TEST_F(PageFilesTest, DropsTakePicturesOnlyOnAnyPage)
     dropFiles({m_photos, photo("d.avi"), photo("f.jpeg"), upper, photo("b.bmp"), photo("B.BMP"), QString()});
     // Paths keep their letter case; two spellings are two files here.
     EXPECT_EQ(texts(page->lb), QStringList({photo("B.BMP"), photo("b.bmp"), upper}));
+}
+
+// `quorvex FILE...` (a file manager's "Open with"): the files the program takes are on page 1's
+// list, named relative to the current folder or in full; one message names the others.
+TEST_F(PageFilesTest, FilesNamedAtStartAreListedAndTheOthersNamedInOneMessage)
+{
+    const QString started = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_photos));
+    m_form->openFiles({QStringLiteral("b.bmp"), photo("e.txt"), photo("a.JPG"), QStringLiteral("nothing.jpg"),
+                       photo("d.avi"), m_photos, QStringLiteral("c.gif")});
+    QDir::setCurrent(started);
+    EXPECT_EQ(texts(page->lb), QStringList({photo("a.JPG"), photo("b.bmp"), photo("c.gif"), photo("d.avi")}));
+    ASSERT_EQ(m_dialogs.calls().size(), 1U);
+    EXPECT_EQ(m_dialogs.calls()[0].kind, Kind::Message);
+    EXPECT_EQ(m_dialogs.calls()[0].text, QStringList({MessageTable::russianDefault(QStringLiteral("OpenSkipped")),
+                                                      photo("e.txt"), QStringLiteral("nothing.jpg"), m_photos})
+                                             .join(QLatin1Char('\n')));
+    EXPECT_EQ(m_dialogs.calls()[0].caption, QStringLiteral("Внимание"));
+
+    // Files it takes, and none named: no message.
+    m_dialogs.clear();
+    m_form->openFiles({photo("b.bmp")});
+    m_form->openFiles({});
+    EXPECT_TRUE(m_dialogs.calls().empty());
+    EXPECT_EQ(texts(page->lb).size(), 4);
 }
 
 // The preview always shows the entry selected, or nothing: a video, a file that cannot be

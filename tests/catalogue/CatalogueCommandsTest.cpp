@@ -204,6 +204,29 @@ TEST_F(CatalogueCommandsTest, MissingFile)
     EXPECT_FALSE(QFile::exists(path()));
 }
 
+// An installed catalogue: read from the shipped file until the first change, which writes the
+// user's copy; the shipped file is never written, and the copy is read from then on.
+TEST_F(CatalogueCommandsTest, TheFirstChangeOfAShippedCatalogueWritesTheUsersCopy)
+{
+    const QByteArray shipped = "[NOKIA]\n3310=84-48\n";
+    writeBytes(shipped);
+    const QString user = m_dir.filePath(QStringLiteral("config/quorvex/model.ini"));
+    Catalogue catalogue(path(), user);
+    EXPECT_EQ(catalogue.models("NOKIA"), QStringList{"3310"});
+    EXPECT_THROW(catalogue.addManufacturer("nokia"), AppError);
+    EXPECT_FALSE(QFile::exists(user));
+
+    EXPECT_EQ(catalogue.addModel("NOKIA", "N70"), "N70");
+    EXPECT_EQ(bytes(), shipped);
+    QFile copy(user);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), "[NOKIA]\n3310=84-48\nN70=1-1\n");
+    catalogue.deleteModel("NOKIA", "3310");
+    writeBytes("[SIEMENS]\n");
+    EXPECT_EQ(catalogue.manufacturers(), QStringList{"NOKIA"});
+    EXPECT_EQ(catalogue.models("NOKIA"), QStringList{"N70"});
+}
+
 TEST_F(CatalogueCommandsTest, RefusedWritesRaiseAndLeaveTheFileAlone)
 {
     const QByteArray before = "[nokia]\nn70=176-208\n";

@@ -310,7 +310,8 @@ TEST_F(CliTest, ExportLanguageWritesTheTemplateOfEveryWindow)
     EXPECT_TRUE(text.contains(QStringLiteral("\nrg1_2=Вписать, соблюдая пропорции\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\nGoToFrame=Переходим на кадр\nFrame=Кадр\nConv3=")));
     EXPECT_TRUE(text.contains(QStringLiteral("исходные картинки: %1.\nConv4=")));
-    EXPECT_TRUE(text.contains(QStringLiteral("предела размера: %1.\n\n[fmAbout]\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("предела размера: %1.\nOpenSkipped=")));
+    EXPECT_TRUE(text.contains(QStringLiteral("не работает с такими файлами:\n\n[fmAbout]\n")));
 
     // The report texts of quorvex-cli come last, every one the shipped English translates.
     EXPECT_TRUE(text.contains(QStringLiteral("\n\n[CLI]\nSummary=Записей: %1, записано файлов: %2, пропущено: %3.\n")))

@@ -112,7 +112,9 @@ const char *const kStrings = "[STRINGS]\n"
                              "GoToFrame=Переходим на кадр\n"
                              "Frame=Кадр\n"
                              "Conv3=Файлов, записанных под другим именем, чтобы не заменить исходные картинки: %1.\n"
-                             "Conv4=Файлов больше заданного предела размера: %1.\n";
+                             "Conv4=Файлов больше заданного предела размера: %1.\n"
+                             "OpenSkipped=Эти файлы не добавлены в список: их нет или программа не работает с "
+                             "такими файлами:\n";
 
 // Owned order; no key for the picture or the Tag 11111 label; both items of the radio group
 // and no more; the tab sheet without a hint; hints as they stand, labels and buttons included;
