@@ -72,7 +72,6 @@ struct Decoder {
     jpeg_decompress_struct cinfo{};
     ErrorManager err{};
     bool created = false;
-    std::FILE *file = nullptr;
     const unsigned char *data = nullptr;
     unsigned long size = 0;
     bool cmyk = false;
@@ -82,8 +81,6 @@ struct Decoder {
     {
         if (created)
             jpeg_destroy_decompress(&cinfo);
-        if (file)
-            std::fclose(file);
     }
     Decoder(const Decoder &) = delete;
     Decoder &operator=(const Decoder &) = delete;
@@ -97,10 +94,7 @@ bool startDecoding(Decoder *d)
     d->cinfo.err = &d->err.pub;
     jpeg_create_decompress(&d->cinfo);
     d->created = true;
-    if (d->file)
-        jpeg_stdio_src(&d->cinfo, d->file);
-    else
-        jpeg_mem_src(&d->cinfo, d->data, d->size);
+    jpeg_mem_src(&d->cinfo, d->data, d->size);
     jpeg_read_header(&d->cinfo, TRUE);
     d->cinfo.dct_method = JDCT_FLOAT;
     d->cinfo.do_block_smoothing = TRUE;
@@ -226,13 +220,15 @@ bool compress(Encoder *e, const unsigned char *bits, qsizetype stride, int width
 
 namespace JpegCodec {
 
+// The file is read whole and decoded from memory: at the end of a damaged file the decoder
+// asks for more data again and again (tens of thousands of times for a marker declaring more
+// bytes than there are), which from memory costs nothing and from a file a system call each.
 QImage decodeFile(const QString &path)
 {
-    Decoder d;
-    d.file = std::fopen(QFile::encodeName(path).constData(), "rb");
-    if (!d.file)
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw AppError(QStringLiteral("Cannot open file %1").arg(path));
-    return runDecoder(d);
+    return decode(file.readAll());
 }
 
 QImage decode(const QByteArray &data)
