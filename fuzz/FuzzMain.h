@@ -1,8 +1,9 @@
-// The start of every fuzz target: Qt's application object on the offscreen platform, made
-// once before the first input, and the entry point handing each input to `fuzzOne`.
+// The start of every fuzz target: Qt's application object on the offscreen platform and its
+// fonts, made once before the first input, and the entry point handing each input to `fuzzOne`.
 #pragma once
 
 #include <QApplication>
+#include <QFontDatabase>
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication application(*argc, *argv);
+    // Qt finds the system's fonts when a widget first needs them, seconds on a busy machine:
+    // done here, before libFuzzer's time-out watches the first input.
+    (void)QFontDatabase::families();
     return 0;
 }
 

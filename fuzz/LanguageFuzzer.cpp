@@ -4,7 +4,7 @@
 
 int fuzzOne(const uchar *data, qsizetype size)
 {
-    static LanguageExercise::Window window;
+    static FuzzWindow window;
     (void)LanguageExercise::exercise(window, data, size);
     return 0;
 }

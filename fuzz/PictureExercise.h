@@ -1,9 +1,10 @@
 // What the picture fuzzer does with each input, shared with the regression test of its
 // findings: the first byte chooses JPEG or BMP, the rest is the file the picture loader reads
 // as a conversion does (libjpeg's error exits through our boundary, greyscale and CMYK
-// conversion, the bitmap reader and its 16-bit channels). Pictures declaring more than four
-// megapixels are left out so that every input runs fast; the loader's own limit is tested
-// elsewhere.
+// conversion, the bitmap reader and its 16-bit channels). Pictures declaring more than
+// 512 × 512 pixels are left out so that every input runs fast (a damaged file is decoded to its
+// full declared size, which for four megapixels took most of a second under ASan); the
+// loader's own limit is tested elsewhere.
 #pragma once
 
 #include "FuzzFile.h"
@@ -15,7 +16,7 @@
 
 namespace PictureExercise {
 
-constexpr qint64 kMaxPixels = 4 << 20;
+constexpr qint64 kMaxPixels = 1 << 18;
 
 inline quint32 bigEndian16(const uchar *p)
 {

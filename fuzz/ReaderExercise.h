@@ -15,7 +15,8 @@ struct ReaderOutcome {
 
 inline ReaderOutcome exerciseReader(const uchar *data, qsizetype size)
 {
-    constexpr qint64 kMemoryLimit = 1 << 20;
+    // A 512 × 512 frame: a frame of a megabyte took most of a second under ASan.
+    constexpr qint64 kMemoryLimit = 1 << 18;
     ReaderOutcome outcome;
     TGIFImage gif;
     gif.setMemoryLimit(kMemoryLimit);

@@ -119,7 +119,8 @@ std::optional<FileContents> readFile(const QString &path)
         return std::nullopt;
     QFile file(path);
     struct stat info {};
-    if (!file.open(QIODevice::ReadOnly) || ::fstat(file.handle(), &info) != 0)
+    // Unbuffered: the whole file is read into one array of its size, without a buffer between.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || ::fstat(file.handle(), &info) != 0)
         throw readError(path);
     FileContents contents{file.readAll(), std::nullopt};
     if (file.error() != QFileDevice::NoError)
@@ -154,7 +155,7 @@ private:
 
 // The file as its raw lines. A line is decoded only to be matched, and a write splices new
 // bytes among the old ones, so whatever a write does not touch stays byte for byte. An index
-// of sections and keys, rebuilt after every change, makes each lookup a hash look-up.
+// of sections and keys, built afresh after a change, makes each lookup a hash look-up.
 class IniFile::Document {
 public:
     struct Section {
@@ -166,15 +167,16 @@ public:
     };
 
     // The file at `path` as it is now; empty when there is none.
-    static std::shared_ptr<Document> load(const QString &path)
+    static std::shared_ptr<Document> load(const QString &path) { return parse(readFile(path)); }
+
+    static std::shared_ptr<Document> parse(const std::optional<FileContents> &contents)
     {
-        const auto contents = readFile(path);
         return contents ? std::make_shared<Document>(contents->bytes, contents->stamp) : std::make_shared<Document>();
     }
 
     Document() : m_stamp(FileStamp{}) {}
 
-    Document(QByteArray bytes, const std::optional<FileStamp> &stamp) : m_stamp(stamp)
+    Document(QByteArray bytes, const std::optional<FileStamp> &stamp) : m_source(bytes), m_stamp(stamp)
     {
         if (bytes.startsWith(kBom)) {
             m_bom = kBom;
@@ -197,19 +199,33 @@ public:
             m_text.push_back(EightBitText::decode(m_raw.back(), m_encoding));
             start = next;
         }
-        reindex();
     }
 
     // The state of the file this document shows; nothing when a later change could keep it.
     const std::optional<FileStamp> &stamp() const { return m_stamp; }
 
+    // Whether these contents (nothing: no file) are the ones parsed; when they are, their stamp
+    // is taken over, as it may tell changes apart now.
+    bool takeOver(const std::optional<FileContents> &contents)
+    {
+        const bool same = contents ? m_source == contents->bytes : !m_source;
+        if (same && contents)
+            m_stamp = contents->stamp;
+        return same;
+    }
+
     std::size_t size() const { return m_text.size(); }
     const QString &text(std::size_t i) const { return m_text[i]; }
-    const std::vector<Section> &sections() const { return m_sections; }
+    const std::vector<Section> &sections() const
+    {
+        index();
+        return m_sections;
+    }
 
     // The first section of that name.
     const Section *findSection(const QString &section) const
     {
+        index();
         const auto found = m_sectionIndex.constFind(section.toCaseFolded());
         return found == m_sectionIndex.cend() ? nullptr : &m_sections[*found];
     }
@@ -231,7 +247,7 @@ public:
     {
         m_text[i] = text;
         m_raw[i] = EightBitText::encode(text, m_encoding);
-        reindex();
+        m_indexed = false;
     }
 
     void insert(std::size_t i, const QString &text)
@@ -242,7 +258,7 @@ public:
         m_text.insert(m_text.begin() + i, text);
         m_raw.insert(m_raw.begin() + i, EightBitText::encode(text, m_encoding));
         m_endings.insert(m_endings.begin() + i, m_newline);
-        reindex();
+        m_indexed = false;
     }
 
     void appendSection(const QString &name)
@@ -257,7 +273,7 @@ public:
         m_text.erase(m_text.begin() + first, m_text.begin() + last);
         m_raw.erase(m_raw.begin() + first, m_raw.begin() + last);
         m_endings.erase(m_endings.begin() + first, m_endings.begin() + last);
-        reindex();
+        m_indexed = false;
     }
 
     void save(const QString &path)
@@ -281,8 +297,11 @@ public:
     }
 
 private:
-    void reindex()
+    void index() const
     {
+        if (m_indexed)
+            return;
+        m_indexed = true;
         m_sections.clear();
         m_sectionIndex.clear();
         Section *open = nullptr; // the section being read, unless its name came before
@@ -310,6 +329,7 @@ private:
             open->end = size();
     }
 
+    std::optional<QByteArray> m_source; // the file's bytes as read; nothing when there was no file
     std::vector<QByteArray> m_raw;
     std::vector<QByteArray> m_endings;
     std::vector<QString> m_text;
@@ -317,8 +337,10 @@ private:
     QByteArray m_bom;
     QByteArray m_newline = "\n";
     std::optional<FileStamp> m_stamp;
-    std::vector<Section> m_sections;            // the first section of each name, in file order
-    QHash<QString, std::size_t> m_sectionIndex; // case-folded name → its entry in m_sections
+    // The index, built at the first look-up after a change: a write of many keys indexes once.
+    mutable bool m_indexed = false;
+    mutable std::vector<Section> m_sections;            // the first section of each name, in file order
+    mutable QHash<QString, std::size_t> m_sectionIndex; // case-folded name → its entry in m_sections
 };
 
 IniFile::IniFile(QString path) : m_path(std::move(path))
@@ -330,10 +352,16 @@ bool IniFile::exists() const
     return QFileInfo(m_path).isFile();
 }
 
+// A file changed too recently for its stamp to tell a later change is read again on every
+// look-up, but parsed again only when its bytes differ: reading every key of a file just
+// written costs one parse, not one per key.
 const IniFile::Document &IniFile::current() const
 {
-    if (!m_document || !m_document->stamp() || m_document->stamp() != stampAt(m_path))
-        m_document = Document::load(m_path);
+    if (m_document && m_document->stamp() && m_document->stamp() == stampAt(m_path))
+        return *m_document;
+    const auto contents = readFile(m_path);
+    if (!m_document || !m_document->takeOver(contents))
+        m_document = Document::parse(contents);
     return *m_document;
 }
 

@@ -24,6 +24,16 @@ public:
     static constexpr int kMaxValueLength = 2047;
 
     explicit IniFile(QString path);
+    // A copy parses the file afresh: copies share nothing, so each may serve its own thread.
+    IniFile(const IniFile &other) : m_path(other.m_path) {}
+    IniFile &operator=(const IniFile &other)
+    {
+        m_path = other.m_path;
+        m_document.reset();
+        return *this;
+    }
+    IniFile(IniFile &&) = default;
+    IniFile &operator=(IniFile &&) = default;
 
     const QString &fileName() const { return m_path; }
     bool exists() const;
@@ -73,5 +83,5 @@ private:
     void modify(const std::function<bool(Document &)> &edit);
 
     QString m_path;
-    mutable std::shared_ptr<const Document> m_document;
+    mutable std::shared_ptr<Document> m_document; // the last parse, kept up to date by current()
 };

@@ -24,9 +24,6 @@
 namespace {
 
 // One owner per C resource: a unique_ptr whose stateless deleter calls the library's release.
-struct FileClose {
-    void operator()(std::FILE *file) const { std::fclose(file); }
-};
 struct DecompressDestroy {
     void operator()(jpeg_decompress_struct *cinfo) const { jpeg_destroy_decompress(cinfo); }
 };
@@ -36,7 +33,6 @@ struct CompressDestroy {
 struct MallocFree {
     void operator()(unsigned char *memory) const { std::free(memory); }
 };
-using File = std::unique_ptr<std::FILE, FileClose>;
 // Owns a libjpeg object from jpeg_create_… on; it points at the object, which lives beside it.
 using DecompressLifetime = std::unique_ptr<jpeg_decompress_struct, DecompressDestroy>;
 using CompressLifetime = std::unique_ptr<jpeg_compress_struct, CompressDestroy>;
@@ -89,9 +85,7 @@ constexpr J_COLOR_SPACE kRgb32Space = JCS_EXT_XRGB;
 
 // ---- Decoding ----------------------------------------------------------------------------
 
-// Members are destroyed in reverse order: the libjpeg object goes before the file it reads.
 struct Decoder {
-    File file;
     const unsigned char *data = nullptr;
     unsigned long size = 0;
     jpeg_decompress_struct cinfo{};
@@ -112,10 +106,7 @@ bool startDecoding(Decoder *d)
     d->cinfo.err = &d->err.pub;
     jpeg_create_decompress(&d->cinfo);
     d->lifetime.reset(&d->cinfo);
-    if (d->file)
-        jpeg_stdio_src(&d->cinfo, d->file.get());
-    else
-        jpeg_mem_src(&d->cinfo, d->data, d->size);
+    jpeg_mem_src(&d->cinfo, d->data, d->size);
     jpeg_read_header(&d->cinfo, TRUE);
     d->cinfo.dct_method = JDCT_FLOAT;
     d->cinfo.do_block_smoothing = TRUE;
@@ -238,13 +229,15 @@ bool compress(Encoder *e, const unsigned char *bits, qsizetype stride, int width
 
 namespace JpegCodec {
 
+// The file is read whole and decoded from memory: at the end of a damaged file the decoder
+// asks for more data again and again (tens of thousands of times for a marker declaring more
+// bytes than there are), which from memory costs nothing and from a file a system call each.
 QImage decodeFile(const QString &path)
 {
-    Decoder d;
-    d.file.reset(std::fopen(QFile::encodeName(path).constData(), "rb"));
-    if (!d.file)
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw AppError(QStringLiteral("Cannot open file %1").arg(path));
-    return runDecoder(d);
+    return decode(file.readAll());
 }
 
 QImage decode(const QByteArray &data)

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 class SkinReader {
@@ -37,11 +39,18 @@ private:
     QString m_section;
 };
 
+// Qt keeps a control's edges as integers, which a position near the integers' end would
+// overflow: positions are held within the largest size a control can have, far off any screen.
+int position(int value)
+{
+    return std::clamp(value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
 // Each bound is set on its own, in this order, as the file gives it: a width of 0 is 0 wide.
 void applyBounds(const SkinReader &skin, const QString &name, QWidget *control)
 {
-    control->move(skin.integer(name, "Left", control->x()), control->y());
-    control->move(control->x(), skin.integer(name, "Top", control->y()));
+    control->move(position(skin.integer(name, "Left", control->x())), control->y());
+    control->move(control->x(), position(skin.integer(name, "Top", control->y())));
     control->resize(skin.integer(name, "Width", control->width()), control->height());
     control->resize(control->width(), skin.integer(name, "Height", control->height()));
 }

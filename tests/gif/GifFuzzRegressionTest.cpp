@@ -21,6 +21,10 @@ const Finding kFindings[] = {
     {"screen-sized-frame-8452x1273.gif", "Not enough memory for a frame of 8452 × 1273 pixels", 0},
     {"frame-12334x259.gif", "Not enough memory for a frame of 12334 × 259 pixels", 0},
     {"frame-12334x259-extensions.gif", "Not enough memory for a frame of 12334 × 259 pixels", 0},
+    // Slow units: frames of up to a megabyte, read, drawn, written, read again and composed;
+    // the fuzzer's memory limit is now that of a 512 × 512 frame.
+    {"slow-unit-6cb77749.gif", "Not enough memory for a frame of 14406 × 57 pixels", 0},
+    {"slow-unit-f5840ce8.gif", "", 1},
 };
 
 QString fixtureFolder()

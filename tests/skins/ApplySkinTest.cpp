@@ -68,6 +68,15 @@ TEST_F(ApplySkinTest, KeysSetBoundsColoursFontsAndTransparencyOfEveryKind)
     EXPECT_TRUE(m_edit->isHidden());
 }
 
+// Found by fuzzing: a position at the integers' end overflowed the control's edges.
+TEST_F(ApplySkinTest, PositionsAtTheIntegersEndsStayWithinAControlsReach)
+{
+    writeFile(QStringLiteral("Skins/blue.ini"), "[Form1]\nLabel9_Left=2147483647\nLabel9_Top=-2147483648\n"
+                                                "Label9_Width=2147483647\n");
+    applySkin(m_components, QStringLiteral("blue"));
+    EXPECT_EQ(m_label->geometry(), QRect(QWIDGETSIZE_MAX, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX, 24));
+}
+
 // A skin does not undo an earlier one: what the new one lacks keeps the earlier value.
 TEST_F(ApplySkinTest, AMissingKeyKeepsWhatAnEarlierSkinSet)
 {
