@@ -3,7 +3,7 @@
 #include "base/Error.h"
 #include "cli/CliTexts.h"
 #include "convert/EntryConversion.h"
-#include "convert/EntryKind.h"
+#include "base/EntryKind.h"
 #include "convert/GifConversion.h"
 #include "convert/GifProgress.h"
 #include "convert/OutputNames.h"

@@ -3,7 +3,7 @@
 #include "base/Error.h"
 #include "cli/CliOptions.h"
 #include "cli/CliTexts.h"
-#include "convert/EntryKind.h"
+#include "base/EntryKind.h"
 #include "convert/Geometry.h"
 #include "convert/OutputNames.h"
 #include "gif/GifImage.h"

@@ -1,6 +1,6 @@
 #include "convert/EntryConversion.h"
 
-#include "convert/EntryKind.h"
+#include "base/EntryKind.h"
 #include "convert/Geometry.h"
 #include "picture/Brightness.h"
 #include "picture/ExifOrientation.h"

@@ -1,6 +1,6 @@
 #include "selection/OpenedFiles.h"
 
-#include "convert/EntryKind.h"
+#include "base/EntryKind.h"
 
 #include <QFileInfo>
 

@@ -1,5 +1,5 @@
 // The kind of a work-list entry by its extension, and the output name rule.
-#include "convert/EntryKind.h"
+#include "base/EntryKind.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "convert/EntryKind.h"
+#include "base/EntryKind.h"
 
 #include "base/FileExtensions.h"
 
