@@ -32,7 +32,6 @@ QString entryNamed(const QStringList &names, const QString &name)
     return QString();
 }
 
-// The line end the file already uses: CR LF when it holds one, else LF.
 } // namespace
 
 Catalogue::Catalogue(const QString &path) : Catalogue(path, path)
