@@ -87,12 +87,13 @@ FileStamp stampOf(const struct stat &info)
             qint64(info.st_mtim.tv_nsec)};
 }
 
-// The stamp of the file at `path`; a missing file, or a folder in its place (which no write
-// replaces either), is absent. Nothing when the file system cannot tell.
-std::optional<FileStamp> stampAt(const QString &path)
+// The stamp of the file at `localPath` (a path in the file system's encoding); a missing file,
+// or a folder in its place (which no write replaces either), is absent. Nothing when the file
+// system cannot tell.
+std::optional<FileStamp> stampAt(const QByteArray &localPath)
 {
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    if (::stat(localPath.constData(), &info) != 0)
         return errno == ENOENT || errno == ENOTDIR ? std::optional(FileStamp{}) : std::nullopt;
     return S_ISREG(info.st_mode) ? stampOf(info) : FileStamp{};
 }
@@ -112,7 +113,7 @@ struct FileContents {
 std::optional<FileContents> readFile(const QString &path)
 {
     const std::time_t readStart = std::time(nullptr);
-    const auto stamp = stampAt(path);
+    const auto stamp = stampAt(QFile::encodeName(path));
     if (!stamp)
         throw readError(path);
     if (!stamp->present)
@@ -176,30 +177,37 @@ public:
 
     Document() : m_stamp(FileStamp{}) {}
 
-    Document(QByteArray bytes, const std::optional<FileStamp> &stamp) : m_source(bytes), m_stamp(stamp)
+    Document(const QByteArray &bytes, const std::optional<FileStamp> &stamp) : m_source(bytes), m_stamp(stamp)
     {
+        qsizetype start = 0;
         if (bytes.startsWith(kBom)) {
             m_bom = kBom;
-            bytes.remove(0, 3);
+            start = kBom.size();
         } else {
             m_encoding = EightBitText::detect(bytes);
         }
         if (bytes.contains("\r\n"))
             m_newline = "\r\n";
-        qsizetype start = 0;
-        while (start < bytes.size()) {
+        // Lines and line ends are views into the bytes read, which the document keeps unchanged:
+        // a file of many short lines costs no copy of each.
+        const char *data = m_source->constData();
+        const qsizetype size = m_source->size();
+        while (start < size) {
             qsizetype end = start;
-            while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+            while (end < size && data[end] != '\n' && data[end] != '\r')
                 ++end;
             qsizetype next = end;
-            if (end < bytes.size())
-                next = (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ? end + 2 : end + 1;
-            m_raw.push_back(bytes.mid(start, end - start));
-            m_endings.push_back(bytes.mid(end, next - end));
+            if (end < size)
+                next = (data[end] == '\r' && end + 1 < size && data[end + 1] == '\n') ? end + 2 : end + 1;
+            m_raw.push_back(QByteArray::fromRawData(data + start, end - start));
+            m_endings.push_back(QByteArray::fromRawData(data + end, next - end));
             m_text.push_back(EightBitText::decode(m_raw.back(), m_encoding));
             start = next;
         }
     }
+
+    // Whether the file was there when it was read.
+    bool present() const { return m_source.has_value(); }
 
     // The state of the file this document shows; nothing when a later change could keep it.
     const std::optional<FileStamp> &stamp() const { return m_stamp; }
@@ -343,13 +351,35 @@ private:
     mutable QHash<QString, std::size_t> m_sectionIndex; // case-folded name → its entry in m_sections
 };
 
-IniFile::IniFile(QString path) : m_path(std::move(path))
+IniFile::IniFile(QString path) : m_path(std::move(path)), m_localPath(QFile::encodeName(m_path))
 {
+}
+
+IniFile::IniFile(const IniFile &other)
+    : m_path(other.m_path), m_localPath(other.m_localPath), m_snapshot(other.m_snapshot)
+{
+    if (other.m_snapshot && other.m_document)
+        m_document = std::make_shared<Document>(*other.m_document);
+}
+
+IniFile &IniFile::operator=(const IniFile &other)
+{
+    if (this != &other)
+        *this = IniFile(other);
+    return *this;
+}
+
+IniFile IniFile::snapshot() const
+{
+    IniFile reading(m_path);
+    reading.m_document = Document::load(m_path);
+    reading.m_snapshot = true;
+    return reading;
 }
 
 bool IniFile::exists() const
 {
-    return QFileInfo(m_path).isFile();
+    return m_snapshot ? m_document->present() : QFileInfo(m_path).isFile();
 }
 
 // A file changed too recently for its stamp to tell a later change is read again on every
@@ -357,7 +387,7 @@ bool IniFile::exists() const
 // written costs one parse, not one per key.
 const IniFile::Document &IniFile::current() const
 {
-    if (m_document && m_document->stamp() && m_document->stamp() == stampAt(m_path))
+    if (m_document && (m_snapshot || (m_document->stamp() && m_document->stamp() == stampAt(m_localPath))))
         return *m_document;
     const auto contents = readFile(m_path);
     if (!m_document || !m_document->takeOver(contents))
@@ -371,6 +401,8 @@ void IniFile::modify(const std::function<bool(Document &)> &edit)
     const std::shared_ptr<Document> doc = Document::load(m_path);
     if (edit(*doc))
         doc->save(m_path);
+    if (m_snapshot)
+        m_document = Document::load(m_path);
 }
 
 QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
@@ -557,11 +589,10 @@ void IniFile::renameKey(const QString &section, const QString &key, const QStrin
 
 void IniFile::appendSection(const QString &name)
 {
-    const WriteLock lock(m_path);
-    const auto contents = readFile(m_path);
-    if (!contents)
-        throw AppError(QStringLiteral("File not found"));
-    Document doc(contents->bytes, contents->stamp);
-    doc.appendSection(name);
-    doc.save(m_path);
+    modify([&](Document &doc) {
+        if (!doc.present())
+            throw AppError(QStringLiteral("File not found"));
+        doc.appendSection(name);
+        return true;
+    });
 }

@@ -6,11 +6,17 @@
 // as code page 1251 otherwise, and written back in the encoding it was read in; a new file is
 // UTF-8. The file is parsed once and the parse is reused for as long as the file on disk stays
 // the same (its inode, size and modification time), so reading many keys costs one pass over
-// the file, and a read still sees what another program wrote in the meantime. A write locks the file against the other
-// running copies of the program (a lock file "<file>.lock" beside it) and reads the file afresh under the lock, so no
-// copy's write is lost. An object is used by one thread at a time.
+// the file, and a read still sees what another program wrote in the meantime. A write locks
+// the file against the other running copies of the program (a lock file "<file>.lock" beside
+// it) and reads the file afresh under the lock, so no copy's write is lost. An object is used
+// by one thread at a time.
+//
+// A snapshot reads the file once and answers every read from that reading without looking at
+// the disk again, for work that reads many keys of one state of a file (applying a skin or a
+// language to a window); its own writes still go to the disk and show in its reads.
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,16 +30,15 @@ public:
     static constexpr int kMaxValueLength = 2047;
 
     explicit IniFile(QString path);
-    // A copy parses the file afresh: copies share nothing, so each may serve its own thread.
-    IniFile(const IniFile &other) : m_path(other.m_path) {}
-    IniFile &operator=(const IniFile &other)
-    {
-        m_path = other.m_path;
-        m_document.reset();
-        return *this;
-    }
+    // Copies share nothing, so each may serve its own thread: a copy parses the file afresh, and
+    // a snapshot's copy is a snapshot of the same reading.
+    IniFile(const IniFile &other);
+    IniFile &operator=(const IniFile &other);
     IniFile(IniFile &&) = default;
     IniFile &operator=(IniFile &&) = default;
+
+    // The file as it is now, read once (see above); raises as a read does.
+    IniFile snapshot() const;
 
     const QString &fileName() const { return m_path; }
     bool exists() const;
@@ -83,5 +88,7 @@ private:
     void modify(const std::function<bool(Document &)> &edit);
 
     QString m_path;
+    QByteArray m_localPath; // m_path in the file system's encoding, for the check at every look-up
+    bool m_snapshot = false;
     mutable std::shared_ptr<Document> m_document; // the last parse, kept up to date by current()
 };

@@ -1,8 +1,8 @@
 #include "base/ProgramFolder.h"
 
+#include "base/CaseInsensitivePaths.h"
+
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 QString &overridePath()
@@ -32,23 +32,7 @@ void setPathForTesting(const QString &folder) { overridePath() = folder.isEmpty(
 
 QString resolve(const QString &base, const QString &relative)
 {
-    QString current = base.endsWith(QLatin1Char('/')) ? base.chopped(1) : base;
-    const QStringList parts = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (const QString &part : parts) {
-        QString next = current + QLatin1Char('/') + part;
-        if (!QFileInfo::exists(next)) {
-            const QStringList entries = QDir(current.isEmpty() ? QStringLiteral("/") : current)
-                                            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-            for (const QString &entry : entries) {
-                if (entry.compare(part, Qt::CaseInsensitive) == 0) {
-                    next = current + QLatin1Char('/') + entry;
-                    break;
-                }
-            }
-        }
-        current = next;
-    }
-    return current;
+    return CaseInsensitivePaths().resolve(base, relative);
 }
 
 } // namespace ProgramFolder

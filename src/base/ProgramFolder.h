@@ -10,6 +10,7 @@ QString path();
 void setPathForTesting(const QString &folder);
 
 // base + relative, where every component of relative that does not exist with its exact
-// name is matched without regard to letter case; the exact path when nothing matches.
+// name is matched without regard to letter case; the exact path when nothing matches (see
+// CaseInsensitivePaths, which also serves many look-ups in the same folders).
 QString resolve(const QString &base, const QString &relative);
 } // namespace ProgramFolder

@@ -44,7 +44,10 @@ Catalogue::Catalogue(const QString &shippedPath, const QString &userPath) : m_sh
 
 const IniFile &Catalogue::reading() const
 {
-    return m_user.exists() ? m_user : m_shipped;
+    // A catalogue of one file (no separate user's copy) reads it without asking whether it is there.
+    if (m_user.fileName() == m_shipped.fileName() || m_user.exists())
+        return m_user;
+    return m_shipped;
 }
 
 IniFile &Catalogue::writing()

@@ -26,9 +26,11 @@ void translate(const Component &component, const IniFile &file, const QString &s
 } // namespace
 
 // Without a file there is nothing to translate: the designed texts and hints stay, where
-// reading each key of an absent file would turn every button's hint into its caption.
-void applyLanguage(ComponentRegistry &window, const IniFile &languageFile, MessageTable &messages)
+// reading each key of an absent file would turn every button's hint into its caption. The
+// window and the messages are read from one reading of the file.
+void applyLanguage(ComponentRegistry &window, const IniFile &file, MessageTable &messages)
 {
+    const IniFile languageFile = file.snapshot();
     if (languageFile.exists()) {
         const QString section = window.windowName();
         QWidget *form = window.window();

@@ -1,5 +1,6 @@
 #include "skins/ApplySkin.h"
 
+#include "base/CaseInsensitivePaths.h"
 #include "base/IniFile.h"
 #include "base/ProgramPaths.h"
 #include "picture/PictureLoader.h"
@@ -62,13 +63,21 @@ void applyFont(const SkinReader &skin, const QString &name, QWidget *control)
     ControlLook::setFontColor(control, skin.integer(name, "FontColor", ControlLook::fontColor(control)));
 }
 
+// Where the pictures a skin names are looked for, found once for the whole window.
+struct PictureFolders {
+    QStringList skin; // the skin's own folders, for its image controls
+    QStringList data; // the folders holding Skins/, for the main window's pictures
+    CaseInsensitivePaths paths;
+};
+
 // Loads the picture a key names, from the first of the folders (the user's first) that has it.
-void loadPicture(QWidget *control, const QStringList &folders, const QString &key, const QString &value)
+void loadPicture(QWidget *control, const QStringList &folders, CaseInsensitivePaths &paths, const QString &key,
+                 const QString &value)
 {
     if (value.isEmpty())
         return;
     for (const QString &folder : folders) {
-        const QString path = SkinPicturePath::resolve(folder, key, value);
+        const QString path = SkinPicturePath::resolve(paths, folder, key, value);
         if (QFileInfo(path).isFile()) {
             ControlLook::setPicture(control, PictureLoader::load(path));
             return;
@@ -76,20 +85,21 @@ void loadPicture(QWidget *control, const QStringList &folders, const QString &ke
     }
 }
 
-void applyImage(const SkinReader &skin, const QString &name, QWidget *control, const QStringList &pictures)
+void applyImage(const SkinReader &skin, const QString &name, QWidget *control, PictureFolders &pictures)
 {
     ControlLook::setTransparent(control, skin.integer(name, "Transparent", ControlLook::transparent(control)) != 0);
     const QString key = SkinKeys::key(name, "Path");
-    loadPicture(control, pictures, key, skin.value(key, QString()));
+    loadPicture(control, pictures.skin, pictures.paths, key, skin.value(key, QString()));
 }
 
 } // namespace
 
 void applySkin(ComponentRegistry &window, const QString &skinName)
 {
-    const IniFile file = SkinFile::open(skinName);
+    // One reading of the file serves the whole window.
+    const IniFile file = SkinFile::open(skinName).snapshot();
     const SkinReader skin(file, window.windowName());
-    const QStringList pictures = SkinFile::pictureFolders(skinName);
+    PictureFolders pictures{SkinFile::pictureFolders(skinName), ProgramPaths::dataFolders(), {}};
     for (const Component &component : window.components()) {
         auto *control = qobject_cast<QWidget *>(component.object());
         if (!control || !SkinKeys::hasBounds(component.kind()))
@@ -109,7 +119,7 @@ void applySkin(ComponentRegistry &window, const QString &skinName)
     for (const MainWindowPictures::Picture &picture : MainWindowPictures::all()) {
         if (QWidget *control = window.get<QWidget>(QString::fromLatin1(picture.image)))
             loadPicture(
-                control, ProgramPaths::dataFolders(), QString::fromLatin1(picture.key),
+                control, pictures.data, pictures.paths, QString::fromLatin1(picture.key),
                 skin.value(QString::fromLatin1(picture.key), MainWindowPictures::defaultPath(picture, skinName)));
     }
 }

@@ -1,7 +1,7 @@
 #include "skins/SkinPicturePath.h"
 
+#include "base/CaseInsensitivePaths.h"
 #include "base/Error.h"
-#include "base/ProgramFolder.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -24,7 +24,7 @@ AppError outsideFolder(const QString &folder, const QString &key, const QString 
 
 namespace SkinPicturePath {
 
-QString resolve(const QString &folder, const QString &key, const QString &value)
+QString resolve(CaseInsensitivePaths &paths, const QString &folder, const QString &key, const QString &value)
 {
     QString relative = QDir::cleanPath(QString(value).replace(QLatin1Char('\\'), QLatin1Char('/')));
     if (isAbsolute(relative)) {
@@ -35,7 +35,7 @@ QString resolve(const QString &folder, const QString &key, const QString &value)
     }
     if (relative == QLatin1String("..") || relative.startsWith(QLatin1String("../")))
         throw outsideFolder(folder, key, value);
-    return ProgramFolder::resolve(folder, relative);
+    return paths.resolve(folder, relative);
 }
 
 } // namespace SkinPicturePath

@@ -7,8 +7,11 @@
 
 #include <QString>
 
+class CaseInsensitivePaths;
+
 namespace SkinPicturePath {
-// The path of the picture inside `folder` (ending in "/"); raises AppError naming the key and
-// its value when the value climbs out of the folder ("..") or is an absolute path elsewhere.
-QString resolve(const QString &folder, const QString &key, const QString &value);
+// The path of the picture inside `folder` (ending in "/"), its names matched through `paths`;
+// raises AppError naming the key and its value when the value climbs out of the folder ("..")
+// or is an absolute path elsewhere.
+QString resolve(CaseInsensitivePaths &paths, const QString &folder, const QString &key, const QString &value);
 } // namespace SkinPicturePath

@@ -305,6 +305,32 @@ TEST_F(IniFileTest, ReadsSeeEveryChangeOnDisk)
     EXPECT_TRUE(ini.sectionNames().isEmpty());
 }
 
+TEST_F(IniFileTest, ASnapshotKeepsOneReadingAndShowsItsOwnWrites)
+{
+    writeBytes("[s]\nk=1\n");
+    const IniFile snapshot = IniFile(path()).snapshot();
+    writeBytes("[s]\nk=2\nx=9\n"); // another program's change after the reading
+    EXPECT_EQ(snapshot.readString("s", "k", ""), "1");
+    EXPECT_EQ(snapshot.keyNames("s"), QStringList{"k"});
+    const IniFile copy = snapshot;
+    EXPECT_EQ(copy.readString("s", "k", ""), "1");
+
+    // A write goes to the file as it is on disk, loses nothing of the other change, and the
+    // snapshot that wrote reads the result.
+    IniFile writer = snapshot;
+    writer.writeString("s", "w", "3");
+    EXPECT_EQ(bytes(), QByteArray("[s]\nk=2\nx=9\nw=3\n"));
+    EXPECT_EQ(writer.keyNames("s"), QStringList({"k", "x", "w"}));
+    EXPECT_EQ(snapshot.readString("s", "w", "none"), "none");
+
+    IniFile absent = IniFile(path(QStringLiteral("absent.ini"))).snapshot();
+    EXPECT_FALSE(absent.exists());
+    EXPECT_EQ(absent.readString("s", "k", "default"), "default");
+    absent.writeString("s", "k", "v");
+    EXPECT_TRUE(absent.exists());
+    EXPECT_EQ(absent.readString("s", "k", ""), "v");
+}
+
 TEST_F(IniFileTest, WritesThatCannotReachTheDiskRaise)
 {
     EXPECT_THROW(IniFile(path(QStringLiteral("no/such/folder/x.ini"))).writeString("s", "k", "v"), AppError);

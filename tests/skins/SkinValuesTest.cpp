@@ -1,4 +1,5 @@
 // The values of skin files on their own: colour numbers and picture paths.
+#include "base/CaseInsensitivePaths.h"
 #include "base/Error.h"
 #include "skins/SkinColor.h"
 #include "skins/SkinPicturePath.h"
@@ -49,6 +50,7 @@ TEST(SkinPicturePathTest, PathsStayInsideTheirFolder)
     QTemporaryDir folder;
     ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Skins/Blue/Sub")));
     const QString skin = folder.filePath(QStringLiteral("Skins/Blue/"));
+    CaseInsensitivePaths paths;
     const struct {
         const char *value;
         const char *inside; // empty: refused
@@ -61,14 +63,14 @@ TEST(SkinPicturePathTest, PathsStayInsideTheirFolder)
         SCOPED_TRACE(c.value);
         const QString value = QString::fromLatin1(c.value);
         if (*c.inside) {
-            EXPECT_EQ(SkinPicturePath::resolve(skin, QStringLiteral("im1_Path"), value),
+            EXPECT_EQ(SkinPicturePath::resolve(paths, skin, QStringLiteral("im1_Path"), value),
                       skin + QLatin1String(c.inside));
         } else {
-            EXPECT_THROW(SkinPicturePath::resolve(skin, QStringLiteral("im1_Path"), value), AppError);
+            EXPECT_THROW(SkinPicturePath::resolve(paths, skin, QStringLiteral("im1_Path"), value), AppError);
         }
     }
     // An absolute path inside the folder names the same picture.
-    EXPECT_EQ(SkinPicturePath::resolve(skin, QStringLiteral("im1_Path"), skin + QStringLiteral("sub/a.bmp")),
+    EXPECT_EQ(SkinPicturePath::resolve(paths, skin, QStringLiteral("im1_Path"), skin + QStringLiteral("sub/a.bmp")),
               skin + QStringLiteral("Sub/a.bmp"));
 }
 
