@@ -41,13 +41,13 @@ std::optional<QString> keyOf(const QString &line)
 
 QString valueOf(const QString &line)
 {
-    QString value = line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
+    QStringView value = QStringView(line).mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
     if (value.size() >= 2) {
         const QChar first = value.front();
         if ((first == QLatin1Char('"') || first == QLatin1Char('\'')) && value.back() == first)
             value = value.mid(1, value.size() - 2);
     }
-    return value.left(IniFile::kMaxValueLength);
+    return value.left(IniFile::kMaxValueLength).toString();
 }
 
 const QByteArray kBom("\xEF\xBB\xBF");
@@ -230,12 +230,17 @@ public:
         return m_sections;
     }
 
-    // The first section of that name.
+    // The first section of that name. Reading a window's keys asks for one section again and
+    // again: the last answer is kept for the same name as asked.
     const Section *findSection(const QString &section) const
     {
         index();
-        const auto found = m_sectionIndex.constFind(section.toCaseFolded());
-        return found == m_sectionIndex.cend() ? nullptr : &m_sections[*found];
+        if (m_lastSectionAsked != section) {
+            const auto found = m_sectionIndex.constFind(section.toCaseFolded());
+            m_lastSection = found == m_sectionIndex.cend() ? std::nullopt : std::optional(*found);
+            m_lastSectionAsked = section;
+        }
+        return m_lastSection ? &m_sections[*m_lastSection] : nullptr;
     }
 
     static std::optional<std::size_t> findKey(const Section &section, const QString &key)
@@ -312,6 +317,7 @@ private:
         m_indexed = true;
         m_sections.clear();
         m_sectionIndex.clear();
+        m_lastSectionAsked.reset();
         Section *open = nullptr; // the section being read, unless its name came before
         for (std::size_t i = 0; i < size(); ++i) {
             if (const auto name = sectionHeader(m_text[i])) {
@@ -349,6 +355,8 @@ private:
     mutable bool m_indexed = false;
     mutable std::vector<Section> m_sections;            // the first section of each name, in file order
     mutable QHash<QString, std::size_t> m_sectionIndex; // case-folded name → its entry in m_sections
+    mutable std::optional<QString> m_lastSectionAsked;  // the name findSection was last asked for
+    mutable std::optional<std::size_t> m_lastSection;   // and its entry in m_sections, if any
 };
 
 IniFile::IniFile(QString path) : m_path(std::move(path)), m_localPath(QFile::encodeName(m_path))
@@ -414,19 +422,19 @@ QString IniFile::readString(const QString &section, const QString &key, const QS
 
 bool IniFile::parseInteger(const QString &text, int *value)
 {
-    QString digits = text;
+    QStringView digits(text);
     bool negative = false;
     if (digits.startsWith(QLatin1Char('-')) || digits.startsWith(QLatin1Char('+'))) {
         negative = digits.front() == QLatin1Char('-');
-        digits.remove(0, 1);
+        digits = digits.mid(1);
     }
     int base = 10;
     if (digits.startsWith(QLatin1Char('$'))) {
         base = 16;
-        digits.remove(0, 1);
+        digits = digits.mid(1);
     } else if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
         base = 16;
-        digits.remove(0, 2);
+        digits = digits.mid(2);
     }
     if (digits.isEmpty())
         return false;
