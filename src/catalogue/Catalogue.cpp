@@ -104,8 +104,11 @@ QString Catalogue::renameManufacturer(const QString &oldName, const QString &new
         writing().renameSection(oldName, name);
         return name;
     }
+    // All the models move in one write: the other manufacturer gets all of them or none.
+    QList<std::pair<QString, QString>> models;
     for (const QString &model : reading().keyNames(oldName))
-        writing().writeString(name, model, reading().readString(oldName, model, QString()));
+        models.append({model, reading().readString(oldName, model, QString())});
+    writing().writeStrings(name, models);
     writing().eraseSection(oldName);
     return name;
 }
