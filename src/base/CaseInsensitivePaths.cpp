@@ -1,7 +1,38 @@
 #include "base/CaseInsensitivePaths.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <dirent.h>
+
+#include <algorithm>
+
+namespace {
+
+// The names in `folder`, sorted by name ignoring case (names that differ only in case in
+// their own order); nothing when it cannot be read. The directory is read directly: a picture
+// of a skin may make the program look in several folders, and nothing about the entries but
+// their names is needed.
+QStringList listFolder(const QString &folder)
+{
+    QStringList names;
+    DIR *directory = ::opendir(QFile::encodeName(folder).constData());
+    if (!directory)
+        return names;
+    while (const dirent *entry = ::readdir(directory)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name != QLatin1String(".") && name != QLatin1String(".."))
+            names << name;
+    }
+    ::closedir(directory);
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+    return names;
+}
+
+} // namespace
 
 QString CaseInsensitivePaths::resolve(const QString &base, const QString &relative)
 {
@@ -25,10 +56,7 @@ QString CaseInsensitivePaths::resolve(const QString &base, const QString &relati
 const QStringList &CaseInsensitivePaths::entries(const QString &folder)
 {
     auto listing = m_listings.find(folder);
-    if (listing == m_listings.end()) {
-        listing = m_listings.insert(
-            folder, QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                           QDir::Name | QDir::IgnoreCase));
-    }
+    if (listing == m_listings.end())
+        listing = m_listings.insert(folder, listFolder(folder));
     return *listing;
 }

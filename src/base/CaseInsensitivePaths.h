@@ -16,7 +16,7 @@ public:
     QString resolve(const QString &base, const QString &relative);
 
 private:
-    // The entries of `folder`, sorted by name ignoring case; listed at the first call.
+    // The entries of `folder`, sorted by name ignoring case; read at the first call.
     const QStringList &entries(const QString &folder);
 
     QHash<QString, QStringList> m_listings;
