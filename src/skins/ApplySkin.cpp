@@ -65,9 +65,14 @@ void applyFont(const SkinReader &skin, const QString &name, QWidget *control)
 
 // Where the pictures a skin names are looked for, found once for the whole window.
 struct PictureFolders {
-    QStringList skin; // the skin's own folders, for its image controls
-    QStringList data; // the folders holding Skins/, for the main window's pictures
+    explicit PictureFolders(const QString &skinName)
+        : data(ProgramPaths::dataFolders()), skin(SkinFile::pictureFolders(skinName, data, paths))
+    {
+    }
+
     CaseInsensitivePaths paths;
+    QStringList data; // the folders holding Skins/, for the main window's pictures
+    QStringList skin; // the skin's own folders, for its image controls
 };
 
 // Loads the picture a key names, from the first of the folders (the user's first) that has it.
@@ -99,7 +104,7 @@ void applySkin(ComponentRegistry &window, const QString &skinName)
     // One reading of the file serves the whole window.
     const IniFile file = SkinFile::open(skinName).snapshot();
     const SkinReader skin(file, window.windowName());
-    PictureFolders pictures{SkinFile::pictureFolders(skinName), ProgramPaths::dataFolders(), {}};
+    PictureFolders pictures(skinName);
     for (const Component &component : window.components()) {
         auto *control = qobject_cast<QWidget *>(component.object());
         if (!control || !SkinKeys::hasBounds(component.kind()))

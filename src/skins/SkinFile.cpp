@@ -1,7 +1,7 @@
 #include "skins/SkinFile.h"
 
+#include "base/CaseInsensitivePaths.h"
 #include "base/IniFolder.h"
-#include "base/ProgramFolder.h"
 #include "base/ProgramPaths.h"
 
 namespace {
@@ -30,11 +30,11 @@ IniFile openForChange(const QString &skinName)
     return IniFile(ProgramPaths::userDataFile(relativePath(skinName)));
 }
 
-QStringList pictureFolders(const QString &skinName)
+QStringList pictureFolders(const QString &skinName, const QStringList &dataFolders, CaseInsensitivePaths &paths)
 {
     QStringList folders;
-    for (const QString &dataFolder : ProgramPaths::dataFolders())
-        folders << ProgramFolder::resolve(dataFolder, kFolder + QLatin1Char('/') + skinName) + QLatin1Char('/');
+    for (const QString &dataFolder : dataFolders)
+        folders << paths.resolve(dataFolder, kFolder + QLatin1Char('/') + skinName) + QLatin1Char('/');
     return folders;
 }
 

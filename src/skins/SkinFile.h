@@ -8,14 +8,17 @@
 #include <QString>
 #include <QStringList>
 
+class CaseInsensitivePaths;
+
 namespace SkinFile {
 QString path(const QString &skinName);
 IniFile open(const QString &skinName);
 // The user's copy of the skin's file, made from the shipped one when there is none yet, for
 // writing the skin template into it.
 IniFile openForChange(const QString &skinName);
-// The skin's picture folders, the user's first, each ending in "/"; they need not exist.
-QStringList pictureFolders(const QString &skinName);
+// The skin's picture folders in the data folders given (the user's first), each ending in "/";
+// they need not exist. Names are matched through `paths`.
+QStringList pictureFolders(const QString &skinName, const QStringList &dataFolders, CaseInsensitivePaths &paths);
 
 // The names of the files Skins/*.ini, the user's and the shipped ones, sorted by name without regard to letter case.
 QStringList installedNames();

@@ -17,8 +17,13 @@ bool hasFont(ComponentKind kind);
 // Images have their transparency and a picture.
 bool isImage(ComponentKind kind);
 
+// A window reads some ten keys of every component: each name is built in one allocation.
 inline QString key(const QString &name, const char *property)
 {
-    return name + QLatin1Char('_') + QLatin1String(property);
+    const QLatin1String suffix(property);
+    QString key;
+    key.reserve(name.size() + 1 + suffix.size());
+    key.append(name).append(QLatin1Char('_')).append(suffix);
+    return key;
 }
 } // namespace SkinKeys
