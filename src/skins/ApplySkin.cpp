@@ -66,8 +66,9 @@ void applyFont(const SkinReader &skin, const QString &name, QWidget *control)
 // Where the pictures a skin names are looked for, found once for the whole window.
 struct PictureFolders {
     explicit PictureFolders(const QString &skinName)
-        : data(ProgramPaths::dataFolders()), skin(SkinFile::pictureFolders(skinName, data, paths))
     {
+        data = ProgramPaths::dataFolders();
+        skin = SkinFile::pictureFolders(skinName, data, paths);
     }
 
     CaseInsensitivePaths paths;
