@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
     for (int percent = 20; percent <= 95; percent += 5) {
         int sum = 0, most = 0, lowest = 100, highest = 0;
         for (std::size_t i = 0; i < pictures.size(); ++i) {
-            const LimitedJpeg limited = encodeWithin(pictures[i], 80, atEighty[i] * percent / 100);
+            const LimitedJpeg limited = encodeWithin(pictures[i], 80, atEighty[i] * percent / 100, Pipeline::Smooth);
             sum += limited.encodings;
             most = std::max(most, limited.encodings);
             lowest = std::min(lowest, limited.quality);

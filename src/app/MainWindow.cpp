@@ -318,6 +318,8 @@ void MainWindow::readSettings()
     m_previewItem->setChecked(ini.readBool(kGeneral, QStringLiteral("Preview"), m_previewItem->isChecked()));
     m_page3->setAutoOrient(ini.readBool(kGeneral, QStringLiteral("AutoOrient"), m_page3->autoOrient()));
     m_page3->setMaxKb(ini.readInteger(kGeneral, QStringLiteral("MaxKb"), m_page3->maxKb()));
+    const bool classic = ini.readBool(kGeneral, QStringLiteral("Classic"), m_page3->pipeline() == Pipeline::Classic);
+    m_page3->setPipeline(classic ? Pipeline::Classic : Pipeline::Smooth);
     m_filesFolder = ini.readString(kGeneral, QStringLiteral("Path1"), m_filesFolder);
     m_outputFolder = ini.readString(kGeneral, QStringLiteral("Path2"), m_outputFolder);
 }
@@ -390,6 +392,7 @@ ConversionSettings MainWindow::conversionSettings() const
     settings.outputFolder = m_page2->outputFolder();
     settings.autoOrient = m_page3->autoOrient();
     settings.maxKb = m_page3->maxKb();
+    settings.pipeline = m_page3->pipeline();
     return settings;
 }
 
@@ -405,6 +408,7 @@ void MainWindow::writeSettings()
     m_settings->writeBool(kGeneral, QStringLiteral("Preview"), m_previewItem->isChecked());
     m_settings->writeBool(kGeneral, QStringLiteral("AutoOrient"), m_page3->autoOrient());
     m_settings->writeInteger(kGeneral, QStringLiteral("MaxKb"), m_page3->maxKb());
+    m_settings->writeBool(kGeneral, QStringLiteral("Classic"), m_page3->pipeline() == Pipeline::Classic);
 }
 
 // A settings file that cannot be written is reported, and the window closes all the same.

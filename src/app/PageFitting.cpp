@@ -15,6 +15,7 @@
 //   cbAlways                   crop dialog for every picture             alwaysShowCropDialog
 //   cbAutoOrient               photographs turned upright                autoOrient
 //   cbMaxSize, seMaxKb         the size limit of an output file          maxKb
+//   cbClassic                  the classic pipeline's exact pixels       pipeline
 #include "app/PageFitting.h"
 
 #include "app/BuiltInArt.h"
@@ -150,7 +151,8 @@ PageFitting::PageFitting(QWidget *form, ComponentRegistry &components) : Panel(f
             }));
 }
 
-// Beside the scaling modes: photographs turned upright, and an optional size limit per output file.
+// Beside the scaling modes: photographs turned upright, an optional size limit per output file,
+// and the classic pipeline.
 void PageFitting::createOutputOptions(ComponentRegistry &components)
 {
     cbAutoOrient = components.create<QCheckBox>(this, QStringLiteral("cbAutoOrient"), ComponentKind::CheckBox,
@@ -166,6 +168,9 @@ void PageFitting::createOutputOptions(ComponentRegistry &components)
     seMaxKb->setValue(100);
     seMaxKb->setEnabled(false);
     connect(cbMaxSize, &QCheckBox::toggled, seMaxKb, &QWidget::setEnabled);
+    m_classic = components.create<QCheckBox>(this, QStringLiteral("cbClassic"), ComponentKind::CheckBox,
+                                             QRect(462, 96, 251, 20));
+    m_classic->setText(QStringLiteral("Точные пиксели (классический вывод)"));
 }
 
 bool PageFitting::autoOrient() const
@@ -176,6 +181,16 @@ bool PageFitting::autoOrient() const
 int PageFitting::maxKb() const
 {
     return cbMaxSize->isChecked() ? seMaxKb->value() : 0;
+}
+
+Pipeline PageFitting::pipeline() const
+{
+    return m_classic->isChecked() ? Pipeline::Classic : Pipeline::Smooth;
+}
+
+void PageFitting::setPipeline(Pipeline pipeline)
+{
+    m_classic->setChecked(pipeline == Pipeline::Classic);
 }
 
 void PageFitting::setAutoOrient(bool on)

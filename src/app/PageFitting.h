@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/FittingChoice.h"
+#include "picture/Pipeline.h"
 #include "widgets/Panel.h"
 
 class ComponentRegistry;
@@ -26,9 +27,12 @@ public:
     bool autoOrient() const;
     // The size limit of an output file in KB; 0 for none.
     int maxKb() const;
+    // Classic while "exact pixels" is ticked, else smooth.
+    Pipeline pipeline() const;
     // The stored choices, restored at start.
     void setAutoOrient(bool on);
     void setMaxKb(int kb);
+    void setPipeline(Pipeline pipeline);
 
     // The controls by their component names, for tests that drive the page as a user does.
     RadioGroup *rg1 = nullptr;
@@ -50,5 +54,6 @@ private:
 
     ComponentRegistry &m_components;
     FittingChoice m_choice;
+    QCheckBox *m_classic = nullptr;
     QList<ImageControl *> m_pictures;
 };

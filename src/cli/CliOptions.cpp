@@ -97,10 +97,17 @@ bool FittingOptions::read(const QString &name, const QString &value, QString *er
     } else if (name == QLatin1String("--out")) {
         settings.outputFolder = value;
         outGiven = true;
+    } else if (name == kClassicOption) {
+        settings.pipeline = Pipeline::Classic;
     } else {
         return false;
     }
     return true;
+}
+
+QStringList FittingOptions::flags()
+{
+    return {kClassicOption};
 }
 
 QString FittingOptions::missing() const

@@ -18,12 +18,14 @@ QStringList readArguments(const QStringList &args, const QStringList &flags,
                           QString *error);
 
 // The options of the commands that write pictures fitted to a target size, read the way
-// `convert` reads them: --size WxH, --fit, --anchor and --out DIR.
+// `convert` reads them: --size WxH, --fit, --anchor, --out DIR and --classic.
 struct FittingOptions {
     ConversionSettings settings;
     bool sizeGiven = false;
     bool outGiven = false;
 
+    // Those of them that take no value, for readArguments.
+    static QStringList flags();
     // Takes the option when it is one of them and returns true, setting `error` for a wrong
     // value; false for any other option.
     bool read(const QString &name, const QString &value, QString *error);
@@ -43,6 +45,9 @@ struct ReportOptions {
     // Takes the option when it is one of them and returns true; false for any other option.
     bool read(const QString &name, const QString &value);
 };
+
+// --classic, the option of every command that writes pictures: the classic pipeline.
+inline const QString kClassicOption = QStringLiteral("--classic");
 
 // Reads the option's whole number in min..max into `field`; the error text when it holds none.
 QString readNumber(const QString &name, const QString &value, int min, int max, int &field);

@@ -11,7 +11,7 @@ namespace {
 const CliCommand kCommands[] = {
     {"convert",
      "--size WxH [--fit stretch|fit|crop] [--anchor top-left|top-right|bottom-left|bottom-right|centre] "
-     "[--quality 1-100] [--max-kb N] [--no-auto-orient] [--jobs N] [--keep-going] [--quiet] "
+     "[--quality 1-100] [--max-kb N] [--no-auto-orient] [--classic] [--jobs N] [--keep-going] [--quiet] "
      "[--language NAME|FILE] --out DIR FILE...",
      "Converts pictures as the window's page 4 does. Still pictures (JPEG .jpg .jpeg .jpe, BMP .bmp,\n"
      "PNG .png, WebP .webp, TIFF .tif .tiff; transparent parts on white) become JPEG files of the\n"
@@ -23,6 +23,12 @@ const CliCommand kCommands[] = {
      "not kept), fit (proportions kept, the output takes the scaled size) or crop (scaled to cover\n"
      "the size, the rest cut away, keeping --anchor). --size: each side 1 to {max-side} pixels.\n"
      "Defaults as the program starts: --fit crop --anchor centre --quality 80.\n"
+     "Pictures are scaled with a Lanczos filter (a large JPEG is first decoded at a half, a quarter or\n"
+     "an eighth of its size when that still leaves twice the pixels needed), JPEG files of quality 90\n"
+     "and above keep full colour resolution (4:4:4, else 4:2:0), and each GIF frame gets a palette of\n"
+     "its own and is written only where it changed. --classic makes the pictures of the first\n"
+     "versions instead, byte for byte: nearest pixel, 4:2:0 at every quality, whole GIF frames with\n"
+     "octree palettes between the 20 static colours.\n"
      "JPEG photographs are first turned upright as their EXIF orientation says (the way the camera\n"
      "was held), unless --no-auto-orient. --max-kb N: each JPEG output takes the highest quality, up\n"
      "to --quality, whose file is at most N KB (1024 bytes); one that does not fit even at quality 1\n"
@@ -45,13 +51,15 @@ const CliCommand kCommands[] = {
      runConvert},
     {"video-gif",
      "--size WxH [--fit stretch|fit|crop] [--anchor top-left|top-right|bottom-left|bottom-right|centre] "
-     "--every K [--from F] [--to T] [--reverse] --delay N [--quiet] [--language NAME|FILE] --out DIR FILE...",
+     "--every K [--from F] [--to T] [--reverse] --delay N [--classic] [--quiet] [--language NAME|FILE] "
+     "--out DIR FILE...",
      "Makes an endlessly looping animated GIF of every K-th frame of each video, as the video dialog\n"
      "adds a range's every k-th frame and creates its GIF: frames F, F+K, F+2K... up to T (frame 0\n"
      "is the first; by default from 0 to the last frame; a T beyond the video is its last frame),\n"
      "or with --reverse T, T-K, T-2K... down to F. Each frame is fitted to the target size as\n"
-     "convert fits a picture (--fit, --anchor, the same defaults: crop, centre), reduced to 256\n"
-     "colours with dithering and shown for N hundredths of a second (1..9999). Writes DIR/<name>.gif\n"
+     "convert fits a picture (--fit, --anchor, the same defaults: crop, centre; --classic as there),\n"
+     "reduced to 256 colours with dithering and shown for N hundredths of a second (1..9999).\n"
+     "Writes DIR/<name>.gif\n"
      "for FILE <name>.<extension>; DIR and its parents are made when missing; a GIF never replaces one\n"
      "of the FILEs or a GIF written earlier in the run (\"a.avi\" and \"a.mp4\" give a.gif and\n"
      "\"a (2).gif\"). Plays what FFmpeg plays, AVI and phones' videos alike. A video that cannot be\n"
@@ -68,10 +76,12 @@ const CliCommand kCommands[] = {
      "Draws each frame of a GIF alone on white at the logical screen's size and writes it as\n"
      "DIR/frame-000.png, DIR/frame-001.png, ...",
      runGifFrames},
-    {"make-gif", "[--delay N] OUT.gif PICTURES...",
+    {"make-gif", "[--delay N] [--classic] OUT.gif PICTURES...",
      "Builds an endlessly looping animated GIF from pictures (JPEG, BMP, PNG, GIF), one frame each,\n"
-     "reduced to 256 colours and dithered the way the program builds its GIFs. --delay: hundredths\n"
-     "of a second per frame (default 20).",
+     "the way the program builds its GIFs: each frame drawn over the ones before it at the top-left\n"
+     "corner, only the part that changed written, with a palette of its own and dithering.\n"
+     "--classic: every frame whole, 256 colours of an octree between the 20 static colours, as the\n"
+     "first versions wrote them. --delay: hundredths of a second per frame (default 20).",
      runMakeGif},
     {"export-language", "[--name TEXT] FILE",
      "Writes the language template of every window (main window, About window, crop dialog, video\n"

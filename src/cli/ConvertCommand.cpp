@@ -27,7 +27,9 @@ std::optional<Options> parse(const QStringList &args, QString *error)
     Options options;
     ConversionSettings &settings = options.fitting.settings;
     options.files = readArguments(
-        args, QStringList{QStringLiteral("--no-auto-orient"), QStringLiteral("--keep-going")} + ReportOptions::flags(),
+        args,
+        QStringList{QStringLiteral("--no-auto-orient"), QStringLiteral("--keep-going")} + FittingOptions::flags() +
+            ReportOptions::flags(),
         [&](const QString &name, const QString &value) {
             QString wrong;
             if (options.fitting.read(name, value, &wrong) || options.report.read(name, value))

@@ -1,6 +1,9 @@
 #include "cli/GifCommands.h"
 
+#include "gif/AnimationEncoder.h"
 #include "gif/GifAnimation.h"
+#include "picture/Pipeline.h"
+#include "picture/Raster.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -179,11 +182,41 @@ int runGifFrames(const QStringList &args, QTextStream &out, QTextStream &err)
     return 0;
 }
 
+namespace {
+
+// The smooth pipeline's animation of the pictures: each drawn 1:1 at the top-left corner over
+// the ones before it, as a viewer shows the classic GIF, on a logical screen as large as the
+// largest of them.
+std::shared_ptr<TGIFImage> smoothAnimation(const QList<QImage> &pictures, int delay)
+{
+    QSize screen;
+    for (const QImage &picture : pictures)
+        screen = screen.expandedTo(picture.size());
+    auto gif = newPlayedAnimation();
+    AnimationEncoder encoder(*gif, screen);
+    QImage shown = Raster::newPicture(screen.width(), screen.height());
+    for (const QImage &picture : pictures) {
+        Raster::draw(shown, 0, 0, picture);
+        encoder.add(shown, delay, picture.rect());
+    }
+    return gif;
+}
+
+} // namespace
+
 int runMakeGif(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     int delay = 20;
+    Pipeline pipeline = Pipeline::Smooth;
     QStringList words = args;
-    if (words.size() >= 2 && words[0] == QLatin1String("--delay")) {
+    while (!words.isEmpty() && words[0].startsWith(QLatin1String("--"))) {
+        if (words[0] == QLatin1String("--classic")) {
+            pipeline = Pipeline::Classic;
+            words.removeFirst();
+            continue;
+        }
+        if (words[0] != QLatin1String("--delay") || words.size() < 2)
+            break;
         bool ok = false;
         delay = words[1].toInt(&ok);
         if (!ok || delay < 0 || delay > 0xFFFF) {
@@ -192,19 +225,27 @@ int runMakeGif(const QStringList &args, QTextStream &out, QTextStream &err)
         }
         words = words.mid(2);
     }
-    if (words.size() < 2) {
-        err << "usage: quorvex-cli make-gif [--delay N] OUT.gif PICTURES...\n";
+    if (words.size() < 2 || words[0].startsWith(QLatin1String("--"))) {
+        err << "usage: quorvex-cli make-gif [--delay N] [--classic] OUT.gif PICTURES...\n";
         return kUsageError;
     }
     try {
-        TGIFImage gif;
-        prepareAnimation(gif);
-        for (const QString &path : words.mid(1))
-            addAnimationFrame(gif, loadPicture(path), delay);
-        TGIFImage result;
-        result.assign(gif);
-        result.saveToFile(words[0]);
-        out << words[0] << ": " << result.count() << " frames, " << result.width() << "x" << result.height() << '\n';
+        std::shared_ptr<TGIFImage> result;
+        if (pipeline == Pipeline::Smooth) {
+            QList<QImage> pictures;
+            for (const QString &path : words.mid(1))
+                pictures << loadPicture(path);
+            result = smoothAnimation(pictures, delay);
+        } else {
+            TGIFImage gif;
+            prepareAnimation(gif);
+            for (const QString &path : words.mid(1))
+                addAnimationFrame(gif, loadPicture(path), delay);
+            result = std::make_shared<TGIFImage>();
+            result->assign(gif);
+        }
+        result->saveToFile(words[0]);
+        out << words[0] << ": " << result->count() << " frames, " << result->width() << "x" << result->height() << '\n';
     } catch (const AppError &e) {
         err << e.message() << '\n';
         return kFailure;

@@ -1,12 +1,13 @@
 #include "cli/VideoGifCommand.h"
 
+#include "base/EntryKind.h"
 #include "base/Error.h"
 #include "cli/CliOptions.h"
 #include "cli/CliTexts.h"
-#include "base/EntryKind.h"
 #include "convert/Geometry.h"
 #include "convert/OutputNames.h"
 #include "gif/GifImage.h"
+#include "gif/ScaledAnimation.h"
 #include "video/FrameCapture.h"
 #include "video/MediaPlayer.h"
 #include "video/RangePick.h"
@@ -35,7 +36,7 @@ std::optional<Options> parse(const QStringList &args, QString *error)
     Options options;
     constexpr int kAnyFrame = std::numeric_limits<int>::max();
     options.files = readArguments(
-        args, QStringList{QStringLiteral("--reverse")} + ReportOptions::flags(),
+        args, QStringList{QStringLiteral("--reverse")} + FittingOptions::flags() + ReportOptions::flags(),
         [&](const QString &name, const QString &value) {
             QString wrong;
             if (options.fitting.read(name, value, &wrong) || options.report.read(name, value))
@@ -86,17 +87,24 @@ std::shared_ptr<TGIFImage> videoGif(const QString &path, const Options &options)
     const ConversionSettings &settings = options.fitting.settings;
     const OutputGeometry geometry = computeGeometry(natural, settings.target, settings.fitMode, settings.anchor);
     const QRect drawRect = geometry.drawRect.rect();
+    const RangePick pick{options.from, last, RangePick::Mode::EveryKth, options.every, options.reverse};
+
+    if (settings.pipeline == Pipeline::Smooth) {
+        // Each frame at the video's own size goes through the filter into the GIF at once.
+        ScaledAnimation animation(geometry.target, drawRect);
+        pickRange(player, pick, [&] { animation.add(player.displayedImage(), options.delay); });
+        return animation.gif();
+    }
+
     // Frames are scaled by the decoder straight to the size they are drawn at when that is
     // smaller than the video's own, so the stretch into the GIF is 1:1 and no full-size
     // picture is made.
     const QRect shown(QPoint(0, 0), natural.boundedTo(drawRect.size()));
     player.setDisplayRect(shown);
-
     QList<QImage> frames;
-    const RangePick pick{options.from, last, RangePick::Mode::EveryKth, options.every, options.reverse};
     pickRange(player, pick,
               [&] { frames << FrameCapture::capture(player.displayedImage(), shown, FrameCapture::Border::TakeAll); });
-    return assembleVideoGif(frames, geometry.target, drawRect, options.delay);
+    return assembleVideoGif(frames, geometry.target, drawRect, options.delay, Pipeline::Classic);
 }
 
 } // namespace

@@ -15,7 +15,8 @@ struct GifConversionState {
     GifConversionState();
     ~GifConversionState();
 
-    QList<QImage> GifFrames; // 24-bit target-size pictures, one per source frame, in source order
+    QList<QImage> GifFrames; // 24-bit target-size pictures, one per source frame, in source order;
+                             // only the classic pipeline keeps them
     QList<int> GifDelays;    // hundredths of a second, 0..65535
     std::shared_ptr<TGIFImage> GifResult;
 };

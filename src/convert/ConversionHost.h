@@ -30,10 +30,11 @@ public:
     // The first frame on the logical screen; its size is the logical screen's (sw x sh). The
     // geometry and the crop step work on it.
     virtual QImage firstFrame() const = 0;
-    // Every frame turned by `turns`, stretch-drawn into `geometry.drawRect` of a
+    // Every frame turned by `turns`, scaled by the pipeline into `geometry.drawRect` of a
     // picture of `geometry.target`, changed by the crop step's `brightness` (10 unchanged),
     // written as an animated GIF at `outputPath`.
-    virtual void convert(const OutputGeometry &geometry, int turns, int brightness, const QString &outputPath) = 0;
+    virtual void convert(const OutputGeometry &geometry, int turns, int brightness, Pipeline pipeline,
+                         const QString &outputPath) = 0;
 };
 
 // What the conversion of one entry needs from its surroundings: the dialogs it hands over

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "convert/FitMode.h"
+#include "picture/Pipeline.h"
 
 #include <QSize>
 #include <QString>
@@ -19,4 +20,5 @@ struct ConversionSettings {
     QString outputFolder;              // without trailing "/" or with; both work
     bool autoOrient = true;            // JPEG photographs turned upright by their EXIF orientation
     int maxKb = 0;                     // the largest output wanted, in KB (1024 bytes); 0 for none
+    Pipeline pipeline = Pipeline::Smooth;
 };

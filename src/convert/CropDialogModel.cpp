@@ -5,6 +5,7 @@
 #include "base/Arithmetic.h"
 #include "picture/Brightness.h"
 #include "picture/QuarterTurns.h"
+#include "picture/Resampler.h"
 
 #include <algorithm>
 
@@ -17,12 +18,12 @@ int proportionalSide(qint64 a, qint64 b, qint64 c)
     return std::max(1, nearestQuotient(a * b, c));
 }
 
-// The picture as shown: stretched to the display size, nearest pixel.
+// The picture as shown: scaled to the display size with the resampling filter.
 QImage atDisplaySize(const QImage &picture, QSize display)
 {
     if (picture.size() == display)
         return picture;
-    return picture.scaled(display, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return Resampler::scaled(picture, display);
 }
 
 } // namespace

@@ -8,31 +8,71 @@
 #include "picture/JpegSizeLimit.h"
 #include "picture/PictureLoader.h"
 #include "picture/Raster.h"
+#include "picture/ScaledDrawing.h"
 
 #include <QFileInfo>
 
 namespace {
 
+// A still picture as loaded: its pixels, perhaps decoded at a reduced size, and the picture's
+// size at full resolution, upright, which the geometry works on.
+struct LoadedStill {
+    QImage picture;
+    QSize fullSize;
+    QRectF area; // where the whole picture lies in `picture`'s pixels; empty: all of `picture`
+};
+
+bool handPicked(const ConversionSettings &settings)
+{
+    return settings.fitMode == FitMode::Crop && settings.anchor == CropAnchor::HandPicked;
+}
+
+// A JPEG photograph that is going to be made smaller is decoded at the smallest reduction that
+// leaves the filter a shrink of two or more; the hand-picked part needs the whole picture, since
+// the crop dialog may frame any part of it.
+LoadedStill loadStill(const QString &entry, EntryKind kind, const ConversionSettings &settings)
+{
+    const int orientation = kind == EntryKind::Jpeg && settings.autoOrient ? ExifOrientation::read(entry) : 1;
+    if (kind != EntryKind::Jpeg || settings.pipeline == Pipeline::Classic || handPicked(settings)) {
+        QImage picture = ExifOrientation::upright(PictureLoader::load(entry), orientation);
+        const QSize size = picture.size();
+        return {std::move(picture), size, {}};
+    }
+    const bool sideways = ExifOrientation::turnsSideways(orientation);
+    const auto reductionFor = [&](QSize stored) {
+        const QSize upright = sideways ? stored.transposed() : stored;
+        const QSize drawn =
+            computeGeometry(upright, settings.target, settings.fitMode, settings.anchor).drawRect.rect().size();
+        return JpegCodec::reductionFor(stored, sideways ? drawn.transposed() : drawn);
+    };
+    JpegCodec::ReducedPicture reduced = JpegCodec::decodeFileReduced(entry, reductionFor);
+    const QRectF stored(QPointF(0, 0), QSizeF(reduced.storedSize) / reduced.reduction);
+    const QRectF area = ExifOrientation::uprightArea(stored, reduced.picture.size(), orientation);
+    return {ExifOrientation::upright(std::move(reduced.picture), orientation),
+            sideways ? reduced.storedSize.transposed() : reduced.storedSize, area};
+}
+
 // The source is ours alone from here, so it is turned and stretched in place: a 1:1 work
 // copy would hold the same pixels, and skipping it keeps one full-size picture less
 // in memory. Returns whether the file is larger than the size limit.
-bool writeStill(EntryHost &host, const QString &path, QImage &source, const OutputGeometry &geometry,
+bool writeStill(EntryHost &host, const QString &path, LoadedStill &source, const OutputGeometry &geometry,
                 const CropOutcome &outcome, const ConversionSettings &settings)
 {
     QImage target = Raster::newPicture(geometry.target.width(), geometry.target.height());
     if (outcome.turns != 0)
-        host.turnPicture(source, outcome.turns);
-    Raster::stretchDraw(target, geometry.drawRect.rect(), source);
-    source = QImage();
+        host.turnPicture(source.picture, outcome.turns); // only the hand-picked part turns: never reduced
+    drawScaled(target, geometry.drawRect.rect(), source.picture, settings.pipeline, source.area);
+    source.picture = QImage();
     if (outcome.brightness != 10)
         ApplyBrightness(target, outcome.brightness);
     bool oversized = false;
     if (settings.maxKb > 0) {
-        const LimitedJpeg limited = encodeWithin(target, settings.quality, qint64(settings.maxKb) * 1024);
+        const LimitedJpeg limited =
+            encodeWithin(target, settings.quality, qint64(settings.maxKb) * 1024, settings.pipeline);
         JpegCodec::writeEncoded(limited.bytes, path);
         oversized = !limited.fits;
     } else {
-        JpegCodec::writeFile(target, settings.quality, path);
+        JpegCodec::writeFile(target, settings.quality, JpegCodec::chromaFor(settings.quality, settings.pipeline), path);
     }
     host.outputWritten(path, target);
     return oversized;
@@ -47,24 +87,22 @@ EntryOutcome convertEntry(EntryHost &host, const QString &entry, const Conversio
     EntryKind kind = entryKindOf(entry);
 
     // Loading. Everything made here is released when this function returns.
-    QImage source;
+    LoadedStill source;
     std::unique_ptr<GifEntry> gif;
     switch (kind) {
     case EntryKind::Jpeg:
-        source = PictureLoader::load(entry);
-        if (settings.autoOrient)
-            source = ExifOrientation::upright(std::move(source), ExifOrientation::read(entry));
-        break;
     case EntryKind::Bitmap:
     case EntryKind::OtherStill:
-        source = PictureLoader::load(entry);
+        source = loadStill(entry, kind, settings);
         break;
     case EntryKind::Gif:
         gif = host.loadGif(entry);
-        if (gif)
-            source = gif->firstFrame();
-        else
+        if (gif) {
+            source.picture = gif->firstFrame();
+            source.fullSize = source.picture.size();
+        } else {
             kind = EntryKind::None; // no GIF conversion available: left out without output
+        }
         break;
     case EntryKind::Video:
     case EntryKind::None:
@@ -75,10 +113,10 @@ EntryOutcome convertEntry(EntryHost &host, const QString &entry, const Conversio
     OutputGeometry geometry;
     CropOutcome crop;
     if (picture) {
-        geometry = computeGeometry(source.size(), settings.target, settings.fitMode, settings.anchor);
+        geometry = computeGeometry(source.fullSize, settings.target, settings.fitMode, settings.anchor);
         crop.drawRect = geometry.drawRect;
-        if (settings.fitMode == FitMode::Crop && settings.anchor == CropAnchor::HandPicked) {
-            crop = host.cropStep(source, settings);
+        if (handPicked(settings)) {
+            crop = host.cropStep(source.picture, settings);
             geometry.drawRect = crop.drawRect;
         }
         outcome.result = crop.result;
@@ -95,8 +133,8 @@ EntryOutcome convertEntry(EntryHost &host, const QString &entry, const Conversio
         outcome.oversized = writeStill(host, outcome.output, source, geometry, crop, settings);
         break;
     case EntryKind::Gif:
-        source = QImage();
-        gif->convert(geometry, crop.turns, crop.brightness, outcome.output);
+        source.picture = QImage();
+        gif->convert(geometry, crop.turns, crop.brightness, settings.pipeline, outcome.output);
         // The limit does not change a GIF; it is only reported.
         outcome.oversized = settings.maxKb > 0 && QFileInfo(outcome.output).size() > qint64(settings.maxKb) * 1024;
         break;

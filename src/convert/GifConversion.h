@@ -16,11 +16,13 @@ public:
 
     QImage firstFrame() const override;
     // Each frame composed as a viewer shows it (over the frames before it, as their disposal
-    // methods leave them, on white) at the logical screen size, turned, stretched into the draw
+    // methods leave them, on white) at the logical screen size, turned, scaled into the draw
     // rectangle of a white target picture and brightened or darkened; then assembled and written
-    // atomically. One source frame is decoded at a time, and the source is released before the
-    // assembly, which needs only the converted frames.
-    void convert(const OutputGeometry &geometry, int turns, int brightness, const QString &outputPath) override;
+    // atomically. One source frame is decoded at a time. The classic pipeline keeps every
+    // converted frame for the assembly (`GifFrames`) and releases the source before it; the
+    // smooth one adds each frame to the new GIF at once, recomputing only what the frame changed.
+    void convert(const OutputGeometry &geometry, int turns, int brightness, Pipeline pipeline,
+                 const QString &outputPath) override;
 
 private:
     std::unique_ptr<TGIFImage> m_gif;

@@ -21,6 +21,7 @@
 #include "convert/TfmRezak.h"
 
 #include "convert/FramePicture.h"
+#include "picture/Resampler.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/ImageControl.h"
@@ -40,13 +41,13 @@
 
 namespace {
 
-// The picture as the picture area shows it: nearest pixels at the display size, so a large
-// photograph is scaled once rather than at every repaint.
+// The picture as the picture area shows it: scaled smoothly to the display size once, rather
+// than at every repaint.
 QImage shownAt(const QImage &picture, QSize display)
 {
     if (picture.isNull() || picture.size() == display)
         return picture;
-    return picture.scaled(display, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return Resampler::scaled(picture, display);
 }
 
 // Sees every key pressed in the program while installed, once: at the widget that receives it

@@ -70,6 +70,14 @@ const QImage &GifCompositor::draw(int index)
     return m_shown;
 }
 
+QRect GifCompositor::changedArea(int index) const
+{
+    const QRect screen(0, 0, m_image.width(), m_image.height());
+    if (index <= 0 || index >= m_image.count())
+        return screen;
+    return (m_image.frame(index)->boundsRect() | m_image.frame(index - 1)->boundsRect()) & screen;
+}
+
 void GifCompositor::restoreBackground(const QRect &area)
 {
     if (m_composed.isNull())

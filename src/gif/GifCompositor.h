@@ -23,6 +23,10 @@ public:
     const QImage &draw(int index);
     // The picture shown now.
     const QImage &picture() const { return m_shown; }
+    // Where the picture shown after frame `index` may differ from the one shown after the frame
+    // before it: within the places of the two frames, since disposing of a frame touches only its
+    // own place. All of the logical screen for the first frame.
+    QRect changedArea(int index) const;
     // Puts the background back over an area of the composed state (for clearing before a pass).
     void restoreBackground(const QRect &area);
 

@@ -58,4 +58,20 @@ QImage upright(QImage picture, int orientation)
     return picture;
 }
 
+bool turnsSideways(int orientation)
+{
+    return orientation >= 5 && orientation <= 8;
+}
+
+QRectF uprightArea(const QRectF &area, QSize size, int orientation)
+{
+    if (orientation < 2 || orientation > 8)
+        return area;
+    const Transform transform = kTransforms[orientation];
+    QRectF mirrored = area;
+    if (transform.mirror)
+        mirrored.moveLeft(size.width() - area.right());
+    return turnedArea(mirrored, size, transform.turns);
+}
+
 } // namespace ExifOrientation

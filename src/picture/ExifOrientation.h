@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
 #include <QString>
 
 namespace ExifOrientation {
@@ -14,5 +15,11 @@ int read(const QString &path);
 // The picture turned and mirrored as the orientation says, so that it shows upright.
 // Orientations outside 2..8 leave it as it is.
 QImage upright(QImage picture, int orientation);
+
+// Whether the orientation turns the picture a quarter, so that its sides swap (5 to 8).
+bool turnsSideways(int orientation);
+
+// Where `area` of a picture of `size` lies once the picture is turned upright.
+QRectF uprightArea(const QRectF &area, QSize size, int orientation);
 
 } // namespace ExifOrientation

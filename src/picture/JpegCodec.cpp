@@ -98,8 +98,8 @@ struct Decoder {
     Decoder &operator=(const Decoder &) = delete;
 };
 
-// Region: header and decompression parameters; afterwards output_width/height are known.
-bool startDecoding(Decoder *d)
+// Region: the header; afterwards image_width/height are known.
+bool readHeader(Decoder *d)
 {
     if (setjmp(d->err.jump))
         return false;
@@ -108,11 +108,25 @@ bool startDecoding(Decoder *d)
     d->lifetime.reset(&d->cinfo);
     jpeg_mem_src(&d->cinfo, d->data, d->size);
     jpeg_read_header(&d->cinfo, TRUE);
-    d->cinfo.dct_method = JDCT_FLOAT;
+    return true;
+}
+
+// How the pixels are decoded: the inverse DCT and the reduction.
+struct DecodeSettings {
+    J_DCT_METHOD method = JDCT_FLOAT;
+    unsigned reduction = 1;
+};
+
+// Region: decompression parameters; afterwards output_width/height are known.
+bool startDecompress(Decoder *d, DecodeSettings settings)
+{
+    if (setjmp(d->err.jump))
+        return false;
+    d->cinfo.dct_method = settings.method;
     d->cinfo.do_block_smoothing = TRUE;
     d->cinfo.do_fancy_upsampling = TRUE;
     d->cinfo.scale_num = 1;
-    d->cinfo.scale_denom = 1;
+    d->cinfo.scale_denom = settings.reduction;
     // libjpeg converts everything but CMYK/YCCK to RGB itself; those come out as CMYK and
     // are converted below.
     d->cmyk = d->cinfo.jpeg_color_space == JCS_CMYK || d->cinfo.jpeg_color_space == JCS_YCCK;
@@ -165,9 +179,9 @@ bool readScanlines(Decoder *d, unsigned char *bits, qsizetype stride, unsigned c
     return true;
 }
 
-QImage runDecoder(Decoder &d)
+QImage runDecoder(Decoder &d, DecodeSettings settings)
 {
-    if (!startDecoding(&d))
+    if (!startDecompress(&d, settings))
         raise(d.err);
     const qint64 width = d.cinfo.output_width;
     const qint64 height = d.cinfo.output_height;
@@ -178,6 +192,14 @@ QImage runDecoder(Decoder &d)
     if (!readScanlines(&d, picture.bits(), picture.bytesPerLine(), cmykRow.data()))
         raise(d.err);
     return picture;
+}
+
+QByteArray readWhole(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw AppError(QStringLiteral("Cannot open file %1").arg(path));
+    return file.readAll();
 }
 
 // ---- Encoding ----------------------------------------------------------------------------
@@ -199,8 +221,9 @@ struct Encoder {
 
 // Region: the whole compression. The rows are read straight from the RGB32 picture; libjpeg
 // takes the same defaults for it as for a three-component RGB source (JFIF, YCbCr, 2x2
-// subsampled chroma, standard Huffman tables).
-bool compress(Encoder *e, const unsigned char *bits, qsizetype stride, int width, int height, int quality)
+// subsampled chroma, standard Huffman tables); full chroma samples every component alike.
+bool compress(Encoder *e, const unsigned char *bits, qsizetype stride, int width, int height, int quality,
+              bool fullChroma)
 {
     if (setjmp(e->err.jump))
         return false;
@@ -216,6 +239,12 @@ bool compress(Encoder *e, const unsigned char *bits, qsizetype stride, int width
     jpeg_set_defaults(cinfo);
     jpeg_set_quality(cinfo, quality, TRUE);
     cinfo->dct_method = JDCT_FLOAT;
+    if (fullChroma) { // every component sampled alike: 4:4:4
+        for (int i = 0; i < cinfo->num_components; ++i) {
+            cinfo->comp_info[i].h_samp_factor = 1;
+            cinfo->comp_info[i].v_samp_factor = 1;
+        }
+    }
     jpeg_start_compress(cinfo, TRUE);
     while (cinfo->next_scanline < cinfo->image_height) {
         JSAMPROW row[1] = {const_cast<unsigned char *>(bits + qsizetype(cinfo->next_scanline) * stride)};
@@ -234,10 +263,7 @@ namespace JpegCodec {
 // bytes than there are), which from memory costs nothing and from a file a system call each.
 QImage decodeFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw AppError(QStringLiteral("Cannot open file %1").arg(path));
-    return decode(file.readAll());
+    return decode(readWhole(path));
 }
 
 QImage decode(const QByteArray &data)
@@ -245,24 +271,57 @@ QImage decode(const QByteArray &data)
     Decoder d;
     d.data = reinterpret_cast<const unsigned char *>(data.constData());
     d.size = static_cast<unsigned long>(data.size());
-    return runDecoder(d);
+    if (!readHeader(&d))
+        raise(d.err);
+    return runDecoder(d, {});
 }
 
-QByteArray encode(const QImage &picture, int quality)
+ReducedPicture decodeFileReduced(const QString &path, const std::function<int(QSize stored)> &reductionFor)
+{
+    const QByteArray data = readWhole(path);
+    Decoder d;
+    d.data = reinterpret_cast<const unsigned char *>(data.constData());
+    d.size = static_cast<unsigned long>(data.size());
+    if (!readHeader(&d))
+        raise(d.err);
+    ReducedPicture result;
+    result.storedSize = QSize(int(d.cinfo.image_width), int(d.cinfo.image_height));
+    const int wanted = reductionFor(result.storedSize);
+    result.reduction = wanted == 8 || wanted == 4 || wanted == 2 ? wanted : 1;
+    result.picture = runDecoder(d, {JDCT_ISLOW, unsigned(result.reduction)});
+    return result;
+}
+
+int reductionFor(QSize stored, QSize drawn)
+{
+    for (const qint64 reduction : {8, 4, 2}) {
+        if (qint64(stored.width()) >= 2 * reduction * drawn.width() &&
+            qint64(stored.height()) >= 2 * reduction * drawn.height())
+            return int(reduction);
+    }
+    return 1;
+}
+
+Chroma chromaFor(int quality, Pipeline pipeline)
+{
+    return pipeline == Pipeline::Smooth && quality >= 90 ? Chroma::Full : Chroma::Halved;
+}
+
+QByteArray encode(const QImage &picture, int quality, Chroma chroma)
 {
     const QImage source = Raster::toRgb32(picture);
     Encoder e;
     const bool compressed = compress(&e, source.constBits(), source.bytesPerLine(), source.width(), source.height(),
-                                     std::clamp(quality, 1, 100));
+                                     std::clamp(quality, 1, 100), chroma == Chroma::Full);
     e.written.reset(e.buffer);
     if (!compressed)
         raise(e.err);
     return QByteArray(reinterpret_cast<const char *>(e.written.get()), qsizetype(e.size));
 }
 
-void writeFile(const QImage &picture, int quality, const QString &path)
+void writeFile(const QImage &picture, int quality, Chroma chroma, const QString &path)
 {
-    writeEncoded(encode(picture, quality), path);
+    writeEncoded(encode(picture, quality, chroma), path);
 }
 
 void writeEncoded(const QByteArray &bytes, const QString &path)

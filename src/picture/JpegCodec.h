@@ -1,13 +1,18 @@
 // JPEG through libjpeg: decoding at full size with the floating-point inverse DCT and block
-// smoothing, encoding with libjpeg's defaults for an RGB source, the floating-point forward DCT
-// and baseline quantisation tables. libjpeg's errors become AppError with
-// libjpeg's message; its warnings (a truncated file, say) are ignored and the picture decodes
-// as far as its data goes.
+// smoothing, or at a reduced size for a picture that is going to be made smaller; encoding with
+// libjpeg's defaults for an RGB source, the floating-point forward DCT and baseline
+// quantisation tables. libjpeg's errors become AppError with libjpeg's message; its warnings (a
+// truncated file, say) are ignored and the picture decodes as far as its data goes.
 #pragma once
+
+#include "picture/Pipeline.h"
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
+
+#include <functional>
 
 namespace JpegCodec {
 
@@ -16,13 +21,36 @@ namespace JpegCodec {
 QImage decodeFile(const QString &path);
 QImage decode(const QByteArray &data);
 
+// A picture decoded at 1/`reduction` of its size in each direction.
+struct ReducedPicture {
+    QImage picture;    // Format_RGB32, ceil(stored size / reduction)
+    QSize storedSize;  // the full size the file holds
+    int reduction = 1; // 1, 2, 4 or 8
+};
+// Reads the header, asks `reductionFor` with the stored size how much smaller the picture may
+// be decoded (1, 2, 4 or 8; see reductionFor below) and decodes it so, with the accurate integer
+// inverse DCT. Raises as decodeFile does.
+ReducedPicture decodeFileReduced(const QString &path, const std::function<int(QSize stored)> &reductionFor);
+
+// The largest reduction, 8, 4, 2 or else 1, at which a picture of the `stored` size still holds
+// at least twice the pixels of the `drawn` size in each direction: shrinking by at least two
+// is left to the resampling filter, which a block average of the DCT cannot replace.
+int reductionFor(QSize stored, QSize drawn);
+
+// How much colour resolution an encoding keeps: halved in both directions (4:2:0), or all of
+// it (4:4:4).
+enum class Chroma { Halved, Full };
+// The smooth pipeline keeps full colour from quality 90 up, as the best tools do; the classic
+// one halves it at every quality.
+Chroma chromaFor(int quality, Pipeline pipeline);
+
 // A baseline, never progressive, colour JFIF file of the picture at quality 1..100.
-QByteArray encode(const QImage &picture, int quality);
+QByteArray encode(const QImage &picture, int quality, Chroma chroma = Chroma::Halved);
 
 // Encodes into a temporary file beside `path` and renames it over `path` only when complete,
 // so a failure neither leaves a truncated file nor destroys the one there before. Raises
 // "Cannot create file <path>: <the system's reason>" when the file cannot be written.
-void writeFile(const QImage &picture, int quality, const QString &path);
+void writeFile(const QImage &picture, int quality, Chroma chroma, const QString &path);
 // The same for a picture already encoded.
 void writeEncoded(const QByteArray &bytes, const QString &path);
 

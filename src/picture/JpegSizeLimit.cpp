@@ -29,13 +29,13 @@ constexpr double kPhotoExponent = 0.8;
 
 } // namespace
 
-LimitedJpeg encodeWithin(const QImage &picture, int maxQuality, qint64 maxBytes)
+LimitedJpeg encodeWithin(const QImage &picture, int maxQuality, qint64 maxBytes, Pipeline pipeline)
 {
     LimitedJpeg result;
     maxQuality = std::clamp(maxQuality, 1, 100);
     const auto encodeAt = [&](int quality) {
         ++result.encodings;
-        return JpegCodec::encode(picture, quality);
+        return JpegCodec::encode(picture, quality, JpegCodec::chromaFor(quality, pipeline));
     };
     QByteArray tooLarge = encodeAt(maxQuality);
     if (tooLarge.size() <= maxBytes) {

@@ -2,6 +2,8 @@
 // is no larger than the limit.
 #pragma once
 
+#include "picture/Pipeline.h"
+
 #include <QByteArray>
 #include <QImage>
 
@@ -16,4 +18,5 @@ struct LimitedJpeg {
 // file: the chosen quality first, then where the size, as a power of libjpeg's quantisation
 // scale, meets the limit between the nearest qualities known to fit and not to fit, until they
 // are neighbours. Three or four encodings for most photographs.
-LimitedJpeg encodeWithin(const QImage &picture, int maxQuality, qint64 maxBytes);
+// Each quality is encoded with the colour resolution the pipeline gives it.
+LimitedJpeg encodeWithin(const QImage &picture, int maxQuality, qint64 maxBytes, Pipeline pipeline);

@@ -121,3 +121,19 @@ void RotateQuarterTurns(QImage &picture, int turns, TurnProgress *progress)
         break;
     }
 }
+
+QRectF turnedArea(const QRectF &area, QSize size, int turns)
+{
+    const double w = size.width();
+    const double h = size.height();
+    switch (turns) {
+    case 1:
+        return QRectF(h - area.bottom(), area.left(), area.height(), area.width());
+    case 2:
+        return QRectF(w - area.right(), h - area.bottom(), area.width(), area.height());
+    case 3:
+        return QRectF(area.top(), w - area.right(), area.height(), area.width());
+    default:
+        return area;
+    }
+}

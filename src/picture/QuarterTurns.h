@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
 
 // Watches a turn. The progress window implements it; its owner processes pending events at
 // each step.
@@ -25,3 +26,7 @@ public:
 // as it is). Width and height swap for 1 and 3; every pixel lands on exactly one pixel of the
 // result, which is in Format_RGB32. Raises AppError when memory runs out.
 void RotateQuarterTurns(QImage &picture, int turns, TurnProgress *progress = nullptr);
+
+// Where `area` of a picture of `size` lies after the picture is turned clockwise by `turns`
+// quarter turns (0..3).
+QRectF turnedArea(const QRectF &area, QSize size, int turns);

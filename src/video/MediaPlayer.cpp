@@ -108,6 +108,26 @@ void MediaPlayer::setDisplayRect(const QRect &rect)
         show(*shown);
 }
 
+namespace {
+
+// A picture whose memory the scaler may write past: its vector code stores whole blocks of
+// pixels and runs over the end of the last row, so the rows are followed by spare bytes.
+QImage scalerTarget(QSize size)
+{
+    constexpr std::size_t kSpare = 256;
+    const qsizetype stride = qsizetype(size.width()) * 4;
+    void *memory = av_malloc(std::size_t(stride) * std::size_t(size.height()) + kSpare);
+    if (!memory)
+        return {};
+    QImage picture(static_cast<uchar *>(memory), size.width(), size.height(), stride, QImage::Format_RGB32, av_free,
+                   memory);
+    if (picture.isNull())
+        av_free(memory);
+    return picture;
+}
+
+} // namespace
+
 // Scales the frame into a picture of the display rectangle's size; a frame the scaler cannot
 // take (a damaged file) leaves the picture as it was.
 void MediaPlayer::show(const AVFrame &frame)
@@ -122,7 +142,7 @@ void MediaPlayer::show(const AVFrame &frame)
                                         nullptr));
     if (!m_scaler)
         return;
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = scalerTarget(size);
     if (image.isNull())
         return;
     uint8_t *const planes[4] = {image.bits(), nullptr, nullptr, nullptr};

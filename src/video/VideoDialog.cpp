@@ -195,7 +195,7 @@ void VideoDialog::connectControls()
 
 // ---- Opening and closing ----
 
-void VideoDialog::openVideo(const QString &path, const QSize &target, const QString &outputFolder)
+void VideoDialog::openVideo(const QString &path, const QSize &target, const QString &outputFolder, Pipeline pipeline)
 {
     m_player.open(path);
     m_player.seek(0);
@@ -205,6 +205,7 @@ void VideoDialog::openVideo(const QString &path, const QSize &target, const QStr
     m_player.setDisplayRect(QRect(QPoint(0, 0), display));
     m_target = target;
     m_outputFolder = outputFolder;
+    m_pipeline = pipeline;
     m_selection.place(display, target);
     showPlayerFrame();
     showSelection();
@@ -615,7 +616,7 @@ void VideoDialog::assembleGif()
 {
     const BusyCursor busy;
     const QList<QImage> frames = pc1->currentWidget() == chosenFramesTab ? m_strip.frames() : QList<QImage>();
-    m_assembled = assembleVideoGif(frames, m_target, QRect(QPoint(0, 0), m_target), seSpeed->value());
+    m_assembled = assembleVideoGif(frames, m_target, QRect(QPoint(0, 0), m_target), seSpeed->value(), m_pipeline);
     gifPreview->setAnimation(m_assembled);
 }
 

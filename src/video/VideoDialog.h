@@ -5,6 +5,7 @@
 // MediaPlayer; this window shows them and routes the user's input to them.
 #pragma once
 
+#include "picture/Pipeline.h"
 #include "video/FilmTimeline.h"
 #include "video/FrameStrip.h"
 #include "video/MediaPlayer.h"
@@ -48,7 +49,8 @@ public:
     // selection frame with the proportions of `target`; raises AppError naming the file when
     // it cannot be played (the dialog is then not shown). GIFs are saved starting in
     // `outputFolder`.
-    void openVideo(const QString &path, const QSize &target, const QString &outputFolder);
+    void openVideo(const QString &path, const QSize &target, const QString &outputFolder,
+                   Pipeline pipeline = Pipeline::Smooth);
     // Shows the dialog modally: Done, Skip, or Cancel (also for the close box).
     Result execute();
 
@@ -184,6 +186,7 @@ private:
     std::shared_ptr<TGIFImage> m_assembled;
     QSize m_target;
     QString m_outputFolder;
+    Pipeline m_pipeline = Pipeline::Smooth;
     // Shows the next frame at the film's frame rate while the player plays.
     QTimer m_playback;
     // The program-wide key hook `ApplicationEvents1`, installed while the dialog is shown.

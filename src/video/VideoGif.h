@@ -2,6 +2,8 @@
 // size, all shown for the same time, looping for ever.
 #pragma once
 
+#include "picture/Pipeline.h"
+
 #include <QImage>
 #include <QList>
 #include <QRect>
@@ -12,9 +14,11 @@
 
 class TGIFImage;
 
-// Each frame is stretched (nearest pixel, never averaged) over `drawRect` of a white picture
-// of the `target` size and becomes a 256-colour frame of the animation shown for `delay`
-// hundredths of a second. Without frames the result has none (and cannot be saved).
-// `frameAdded` is called after each frame with the number of frames done.
+// Each frame is scaled by the pipeline over `drawRect` of a white picture of the `target` size
+// and becomes a frame of the animation shown for `delay` hundredths of a second: a 256-colour
+// frame of the whole picture (classic), or what changed with a palette of its own (smooth).
+// Without frames the result has none (and cannot be saved). `frameAdded` is called after each
+// frame with the number of frames done.
 std::shared_ptr<TGIFImage> assembleVideoGif(const QList<QImage> &frames, const QSize &target, const QRect &drawRect,
-                                            int delay, const std::function<void(int)> &frameAdded = {});
+                                            int delay, Pipeline pipeline,
+                                            const std::function<void(int)> &frameAdded = {});

@@ -1,6 +1,7 @@
 #include "widgets/ImageControl.h"
 
 #include "gif/GifImage.h"
+#include "picture/Resampler.h"
 #include "widgets/GifPlayback.h"
 
 #include <QPainter>
@@ -63,6 +64,7 @@ void ImageControl::setAutoSize(bool autoSize)
 
 void ImageControl::rebuild()
 {
+    m_scaledPreview = QPixmap();
     if (m_picture.isNull()) {
         m_shown = QPixmap();
     } else if (m_transparent) {
@@ -88,14 +90,25 @@ void ImageControl::paintEvent(QPaintEvent *)
 {
     if (m_shown.isNull())
         return;
-    // No smoothing: stretched pictures repeat or drop whole pixels, as everywhere in the
-    // program, except in a proportional preview, which only shows what a file holds.
+    // Stretched skin pictures repeat or drop whole pixels, so that their key colour stays
+    // exact; a proportional preview shows what a file holds, scaled by the program's filter.
     QPainter painter(this);
     if (m_stretch && m_proportional) {
         QRect place(QPoint(), m_shown.size().scaled(size(), Qt::KeepAspectRatio));
         place.moveCenter(rect().center());
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(place, m_shown);
+        if (m_transparent || place.isEmpty()) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawPixmap(place, m_shown);
+            return;
+        }
+        // In the screen's own pixels, which are more than the window's at a scale above 1.
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels = (QSizeF(place.size()) * ratio).toSize();
+        if (m_scaledPreview.size() != pixels) {
+            m_scaledPreview = QPixmap::fromImage(Resampler::scaled(m_picture, pixels));
+            m_scaledPreview.setDevicePixelRatio(ratio);
+        }
+        painter.drawPixmap(place.topLeft(), m_scaledPreview);
     } else if (m_stretch) {
         painter.drawPixmap(rect(), m_shown);
     } else {

@@ -45,6 +45,9 @@ private:
 
     QImage m_picture;
     QPixmap m_shown; // the picture as drawn: with its key colour cut out when transparent
+    // A proportional preview scaled smoothly to the size it is shown at, made again when the
+    // picture or that size changes.
+    QPixmap m_scaledPreview;
     bool m_stretch = false;
     bool m_transparent = false;
     bool m_autoSize = false;

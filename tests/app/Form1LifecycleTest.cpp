@@ -4,6 +4,7 @@
 #include "widgets/SpinEdit.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -31,7 +32,7 @@ TEST_F(Form1LifecycleTest, FirstStartUsesDefaultsAndClosingWritesAllItsKeys)
     const QString home = QDir::cleanPath(QDir::homePath());
     EXPECT_EQ(QString::fromUtf8(readFile(QStringLiteral("qvx.ini"))),
               QStringLiteral("[GENERAL]\nLanguage=default\nSkin=default\nPath1=%1\nPath2=%1\nFirma=\nModel=\n"
-                             "Preview=1\nAutoOrient=1\nMaxKb=0\n")
+                             "Preview=1\nAutoOrient=1\nMaxKb=0\nClassic=0\n")
                   .arg(home));
     EXPECT_TRUE(m_dialogs.calls().empty());
 }
@@ -44,7 +45,7 @@ TEST_F(Form1LifecycleTest, RestoresTheStoredChoicesAndWritesThemBack)
     writeFile(QStringLiteral("model.ini"), "[Alcatel]\nOT 511=128-128\n[Nokia]\n3310=84-48\n6600=176-208\n");
     const QString pictures = QDir::cleanPath(path(QStringLiteral("pictures")));
     writeFile(QStringLiteral("qvx.ini"), QStringLiteral("[general]\nlanguage=english\nSkin=Blue\nPreview=0\n"
-                                                        "Firma=Nokia\nModel=3310\nPath1=%1\nPath2=%2\n")
+                                                        "Firma=Nokia\nModel=3310\nPath1=%1\nPath2=%2\nClassic=1\n")
                                              .arg(pictures, path(QStringLiteral("removed")))
                                              .toUtf8());
     MainWindow &form = createForm();
@@ -62,6 +63,7 @@ TEST_F(Form1LifecycleTest, RestoresTheStoredChoicesAndWritesThemBack)
     EXPECT_EQ(control<QListWidget>("lbModel")->currentItem()->text(), QStringLiteral("3310"));
     EXPECT_EQ(control<SpinEdit>("seWidth")->value(), 84);
     EXPECT_EQ(control<SpinEdit>("seHeight")->value(), 48);
+    EXPECT_TRUE(control<QCheckBox>("cbClassic")->isChecked());
 
     form.close();
     IniFile settings(path(QStringLiteral("qvx.ini")));
@@ -73,6 +75,7 @@ TEST_F(Form1LifecycleTest, RestoresTheStoredChoicesAndWritesThemBack)
     EXPECT_EQ(settings.readString(general, QStringLiteral("Firma"), {}), QStringLiteral("Nokia"));
     EXPECT_EQ(settings.readString(general, QStringLiteral("Model"), {}), QStringLiteral("3310"));
     EXPECT_EQ(settings.readString(general, QStringLiteral("Preview"), {}), QStringLiteral("0"));
+    EXPECT_EQ(settings.readString(general, QStringLiteral("Classic"), {}), QStringLiteral("1"));
 }
 
 TEST_F(Form1LifecycleTest, ClosingStillClosesWhenTheSettingsCannotBeWritten)
@@ -117,12 +120,12 @@ namespace {
 // components are exactly the main window's list, in its order.
 TEST_F(Form1LifecycleTest, TranslatableComponentsFollowTheWindowsOwnedOrder)
 {
-    QStringList expected = {"Label9",       "lbM_1",     "lbM_2",   "lbM_3", "lbM_4",    "Label29",   "Label30",
-                            "BitBtn1",      "pa_3",      "Label22", "lb_1",  "lb_2",     "Label25",   "Label26",
-                            "lb_3",         "lb_4",      "lb_5",    "lb_6",  "lb_7",     "Label23",   "lb_8",
-                            "rg1",          "gbRezak",   "rgTB",    "rgLR",  "rbCenter", "rbOther",   "cbAlways",
-                            "cbAutoOrient", "cbMaxSize", "BitBtn2", "pa_2",  "Label1",   "GroupBox1", "GroupBox2",
-                            "Label2",       "Label3",    "Label4",  "Label5"};
+    QStringList expected = {"Label9",       "lbM_1",     "lbM_2",     "lbM_3",   "lbM_4",    "Label29", "Label30",
+                            "BitBtn1",      "pa_3",      "Label22",   "lb_1",    "lb_2",     "Label25", "Label26",
+                            "lb_3",         "lb_4",      "lb_5",      "lb_6",    "lb_7",     "Label23", "lb_8",
+                            "rg1",          "gbRezak",   "rgTB",      "rgLR",    "rbCenter", "rbOther", "cbAlways",
+                            "cbAutoOrient", "cbMaxSize", "cbClassic", "BitBtn2", "pa_2",     "Label1",  "GroupBox1",
+                            "GroupBox2",    "Label2",    "Label3",    "Label4",  "Label5"};
     for (int i = 1; i <= 7; ++i)
         expected << QStringLiteral("SpeedButton%1").arg(i);
     expected << QStringList{"pa_1",      "Label6", "Label7",  "Label10", "Button2",   "Button3", "Button4",

@@ -20,7 +20,7 @@ namespace {
 
 const char *kSynopsis = "convert --size WxH [--fit stretch|fit|crop] "
                         "[--anchor top-left|top-right|bottom-left|bottom-right|centre] [--quality 1-100] "
-                        "[--max-kb N] [--no-auto-orient] [--jobs N] [--keep-going] [--quiet] "
+                        "[--max-kb N] [--no-auto-orient] [--classic] [--jobs N] [--keep-going] [--quiet] "
                         "[--language NAME|FILE] --out DIR FILE...";
 
 // djpeg -dct float | ImageMagick -sample and -crop | cjpeg -dct float -baseline.
@@ -72,7 +72,7 @@ TEST_F(CliTest, ConvertsWithTheProgramsDefaultsAndReportsEachEntry)
     ASSERT_TRUE(writeFile(skipped, "text"));
     const QString b = jpeg(QStringLiteral("B.JPG"), 99, 199, 2);
     const CliResult result = cli({QStringLiteral("convert"), QStringLiteral("--size"), QStringLiteral("240x320"),
-                                  QStringLiteral("--out"), out(), a, skipped, b});
+                                  QStringLiteral("--classic"), QStringLiteral("--out"), out(), a, skipped, b});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_TRUE(result.err.isEmpty());
     const QStringList lines = result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -143,9 +143,10 @@ TEST_F(CliTest, FitStretchAnchorAndQualityOptions)
          80},
     };
     for (const auto &c : cases) {
-        const CliResult result = cli(QStringList{QStringLiteral("convert"), QStringLiteral("--size"),
-                                                 QStringLiteral("128x96"), QStringLiteral("--out"), out()} +
-                                     c.options + QStringList{a});
+        const CliResult result =
+            cli(QStringList{QStringLiteral("convert"), QStringLiteral("--classic"), QStringLiteral("--size"),
+                            QStringLiteral("128x96"), QStringLiteral("--out"), out()} +
+                c.options + QStringList{a});
         ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
         EXPECT_EQ(readFile(out(QStringLiteral("a.jpg"))), reference(a, c.magick, c.quality))
             << c.options.join(' ').toStdString();

@@ -19,7 +19,7 @@ constexpr int kFrames = 60;
 
 const char *kSynopsis = "video-gif --size WxH [--fit stretch|fit|crop] "
                         "[--anchor top-left|top-right|bottom-left|bottom-right|centre] --every K [--from F] [--to T] "
-                        "[--reverse] --delay N [--quiet] [--language NAME|FILE] --out DIR FILE...";
+                        "[--reverse] --delay N [--classic] [--quiet] [--language NAME|FILE] --out DIR FILE...";
 
 struct VideoFile {
     const char *name;
@@ -32,23 +32,12 @@ const VideoFile kVideos[] = {
     {"phone.mp4", {"-c:v", "libx264", "-crf", "12", "-g", "12", "-bf", "3", "-pix_fmt", "yuv420p"}},
 };
 
-// The picture of one frame as giflib decoded it.
-QImage pictureOf(const GiflibFrame &frame)
-{
-    QImage picture(frame.width, frame.height, QImage::Format_RGB32);
-    for (int y = 0; y < frame.height; ++y)
-        for (int x = 0; x < frame.width; ++x) {
-            const Rgb &c = frame.localTable[frame.pixels[std::size_t(y) * std::size_t(frame.width) + std::size_t(x)]];
-            picture.setPixel(x, y, qRgb(c.r, c.g, c.b));
-        }
-    return picture;
-}
-
-std::vector<int> numbersShown(const GiflibImage &gif)
+// The frame numbers of the pictures a viewer shows.
+std::vector<int> numbersShown(const QString &gifPath)
 {
     std::vector<int> numbers;
-    for (const GiflibFrame &frame : gif.frames)
-        numbers.push_back(NumberedVideo::read(pictureOf(frame)));
+    for (const QImage &picture : composedByImageMagick(gifPath))
+        numbers.push_back(NumberedVideo::read(picture));
     return numbers;
 }
 
@@ -113,10 +102,9 @@ TEST_F(VideoGifCliTest, TakesEveryKthFrameForwardsAndBackwards)
             const GiflibImage gif = giflibRead(readFile(out(gifName)));
             ASSERT_TRUE(gif.ok) << what.toStdString();
             EXPECT_EQ(QSize(gif.width, gif.height), QSize(80, 60));
-            EXPECT_EQ(numbersShown(gif), c.frames) << what.toStdString();
+            EXPECT_EQ(numbersShown(out(gifName)), c.frames) << what.toStdString();
             for (std::size_t i = 0; i < gif.frames.size(); ++i) {
                 EXPECT_EQ(gif.frames[i].delay, 7);
-                EXPECT_EQ(QSize(gif.frames[i].width, gif.frames[i].height), QSize(80, 60));
                 EXPECT_EQ(gif.frames[i].loopCount, i == 0 ? 0 : -1);
             }
         }
@@ -132,7 +120,7 @@ TEST_F(VideoGifCliTest, FramesAreFittedAsConvertFitsPictures)
     ASSERT_EQ(fit.exitCode, 0) << fit.err.toStdString();
     const GiflibImage fitted = giflibRead(readFile(out("mpeg4.gif")));
     EXPECT_EQ(QSize(fitted.width, fitted.height), QSize(120, 90));
-    EXPECT_EQ(numbersShown(fitted), (std::vector<int>{0, 25, 50}));
+    EXPECT_EQ(numbersShown(out("mpeg4.gif")), (std::vector<int>{0, 25, 50}));
 
     // 160 x 120 cropped to 60 x 120 from the left: 160 x 120 scaled, the left 60 columns kept,
     // which hold the first of the four columns of blocks and half of the second.
@@ -142,7 +130,7 @@ TEST_F(VideoGifCliTest, FramesAreFittedAsConvertFitsPictures)
     const GiflibImage cropped = giflibRead(readFile(out("mjpeg.gif")));
     ASSERT_EQ(cropped.frames.size(), 2u);
     EXPECT_EQ(QSize(cropped.width, cropped.height), QSize(60, 120));
-    const QImage first = pictureOf(cropped.frames[0]); // frame 15: bits 0..3 set, bits 4..7 clear
+    const QImage first = composedByImageMagick(out("mjpeg.gif")).value(0); // frame 15: bits 0..3 set, 4..7 clear
     EXPECT_GT(qGreen(first.pixel(20, 30)), 200);
     EXPECT_LT(qGreen(first.pixel(20, 90)), 50);
 }
@@ -167,7 +155,7 @@ TEST_F(VideoGifCliTest, NamesNeverCollideAndAFailingVideoLeavesTheOthersDone)
     EXPECT_TRUE(result.out.endsWith(QStringLiteral("4 videos, 2 GIFs written, 2 failed.\n")))
         << result.out.toStdString();
     EXPECT_EQ(QDir(out("gifs/deeper")).entryList(QDir::Files), QStringList({"a (2).gif", "a.gif"}));
-    EXPECT_EQ(numbersShown(giflibRead(readFile(out("gifs/deeper/a.gif")))), (std::vector<int>{0, 20, 40}));
+    EXPECT_EQ(numbersShown(out("gifs/deeper/a.gif")), (std::vector<int>{0, 20, 40}));
 
     // A GIF made beside the videos never replaces one of them.
     ASSERT_TRUE(QFile::copy(video("mpeg4.avi"), out("same/b.gif")));

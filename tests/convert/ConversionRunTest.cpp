@@ -9,6 +9,7 @@
 #include "lang/MessageTable.h"
 #include "picture/JpegCodec.h"
 #include "picture/Raster.h"
+#include "picture/ScaledDrawing.h"
 #include "support/ExifJpeg.h"
 #include "support/QStringPrinting.h"
 #include "support/TestTools.h"
@@ -104,7 +105,7 @@ class FakeGif : public GifEntry {
 public:
     FakeGif(QSize screen, QStringList &log) : m_screen(screen), m_log(log) {}
     QImage firstFrame() const override { return Raster::newPicture(m_screen.width(), m_screen.height()); }
-    void convert(const OutputGeometry &g, int turns, int, const QString &outputPath) override
+    void convert(const OutputGeometry &g, int turns, int, Pipeline, const QString &outputPath) override
     {
         m_log << QStringLiteral("gif %1x%2 (%3,%4,%5,%6) turns %7 -> %8")
                      .arg(g.target.width())
@@ -152,6 +153,7 @@ TEST_F(ConversionRunTest, OutputsEqualTheReferenceToolsPipeline)
     // Odd source sizes: the centre of a target pixel then never falls exactly on a border
     // between source pixels, where ImageMagick's floating-point rounding and our exact one may
     // pick different neighbours.
+    settings.pipeline = Pipeline::Classic;
     const QString wide = jpeg(QStringLiteral("wide.jpg"), 401, 101, 3);
     const QString tall = jpeg(QStringLiteral("tall.jpg"), 99, 199, 4);
     const struct {
@@ -198,9 +200,9 @@ TEST_F(ConversionRunTest, BitmapsBecomeJpegsNamedAfterTheEntry)
     ScriptedHost host({bmp, upper});
     EXPECT_EQ(run(host), QString());
     EXPECT_EQ(outputFiles(), (QStringList{QStringLiteral("Photo.jpg"), QStringLiteral("a.b.jpg")}));
-    // The bitmap's pixels, stretched to the target (equal ratios: a plain 2:1 reduction).
+    // The bitmap's pixels, scaled to the target (equal ratios: twice as large).
     QImage expected = Raster::newPicture(128, 96);
-    Raster::stretchDraw(expected, QRect(0, 0, 128, 96), syntheticPhoto(64, 48));
+    drawScaled(expected, QRect(0, 0, 128, 96), syntheticPhoto(64, 48), Pipeline::Smooth);
     EXPECT_EQ(readFile(out(QStringLiteral("a.b.jpg"))), JpegCodec::encode(expected, 80));
 }
 
@@ -278,6 +280,7 @@ TEST_F(ConversionRunTest, NoOutputReplacesASourceOrAnEarlierOutput)
 TEST_F(ConversionRunTest, EachEntryTakesTheSettingsOfItsStart)
 {
     ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("other"))));
+    settings.pipeline = Pipeline::Classic; // outputs the test can make alike by hand
     const QString a = jpeg(QStringLiteral("a.jpg"), 64, 48, 1);
     const QString b = jpeg(QStringLiteral("b.jpg"), 64, 48, 2);
     ScriptedHost host({a, b});
@@ -355,6 +358,7 @@ TEST_F(ConversionRunTest, AMissingOutputFolderRaisesCannotCreateFile)
 
 TEST_F(ConversionRunTest, HandPickedWithoutACropDialogFallsBackToTheCentre)
 {
+    settings.pipeline = Pipeline::Classic;
     const QString wide = jpeg(QStringLiteral("wide.jpg"), 401, 101, 3);
     settings.anchor = CropAnchor::HandPicked;
     ScriptedHost host({wide});

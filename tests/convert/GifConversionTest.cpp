@@ -118,7 +118,7 @@ protected:
     {
         EXPECT_TRUE(writeFile(path(QStringLiteral("in.gif")), bytes));
         GifFileEntry entry(path(QStringLiteral("in.gif")), state, progress);
-        entry.convert(geometry, turns, brightness, path(QStringLiteral("out.gif")));
+        entry.convert(geometry, turns, brightness, Pipeline::Classic, path(QStringLiteral("out.gif")));
         return giflibRead(readFile(path(QStringLiteral("out.gif"))));
     }
 
@@ -308,7 +308,7 @@ TEST_F(GifConversionTest, OptimisedGifsGiveTheFramesImageMagickComposes)
         ASSERT_EQ(composed.size(), frameBytes * gif.count());
 
         GifFileEntry entry(file, state, progress);
-        entry.convert(stretchTo(width, height), 0, 10, d + "out.gif");
+        entry.convert(stretchTo(width, height), 0, 10, Pipeline::Classic, d + "out.gif");
         ASSERT_EQ(state.GifFrames.size(), gif.count());
         for (int i = 0; i < gif.count(); ++i) {
             const QImage &frame = state.GifFrames[i];
@@ -375,7 +375,7 @@ TEST_F(GifConversionTest, TurnsKeepTheConversionsProgressWindowUp)
         writeFile(path(QStringLiteral("in.gif")),
                   sourceGif(2, 3, {{QRect(0, 0, 2, 3), filled(6, 1), 1}, {QRect(0, 0, 2, 3), filled(6, 2), 1}})));
     GifFileEntry entry(path(QStringLiteral("in.gif")), state, shown);
-    entry.convert(stretchTo(3, 2), 1, 10, path(QStringLiteral("out.gif")));
+    entry.convert(stretchTo(3, 2), 1, 10, Pipeline::Classic, path(QStringLiteral("out.gif")));
 
     // Two frames of four steps and three turned lines each, then the saving step: the window
     // shows from the fourth call on (the timer's 20 ms) and never changes layout.
@@ -396,26 +396,57 @@ protected:
         h.gifLoader = [this](const QString &p) { return std::make_unique<GifFileEntry>(p, state, progress); };
         return h;
     }
+    // A run into `folder` (in the test's folder) at `target` with the pipeline.
+    ConversionSettings settings(QSize target, const QString &folder, Pipeline pipeline)
+    {
+        ConversionSettings s;
+        s.target = target;
+        s.outputFolder = path(folder);
+        s.pipeline = pipeline;
+        return s;
+    }
 };
+
+constexpr Pipeline kPipelines[] = {Pipeline::Classic, Pipeline::Smooth};
+
+// Every picture of the result as a viewer shows it, one colour per pixel.
+std::vector<Rgb> shownPixels(const QImage &frame)
+{
+    std::vector<Rgb> pixels;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+            const QRgb c = frame.pixel(x, y);
+            pixels.push_back({quint8(qRed(c)), quint8(qGreen(c)), quint8(qBlue(c))});
+        }
+    return pixels;
+}
 
 TEST_F(GifRunTest, FitGivesEveryFrameTheFittedSize)
 {
     ASSERT_TRUE(
         writeFile(path(QStringLiteral("wide.gif")),
                   sourceGif(8, 4, {{QRect(0, 0, 8, 4), filled(32, 1), 1}, {QRect(0, 0, 4, 4), filled(16, 2), 2}})));
-    ConversionSettings settings;
-    settings.target = QSize(6, 6);
-    settings.fitMode = FitMode::Fit;
-    settings.outputFolder = path(QStringLiteral("."));
-    ScriptedHost h = host({path(QStringLiteral("wide.gif"))});
-    h.settings = settings;
-    ConversionRun(h).run();
-    // The output may not replace its own source in the same folder: it takes the next name.
-    const GiflibImage out = giflibRead(readFile(path(QStringLiteral("wide (2).gif"))));
-    ASSERT_EQ(out.frames.size(), 2u);
-    EXPECT_EQ(QSize(out.width, out.height), QSize(6, 3));
-    for (const GiflibFrame &frame : out.frames)
-        EXPECT_EQ(QSize(frame.width, frame.height), QSize(6, 3));
+    for (const Pipeline pipeline : kPipelines) {
+        ScriptedHost h = host({path(QStringLiteral("wide.gif"))});
+        h.settings = settings(QSize(6, 6), QStringLiteral("."), pipeline);
+        h.settings.fitMode = FitMode::Fit;
+        ConversionRun(h).run();
+        // The output may not replace its own source in the same folder: it takes the next name.
+        const QString written = path(QStringLiteral("wide (2).gif"));
+        const GiflibImage out = giflibRead(readFile(written));
+        ASSERT_EQ(out.frames.size(), 2u);
+        EXPECT_EQ(QSize(out.width, out.height), QSize(6, 3));
+        for (const GiflibFrame &frame : out.frames) {
+            EXPECT_TRUE(QRect(0, 0, 6, 3).contains(QRect(frame.left, frame.top, frame.width, frame.height)));
+            if (pipeline == Pipeline::Classic) {
+                EXPECT_EQ(QSize(frame.width, frame.height), QSize(6, 3));
+            }
+        }
+        const QList<QImage> shown = composedByImageMagick(written);
+        ASSERT_EQ(shown.size(), 2);
+        EXPECT_EQ(shown[0].size(), QSize(6, 3));
+        ASSERT_TRUE(QFile::remove(written));
+    }
 }
 
 TEST_F(GifRunTest, HandPickedCropSeesTheFirstFrameAndItsTurnAndCutApplyToEveryFrame)
@@ -424,38 +455,38 @@ TEST_F(GifRunTest, HandPickedCropSeesTheFirstFrameAndItsTurnAndCutApplyToEveryFr
     // Screen 2x1: red left, blue right, in both frames; frame 2 lacks the left pixel.
     ASSERT_TRUE(writeFile(path(QStringLiteral("ANIM.GIF")),
                           sourceGif(2, 1, {{QRect(0, 0, 2, 1), {1, 2}, 3}, {QRect(1, 0, 1, 1), {2}, 3}})));
-    ConversionSettings settings;
-    settings.target = QSize(1, 1);
-    settings.anchor = CropAnchor::HandPicked;
-    settings.outputFolder = path(QStringLiteral("out"));
-    ScriptedHost h = host({path(QStringLiteral("ANIM.GIF"))});
-    // Turned clockwise the screen is 1x2 (red above blue); the crop keeps its bottom half.
-    h.cropAnswers.push_back({CropResult::Accept, 10, 1, DrawRect{0, -1, 1, 1}});
-    h.settings = settings;
-    ConversionRun(h).run();
-    EXPECT_TRUE(h.events.contains(QStringLiteral("crop 2x1")));
-    const GiflibImage out = giflibRead(readFile(path(QStringLiteral("out/ANIM.gif"))));
-    ASSERT_EQ(out.frames.size(), 2u);
-    EXPECT_EQ(colours(out, out.frames[0]), std::vector<Rgb>{kBlue});
-    EXPECT_EQ(colours(out, out.frames[1]), std::vector<Rgb>{kBlue});
-    EXPECT_TRUE(h.entries.isEmpty());
+    for (const Pipeline pipeline : kPipelines) {
+        ScriptedHost h = host({path(QStringLiteral("ANIM.GIF"))});
+        h.settings = settings(QSize(1, 1), QStringLiteral("out"), pipeline);
+        h.settings.anchor = CropAnchor::HandPicked;
+        // Turned clockwise the screen is 1x2 (red above blue); the crop keeps its bottom half.
+        h.cropAnswers.push_back({CropResult::Accept, 10, 1, DrawRect{0, -1, 1, 1}});
+        ConversionRun(h).run();
+        EXPECT_TRUE(h.events.contains(QStringLiteral("crop 2x1")));
+        const QList<QImage> shown = composedByImageMagick(path(QStringLiteral("out/ANIM.gif")));
+        ASSERT_EQ(shown.size(), 2);
+        for (const QImage &frame : shown)
+            EXPECT_EQ(shownPixels(frame), std::vector<Rgb>{kBlue});
+        EXPECT_TRUE(h.entries.isEmpty());
+    }
 }
 
 TEST_F(GifRunTest, TheCropDialogsBrightnessReachesEveryFrame)
 {
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("out"))));
     ASSERT_TRUE(writeFile(path(QStringLiteral("anim.gif")),
                           sourceGif(2, 1, {{QRect(0, 0, 2, 1), {1, 2}, 3}, {QRect(1, 0, 1, 1), {0}, 3}})));
-    ConversionSettings settings;
-    settings.target = QSize(2, 1);
-    settings.anchor = CropAnchor::HandPicked;
-    settings.outputFolder = path(QStringLiteral("."));
-    ScriptedHost h = host({path(QStringLiteral("anim.gif"))});
-    h.cropAnswers.push_back({CropResult::Accept, 20, 0, DrawRect{0, 0, 2, 1}}); // 20: black
-    h.settings = settings;
-    ConversionRun(h).run();
-    ASSERT_EQ(state.GifFrames.size(), 2);
-    for (const QImage &frame : state.GifFrames)
-        EXPECT_EQ(pixelsOf(frame), (std::vector<Rgb>{kBlack, kBlack}));
+    for (const Pipeline pipeline : kPipelines) {
+        ScriptedHost h = host({path(QStringLiteral("anim.gif"))});
+        h.settings = settings(QSize(2, 1), QStringLiteral("out"), pipeline);
+        h.settings.anchor = CropAnchor::HandPicked;
+        h.cropAnswers.push_back({CropResult::Accept, 20, 0, DrawRect{0, 0, 2, 1}}); // 20: black
+        ConversionRun(h).run();
+        const QList<QImage> shown = composedByImageMagick(path(QStringLiteral("out/anim.gif")));
+        ASSERT_EQ(shown.size(), 2);
+        for (const QImage &frame : shown)
+            EXPECT_EQ(shownPixels(frame), (std::vector<Rgb>{kBlack, kBlack}));
+    }
 }
 
 TEST_F(GifRunTest, DamagedGifEndsTheRunWithTheReadersMessage)

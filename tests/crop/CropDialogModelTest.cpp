@@ -6,6 +6,7 @@
 
 #include "picture/Brightness.h"
 #include "picture/QuarterTurns.h"
+#include "picture/Resampler.h"
 #include "support/NumberedPicture.h"
 
 #include <gtest/gtest.h>
@@ -288,7 +289,7 @@ TEST(CropDialogTurns, ThePictureTurnsAtDisplaySize)
 {
     OpenDialog open({800, 600}, {128, 96});
     CropDialogModel &d = open.dialog;
-    const QImage shown = open.source.scaled(400, 300); // as the dialog shows it
+    const QImage shown = Resampler::scaled(open.source, {400, 300}); // as the dialog shows it
     d.turnClockwise();
     ASSERT_EQ(d.picture().size(), QSize(300, 400));
     EXPECT_EQ(d.displaySize(), QSize(300, 400));

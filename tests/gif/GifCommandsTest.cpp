@@ -44,8 +44,9 @@ TEST(GifCommands, MakeGifBuildsALoopingAnimation)
 {
     QTemporaryDir dir;
     const QString out = dir.filePath("anim.gif");
-    const CommandResult made = run(runMakeGif, {"--delay", "15", out, writePicture(dir, "a.png", qRgb(200, 10, 10)),
-                                                writePicture(dir, "b.png", qRgb(10, 10, 200))});
+    const CommandResult made =
+        run(runMakeGif, {"--delay", "15", "--classic", out, writePicture(dir, "a.png", qRgb(200, 10, 10)),
+                         writePicture(dir, "b.png", qRgb(10, 10, 200))});
     ASSERT_EQ(made.code, 0) << made.err.toStdString();
     const QByteArray file = readFile(out);
     EXPECT_EQ(file.left(6), "GIF89a");
@@ -66,6 +67,55 @@ TEST(GifCommands, MakeGifBuildsALoopingAnimation)
                              "frame 1: at 0,0 size 30x20, local color table 256 colors, delay 15",
                              "extension: graphic control, delay 15, disposal none"})
         EXPECT_TRUE(info.out.contains(line)) << line << "\n" << info.out.toStdString();
+}
+
+// The smooth pipeline writes the first frame whole and then only the rectangle around what
+// changed, unchanged pixels in it transparent, and a frame that changes nothing as one
+// transparent pixel; a smaller picture is drawn at the top-left corner over the one before.
+// Every viewer shows the pictures, each within the error of its palette.
+TEST(GifCommands, MakeGifWritesOnlyWhatChanged)
+{
+    QTemporaryDir dir;
+    const QString first = writePicture(dir, "a.png", qRgb(200, 10, 10));
+    QImage changed(first);
+    for (int y = 5; y < 9; ++y)
+        for (int x = 12; x < 20; ++x)
+            if ((x + y) % 3 != 0)
+                changed.setPixel(x, y, qRgb(0, 255, 0));
+    const QString second = dir.filePath("b.png");
+    changed.save(second, "PNG");
+    QImage small(10, 6, QImage::Format_RGB32);
+    small.fill(Qt::blue);
+    const QString third = dir.filePath("c.png");
+    small.save(third, "PNG");
+    const QString out = dir.filePath("anim.gif");
+    const CommandResult made = run(runMakeGif, {"--delay", "7", out, first, second, second, third});
+    ASSERT_EQ(made.code, 0) << made.err.toStdString();
+
+    const GiflibImage decoded = giflibRead(readFile(out));
+    ASSERT_TRUE(decoded.ok);
+    ASSERT_EQ(decoded.frames.size(), 4u);
+    const auto place = [](const GiflibFrame &f) { return QRect(f.left, f.top, f.width, f.height); };
+    EXPECT_EQ(place(decoded.frames[0]), QRect(0, 0, 30, 20));
+    EXPECT_EQ(decoded.frames[0].transparentIndex, -1);
+    EXPECT_EQ(place(decoded.frames[1]), QRect(QPoint(12, 5), QPoint(19, 8)));
+    EXPECT_GE(decoded.frames[1].transparentIndex, 0) << "the unchanged pixels among the changed";
+    EXPECT_EQ(place(decoded.frames[2]), QRect(0, 0, 1, 1));
+    EXPECT_EQ(place(decoded.frames[3]), QRect(0, 0, 10, 6));
+    for (const GiflibFrame &frame : decoded.frames)
+        EXPECT_EQ(frame.delay, 7);
+    EXPECT_EQ(decoded.frames[0].loopCount, 0);
+
+    QImage last(changed);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 10; ++x)
+            last.setPixel(x, y, qRgb(0, 0, 255));
+    const QList<QImage> shown = composedByImageMagick(out);
+    ASSERT_EQ(shown.size(), 4);
+    const QImage expected[] = {QImage(first).convertToFormat(QImage::Format_RGB32), changed, changed, last};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_GE(TestTools::psnr(shown[i], expected[i]), 30.0) << "frame " << i;
+    EXPECT_TRUE(TestTools::samePixels(shown[1], shown[2])) << "a repeated picture shows exactly the same";
 }
 
 TEST(GifCommands, GifFramesDrawsEachFrameAloneOnWhite)

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gif_lib.h>
 
@@ -306,4 +307,22 @@ bool runTool(const QString &program, const QStringList &arguments)
     if (!process.waitForFinished(60000))
         return false;
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+QList<QImage> composedByImageMagick(const QString &gifPath)
+{
+    QTemporaryDir folder;
+    const QString pattern = folder.filePath(QStringLiteral("frame-%04d.ppm"));
+    if (!runTool(toolPath(QStringLiteral("convert")), {gifPath, "-coalesce", "-background", "white", "-alpha", "remove",
+                                                       "-alpha", "off", "+adjoin", pattern}))
+        return {};
+    QList<QImage> frames;
+    for (int i = 0;; ++i) {
+        const QByteArray data =
+            readFile(folder.filePath(QStringLiteral("frame-%1.ppm").arg(i, 4, 10, QLatin1Char('0'))));
+        if (data.isEmpty())
+            break;
+        frames << TestTools::readPnm(data);
+    }
+    return frames;
 }

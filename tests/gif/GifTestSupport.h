@@ -6,6 +6,8 @@
 #include "support/TestTools.h"
 
 #include <QByteArray>
+#include <QImage>
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -94,6 +96,9 @@ using TestTools::writeFile;
 // the background after it: red all over, a 10x10 blue square at (5, 7), and a green rectangle on
 // transparency.
 QStringList backgroundDisposalAnimation(const QString &outputPath);
+
+// The frames of a GIF file as ImageMagick shows them (-coalesce), on white; empty when it fails.
+QList<QImage> composedByImageMagick(const QString &gifPath);
 
 // Runs a tool; false when it is not installed or fails.
 bool runTool(const QString &program, const QStringList &arguments);

@@ -287,7 +287,7 @@ TEST(JpegCodec, WriteFileReplacesTheTargetOnlyWhenComplete)
     const QString path = dir.filePath(QStringLiteral("out.jpg"));
     ASSERT_TRUE(writeFile(path, "old contents"));
     const QImage photo = syntheticPhoto(64, 48);
-    JpegCodec::writeFile(photo, 80, path);
+    JpegCodec::writeFile(photo, 80, JpegCodec::Chroma::Halved, path);
     EXPECT_EQ(readFile(path), JpegCodec::encode(photo, 80));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("out.jpg")}) << "no temporary left";
 
@@ -302,7 +302,7 @@ TEST(JpegCodec, WriteFileReplacesTheTargetOnlyWhenComplete)
     };
     for (const auto &r : refused) {
         try {
-            JpegCodec::writeFile(photo, 80, r.target);
+            JpegCodec::writeFile(photo, 80, JpegCodec::Chroma::Halved, r.target);
             ADD_FAILURE() << "no error for " << r.target.toStdString();
         } catch (const AppError &e) {
             EXPECT_EQ(e.message(), QStringLiteral("Cannot create file %1: %2").arg(r.target, r.reason));

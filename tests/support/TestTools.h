@@ -161,6 +161,25 @@ inline double meanDifference(const QImage &a, const QImage &b)
     return sum / (3.0 * a.width() * a.height());
 }
 
+// Peak signal-to-noise ratio of two pictures of the same size over red, green and blue, in
+// decibels; 99 for equal pictures, 0 when the sizes differ.
+inline double psnr(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 0;
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int dr = qRed(p) - qRed(q), dg = qGreen(p) - qGreen(q), db = qBlue(p) - qBlue(q);
+            sum += dr * dr + dg * dg + db * db;
+        }
+    }
+    if (sum == 0)
+        return 99;
+    return 10 * std::log10(255.0 * 255.0 * 3.0 * a.width() * a.height() / sum);
+}
+
 // Whether every pixel is equal in colour and has alpha 0xff.
 inline bool samePixels(const QImage &a, const QImage &b)
 {

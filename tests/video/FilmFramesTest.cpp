@@ -310,18 +310,12 @@ TEST_F(FilmFramesTest, TheAssembledGifIsSavedAtTheTargetSizeWithTheDelayAndTheLo
         ASSERT_TRUE(gif.ok) << gif.error;
         EXPECT_EQ(QSize(gif.width, gif.height), QSize(160, 120));
         EXPECT_TRUE(gif.globalTable.empty());
-        std::vector<int> numbers;
-        for (const GiflibFrame &frame : gif.frames) {
-            EXPECT_EQ(QRect(frame.left, frame.top, frame.width, frame.height), QRect(0, 0, 160, 120));
-            EXPECT_EQ(frame.localTable.size(), 256u);
+        for (const GiflibFrame &frame : gif.frames)
             EXPECT_EQ(frame.delay, delay);
-            QImage picture(frame.width, frame.height, QImage::Format_RGB32);
-            for (int i = 0; i < frame.width * frame.height; ++i) {
-                const Rgb &c = frame.localTable.at(frame.pixels[size_t(i)]);
-                picture.setPixel(i % frame.width, i / frame.width, qRgb(c.r, c.g, c.b));
-            }
+        // What a viewer shows: each frame drawn over the ones before.
+        std::vector<int> numbers;
+        for (const QImage &picture : composedByImageMagick(output(QStringLiteral("clip.gif"))))
             numbers.push_back(NumberedVideo::read(picture));
-        }
         EXPECT_EQ(numbers, (std::vector<int>{10, 20, 30, 50}));
     };
     expectFile(35);

@@ -1,6 +1,7 @@
-// The animated GIF assembled from picked frames, read back through giflib: every frame at the
-// target size whatever its own, one delay stored as given, the looping extension on the first
-// frame, the frame drawn into its rectangle, and a GIF without frames that cannot be saved.
+// The animated GIF assembled from picked frames, read back through giflib and shown by
+// ImageMagick: every frame at the target size whatever its own, one delay stored as given, the
+// looping extension on the first frame, the frame drawn into its rectangle, and a GIF without
+// frames that cannot be saved; in both pipelines.
 #include "video/VideoGif.h"
 
 #include "GifTestSupport.h"
@@ -28,13 +29,23 @@ GiflibImage savedAndRead(const TGIFImage &gif)
     return giflibRead(readFile(path));
 }
 
-TEST(VideoGif, EveryFrameComesOutAtTheTargetSizeWithTheDelayAndLoopsForEver)
+QList<QImage> savedAndShown(const TGIFImage &gif)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("film.gif"));
+    gif.saveToFile(path);
+    return composedByImageMagick(path);
+}
+
+constexpr Pipeline kPipelines[] = {Pipeline::Classic, Pipeline::Smooth};
+
+TEST(VideoGif, ClassicFramesAreWholeWithTheDelayAndLoopForEver)
 {
     const QList<QImage> frames = {filled(30, 20, Qt::red), filled(7, 50, Qt::blue), filled(200, 100, Qt::green),
                                   filled(1, 1, Qt::black)};
     for (const int delay : {1, 20, 9999}) {
         std::vector<int> done;
-        const auto gif = assembleVideoGif(frames, QSize(40, 30), QRect(0, 0, 40, 30), delay,
+        const auto gif = assembleVideoGif(frames, QSize(40, 30), QRect(0, 0, 40, 30), delay, Pipeline::Classic,
                                           [&](int count) { done.push_back(count); });
         EXPECT_EQ(done, (std::vector<int>{1, 2, 3, 4}));
         const GiflibImage read = savedAndRead(*gif);
@@ -54,38 +65,39 @@ TEST(VideoGif, EveryFrameComesOutAtTheTargetSizeWithTheDelayAndLoopsForEver)
 
 TEST(VideoGif, OneFrameMakesAOneImageLoopingGif)
 {
-    const auto gif = assembleVideoGif({filled(16, 9, Qt::yellow)}, QSize(8, 8), QRect(0, 0, 8, 8), 20);
-    const GiflibImage read = savedAndRead(*gif);
-    ASSERT_TRUE(read.ok);
-    ASSERT_EQ(read.frames.size(), 1u);
-    EXPECT_EQ(read.frames[0].loopCount, 0);
-    EXPECT_EQ(read.frames[0].delay, 20);
+    for (const Pipeline pipeline : kPipelines) {
+        const auto gif = assembleVideoGif({filled(16, 9, Qt::yellow)}, QSize(8, 8), QRect(0, 0, 8, 8), 20, pipeline);
+        const GiflibImage read = savedAndRead(*gif);
+        ASSERT_TRUE(read.ok);
+        ASSERT_EQ(read.frames.size(), 1u);
+        EXPECT_EQ(read.frames[0].loopCount, 0);
+        EXPECT_EQ(read.frames[0].delay, 20);
+    }
 }
 
-// The frame is stretched over the draw rectangle; the rest of the target stays white.
+// The frame is scaled over the draw rectangle; the rest of the target stays white. A plain
+// colour stays exactly that colour however it is scaled.
 TEST(VideoGif, FramesAreDrawnIntoTheirRectangleOnWhite)
 {
-    const auto gif =
-        assembleVideoGif({filled(30, 20, Qt::red), filled(10, 10, Qt::blue)}, QSize(40, 30), QRect(0, 5, 40, 20), 20);
-    const GiflibImage read = savedAndRead(*gif);
-    ASSERT_TRUE(read.ok);
-    ASSERT_EQ(read.frames.size(), 2u);
-    const Rgb white{255, 255, 255};
-    for (std::size_t i = 0; i < 2; ++i) {
-        const GiflibFrame &frame = read.frames[i];
-        const Rgb inside = i == 0 ? Rgb{255, 0, 0} : Rgb{0, 0, 255};
-        int wrong = 0;
-        for (int y = 0; y < 30; ++y)
-            for (int x = 0; x < 40; ++x)
-                wrong +=
-                    !(frame.localTable[frame.pixels[std::size_t(y * 40 + x)]] == (y >= 5 && y < 25 ? inside : white));
-        EXPECT_EQ(wrong, 0) << "frame " << i;
+    for (const Pipeline pipeline : kPipelines) {
+        const auto gif = assembleVideoGif({filled(30, 20, Qt::red), filled(10, 10, Qt::blue)}, QSize(40, 30),
+                                          QRect(0, 5, 40, 20), 20, pipeline);
+        const QList<QImage> shown = savedAndShown(*gif);
+        ASSERT_EQ(shown.size(), 2);
+        for (qsizetype i = 0; i < 2; ++i) {
+            const QRgb inside = i == 0 ? qRgb(255, 0, 0) : qRgb(0, 0, 255);
+            int wrong = 0;
+            for (int y = 0; y < 30; ++y)
+                for (int x = 0; x < 40; ++x)
+                    wrong += shown[i].pixel(x, y) != (y >= 5 && y < 25 ? inside : qRgb(255, 255, 255));
+            EXPECT_EQ(wrong, 0) << "frame " << i << (pipeline == Pipeline::Smooth ? " smooth" : " classic");
+        }
     }
 }
 
 TEST(VideoGif, WithoutFramesSavingIsRefusedAndAnExistingFileKept)
 {
-    const auto gif = assembleVideoGif({}, QSize(40, 30), QRect(0, 0, 40, 30), 20);
+    const auto gif = assembleVideoGif({}, QSize(40, 30), QRect(0, 0, 40, 30), 20, Pipeline::Smooth);
     EXPECT_EQ(gif->count(), 0);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("film.gif"));

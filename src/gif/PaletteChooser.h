@@ -1,0 +1,68 @@
+// Chooses the colours of one GIF frame: up to 256 colours for the pixels given, so that each
+// pixel's nearest colour is as close to it as can be. A picture with that few colours keeps them
+// exactly. Otherwise the colours are counted in a histogram of 32 levels a channel (with the
+// exact sum of every cell), an octree merges the least used neighbouring cells until few enough
+// groups are left, and rounds of k-means then move every colour to the mean of the pixels
+// nearest to it, which is where the error of a palette is smallest.
+#pragma once
+
+#include "gif/GifColorMap.h"
+
+#include <QRgb>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class PaletteChooser {
+public:
+    // 1..256 colours at most.
+    explicit PaletteChooser(int maxColors);
+
+    void add(QRgb colour)
+    {
+        addExact(colour);
+        const int cell = cellOf(colour);
+        Cell &c = m_cells[std::size_t(cell)];
+        if (c.count == 0)
+            m_usedCells.push_back(cell);
+        ++c.count;
+        c.red += qRed(colour);
+        c.green += qGreen(colour);
+        c.blue += qBlue(colour);
+    }
+
+    // The colours of the pixels added since the last call (none: an empty list); forgets them.
+    std::vector<TGIFColor> choose();
+
+    // Rounds of k-means at most; they stop earlier when no pixel changes its colour.
+    static constexpr int kRounds = 4;
+
+private:
+    static constexpr int kCellBits = 5;
+    struct Cell {
+        std::uint32_t count = 0;
+        std::uint64_t red = 0;
+        std::uint64_t green = 0;
+        std::uint64_t blue = 0;
+    };
+    static int cellOf(QRgb colour)
+    {
+        constexpr int shift = 8 - kCellBits;
+        return (qRed(colour) >> shift) << (2 * kCellBits) | (qGreen(colour) >> shift) << kCellBits |
+               (qBlue(colour) >> shift);
+    }
+    // Counts the distinct colours while there are no more than the palette can hold.
+    void addExact(QRgb colour);
+    std::vector<TGIFColor> octreeAndMeans();
+    void forget();
+
+    int m_maxColors;
+    std::vector<Cell> m_cells;
+    std::vector<int> m_usedCells;
+    // An open-addressed set of the distinct colours, given up once it holds more than
+    // m_maxColors of them.
+    std::array<std::uint32_t, 1024> m_exact{};
+    std::vector<int> m_exactUsed;
+    bool m_tooManyExact = false;
+};
