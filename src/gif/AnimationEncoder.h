@@ -1,18 +1,21 @@
 // Builds an endlessly looping animated GIF from true-colour pictures of one size, one picture at
 // a time, the way the smooth pipeline writes GIFs. Only the rectangle around the pixels that
 // changed since the picture before is written, with the pixels in it that did not change left
-// transparent, and it gets a palette of its own chosen for the changed pixels (PaletteChooser),
-// mapped with Floyd–Steinberg error diffusion at reduced strength. A pixel that stays (nearly)
-// the same keeps the colour it is shown in, so that the dithering of still parts of a picture
-// never crawls from frame to frame.
+// transparent, so a pixel that stays the same keeps the colour it is shown in and the dithering
+// of still parts of a picture never crawls from frame to frame. Every frame gets colours chosen
+// for its changed pixels (PaletteChooser): the first frame's are the global colour table, the
+// others a table of their own. Pixels are mapped with Floyd–Steinberg error diffusion at half
+// strength.
 #pragma once
 
+#include "gif/NearestColour.h"
 #include "gif/PaletteChooser.h"
 
 #include <QImage>
 #include <QRect>
 #include <QSize>
 
+#include <memory>
 #include <vector>
 
 class TGIFImage;
@@ -27,26 +30,35 @@ public:
     // is looked at. A null rectangle: anywhere.
     void add(const QImage &picture, int delay, const QRect &changed = QRect());
 
-    // A pixel whose channels all stay within this of the colour it was last drawn for is not
-    // drawn again. Video frames differ by a level or two where nothing moves; what that leaves
-    // on screen is far below the palette's own error.
-    static constexpr int kStillTolerance = 2;
-    // The part of a pixel's error handed on to its neighbours, in sixteenths: less than all of
-    // it leaves smooth areas calmer and the file smaller, and costs little of the colours.
-    static constexpr int kDitherStrength = 12;
+    // The part of a pixel's error handed on to its neighbours, in sixteenths: half of it still
+    // breaks up bands in smooth areas, and leaves the pictures closer to their colours and the
+    // files smaller than all of it.
+    static constexpr int kDitherStrength = 8;
 
 private:
+    // Colours chosen for a frame: at most 255, then one for the transparent pixels.
+    struct Palette {
+        Palette(std::vector<TGIFColor> chosen, bool global);
+        std::vector<TGIFColor> colours;
+        CachedNearestColour lookup;
+        int transparent; // the last entry
+        bool global;     // the global colour table
+    };
+    // Colours for the pixels now in m_chooser, which forgets them.
+    std::unique_ptr<Palette> choosePalette(bool global);
+
     // Marks in m_changed the pixels of `area` that differ from what they show now; returns the
     // rectangle around them.
     QRect markChanged(const QImage &picture, const QRect &area);
-    QImage indexedFrame(const QImage &picture, const QRect &box, bool withTransparency);
-    void appendFrame(const QImage &indexed, QPoint place, int delay, int transparentIndex);
+    bool allChangedIn(const QRect &box) const;
+    QImage indexedFrame(const QImage &picture, const QRect &box, Palette &palette);
+    void appendFrame(const QImage &indexed, QPoint place, int delay, const Palette &palette, bool transparency);
 
     TGIFImage &m_gif;
     QSize m_size;
     // For every pixel, the colour it was last drawn for (not the palette colour it shows).
     QImage m_drawnFor;
     std::vector<quint8> m_changed; // one per pixel, for the frame being added
-    PaletteChooser m_chooser{256};
-    bool m_first = true;
+    PaletteChooser m_chooser;
+    std::unique_ptr<Palette> m_global; // the first frame's
 };

@@ -1,7 +1,8 @@
 #include "gif/PaletteChooser.h"
 
+#include "gif/NearestColour.h"
+
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -34,12 +35,13 @@ struct Point {
     int blue;
 };
 
-int distance(const Point &a, const Point &b)
+std::vector<TGIFColor> paletteOf(const std::vector<Point> &points)
 {
-    const int dr = a.red - b.red;
-    const int dg = a.green - b.green;
-    const int db = a.blue - b.blue;
-    return dr * dr + dg * dg + db * db;
+    std::vector<TGIFColor> palette;
+    palette.reserve(points.size());
+    for (const Point &p : points)
+        palette.push_back({quint8(p.red), quint8(p.green), quint8(p.blue)});
+    return palette;
 }
 
 Point meanOf(const Group &g)
@@ -48,14 +50,29 @@ Point meanOf(const Group &g)
     return {mean(g.red), mean(g.green), mean(g.blue)};
 }
 
+// The groups side by side by their node at `level`, by counting: the nodes of a level number
+// fewer than 8^level.
+void orderByNode(std::vector<Group> &groups, int level, std::vector<Group> &scratch)
+{
+    std::vector<std::size_t> starts((std::size_t(1) << (3 * level)) + 1, 0);
+    for (const Group &g : groups)
+        ++starts[std::size_t(nodeOf(g.cell, level)) + 1];
+    for (std::size_t i = 1; i < starts.size(); ++i)
+        starts[i] += starts[i - 1];
+    scratch.resize(groups.size());
+    for (const Group &g : groups)
+        scratch[starts[std::size_t(nodeOf(g.cell, level))]++] = g;
+    groups.swap(scratch);
+}
+
 // The octree's reduction, least used first: at the deepest level that still has nodes of two or
 // more groups, the groups of the node with the fewest pixels are merged, until no more than
 // `maxGroups` remain.
 void mergeSmallest(std::vector<Group> &groups, std::size_t maxGroups)
 {
+    std::vector<Group> scratch;
     for (int level = kBits - 1; level >= 0 && groups.size() > maxGroups; --level) {
-        std::sort(groups.begin(), groups.end(),
-                  [level](const Group &a, const Group &b) { return nodeOf(a.cell, level) < nodeOf(b.cell, level); });
+        orderByNode(groups, level, scratch);
         struct Node {
             std::size_t first;
             std::size_t size;
@@ -104,60 +121,9 @@ void mergeSmallest(std::vector<Group> &groups, std::size_t maxGroups)
     }
 }
 
-// The nearest of a set of colours, searched outwards from the query's green among the colours
-// sorted by green: once the green difference alone is as far as the best found, no colour
-// further along can be nearer.
-class NearestByGreen {
-public:
-    explicit NearestByGreen(const std::vector<Point> &colours) : m_colours(colours), m_order(colours.size())
-    {
-        std::iota(m_order.begin(), m_order.end(), 0);
-        std::sort(m_order.begin(), m_order.end(),
-                  [&](int a, int b) { return m_colours[std::size_t(a)].green < m_colours[std::size_t(b)].green; });
-        for (int i : m_order)
-            m_greens.push_back(m_colours[std::size_t(i)].green);
-    }
-
-    // `guess` is a colour to start from (the previous answer), or -1.
-    int nearest(const Point &p, int guess) const
-    {
-        int best = guess >= 0 ? guess : m_order.front();
-        int bestDistance = distance(p, m_colours[std::size_t(best)]);
-        const auto start = std::lower_bound(m_greens.begin(), m_greens.end(), p.green) - m_greens.begin();
-        for (std::ptrdiff_t i = start; i < std::ptrdiff_t(m_order.size()); ++i) {
-            const int dg = m_greens[std::size_t(i)] - p.green;
-            if (dg * dg >= bestDistance)
-                break;
-            consider(p, m_order[std::size_t(i)], best, bestDistance);
-        }
-        for (std::ptrdiff_t i = start - 1; i >= 0; --i) {
-            const int dg = p.green - m_greens[std::size_t(i)];
-            if (dg * dg >= bestDistance)
-                break;
-            consider(p, m_order[std::size_t(i)], best, bestDistance);
-        }
-        return best;
-    }
-
-private:
-    void consider(const Point &p, int candidate, int &best, int &bestDistance) const
-    {
-        const int d = distance(p, m_colours[std::size_t(candidate)]);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = candidate;
-        }
-    }
-
-    const std::vector<Point> &m_colours;
-    std::vector<int> m_order;
-    std::vector<int> m_greens;
-};
-
 } // namespace
 
-PaletteChooser::PaletteChooser(int maxColors)
-    : m_maxColors(std::clamp(maxColors, 1, 256)), m_cells(std::size_t(1) << (3 * kCellBits))
+PaletteChooser::PaletteChooser() : m_cells(std::size_t(1) << (3 * kCellBits))
 {
 }
 
@@ -172,7 +138,7 @@ void PaletteChooser::addExact(QRgb colour)
             return;
         slot = (slot + 1) & (m_exact.size() - 1);
     }
-    if (int(m_exactUsed.size()) >= m_maxColors) {
+    if (m_exactUsed.size() >= 256) {
         m_tooManyExact = true;
         return;
     }
@@ -180,19 +146,36 @@ void PaletteChooser::addExact(QRgb colour)
     m_exactUsed.push_back(int(slot));
 }
 
-std::vector<TGIFColor> PaletteChooser::choose()
+std::vector<TGIFColor> PaletteChooser::choose(int maxColors) const
 {
+    maxColors = std::clamp(maxColors, 1, 256);
     std::vector<TGIFColor> palette;
-    if (!m_tooManyExact) {
+    if (!m_tooManyExact && int(m_exactUsed.size()) <= maxColors) {
         for (int slot : m_exactUsed) {
             const std::uint32_t colour = m_exact[std::size_t(slot)] - 1;
             palette.push_back({quint8(colour >> 16), quint8(colour >> 8), quint8(colour)});
         }
     } else {
-        palette = octreeAndMeans();
+        palette = octreeAndMeans(maxColors);
     }
-    forget();
     return palette;
+}
+
+double PaletteChooser::meanError(const NearestColour &palette) const
+{
+    double error = 0;
+    std::uint64_t pixels = 0;
+    for (int cell : m_usedCells) {
+        const Cell &c = m_cells[std::size_t(cell)];
+        const Point mean = meanOf({c.count, c.red, c.green, c.blue, cell});
+        const TGIFColor nearest = palette.colour(palette.nearest(mean.red, mean.green, mean.blue));
+        const int dr = mean.red - nearest.red;
+        const int dg = mean.green - nearest.green;
+        const int db = mean.blue - nearest.blue;
+        error += double(c.count) * (dr * dr + dg * dg + db * db);
+        pixels += c.count;
+    }
+    return pixels ? error / double(pixels) : 0;
 }
 
 void PaletteChooser::forget()
@@ -206,7 +189,7 @@ void PaletteChooser::forget()
     m_tooManyExact = false;
 }
 
-std::vector<TGIFColor> PaletteChooser::octreeAndMeans()
+std::vector<TGIFColor> PaletteChooser::octreeAndMeans(int maxColors) const
 {
     // The cells, each a sample of k-means at the mean of its pixels, weighted by their number.
     std::vector<Group> cells;
@@ -221,17 +204,17 @@ std::vector<TGIFColor> PaletteChooser::octreeAndMeans()
         samples.push_back(meanOf(cell));
 
     std::vector<Group> groups = cells;
-    mergeSmallest(groups, std::size_t(m_maxColors));
+    mergeSmallest(groups, std::size_t(maxColors));
     std::vector<Point> centres;
     for (const Group &g : groups)
         centres.push_back(meanOf(g));
 
     std::vector<int> nearest(cells.size(), -1);
     for (int round = 0; round < kRounds; ++round) {
-        const NearestByGreen search(centres);
+        const NearestColour search(paletteOf(centres));
         bool moved = false;
         for (std::size_t i = 0; i < samples.size(); ++i) {
-            const int n = search.nearest(samples[i], nearest[i]);
+            const int n = search.nearest(samples[i].red, samples[i].green, samples[i].blue, nearest[i]);
             moved |= n != nearest[i];
             nearest[i] = n;
         }
@@ -250,9 +233,5 @@ std::vector<TGIFColor> PaletteChooser::octreeAndMeans()
                 centres[k] = meanOf(sums[k]);
     }
 
-    std::vector<TGIFColor> palette;
-    palette.reserve(centres.size());
-    for (const Point &c : centres)
-        palette.push_back({quint8(c.red), quint8(c.green), quint8(c.blue)});
-    return palette;
+    return paletteOf(centres);
 }

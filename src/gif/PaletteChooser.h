@@ -8,6 +8,8 @@
 
 #include "gif/GifColorMap.h"
 
+class NearestColour;
+
 #include <QRgb>
 
 #include <array>
@@ -16,8 +18,7 @@
 
 class PaletteChooser {
 public:
-    // 1..256 colours at most.
-    explicit PaletteChooser(int maxColors);
+    PaletteChooser();
 
     void add(QRgb colour)
     {
@@ -32,11 +33,19 @@ public:
         c.blue += qBlue(colour);
     }
 
-    // The colours of the pixels added since the last call (none: an empty list); forgets them.
-    std::vector<TGIFColor> choose();
+    // At most `maxColors` (1..256) colours for the pixels added since the last forget() (none:
+    // an empty list).
+    std::vector<TGIFColor> choose(int maxColors) const;
+
+    // How far the pixels added since the last forget() lie from their nearest colour of a palette:
+    // the mean over the pixels of the squared distance (red, green and blue together), each
+    // pixel taken at the mean of its cell of the histogram.
+    double meanError(const NearestColour &palette) const;
+    // Forgets the pixels added.
+    void forget();
 
     // Rounds of k-means at most; they stop earlier when no pixel changes its colour.
-    static constexpr int kRounds = 4;
+    static constexpr int kRounds = 2;
 
 private:
     static constexpr int kCellBits = 5;
@@ -52,16 +61,13 @@ private:
         return (qRed(colour) >> shift) << (2 * kCellBits) | (qGreen(colour) >> shift) << kCellBits |
                (qBlue(colour) >> shift);
     }
-    // Counts the distinct colours while there are no more than the palette can hold.
+    // Counts the distinct colours while there are no more than a palette can hold.
     void addExact(QRgb colour);
-    std::vector<TGIFColor> octreeAndMeans();
-    void forget();
+    std::vector<TGIFColor> octreeAndMeans(int maxColors) const;
 
-    int m_maxColors;
     std::vector<Cell> m_cells;
     std::vector<int> m_usedCells;
-    // An open-addressed set of the distinct colours, given up once it holds more than
-    // m_maxColors of them.
+    // An open-addressed set of the distinct colours, given up once it holds more than 256.
     std::array<std::uint32_t, 1024> m_exact{};
     std::vector<int> m_exactUsed;
     bool m_tooManyExact = false;

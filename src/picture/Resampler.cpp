@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace {
@@ -107,6 +108,79 @@ Resampler::Resampler(QSize sourceSize, const QRectF &area, const QRect &rect, QS
     m_rows.build(sourceSize.height(), whole.top(), whole.height(), rect.top(), rect.height(), targetSize.height());
 }
 
+namespace {
+
+// Both passes keep four cells a pixel, blue, green, red and one unused, so that a row of
+// pixels and a row of filtered cells are walked alike.
+constexpr int kCells = 4;
+
+// The four cells of a pixel as 32-bit lanes, summed in one go.
+using Lanes = int __attribute__((vector_size(16)));
+
+Lanes lanesOf(const uchar *cells)
+{
+    using Bytes = unsigned char __attribute__((vector_size(4)));
+    Bytes bytes;
+    std::memcpy(&bytes, cells, sizeof bytes);
+    return __builtin_convertvector(bytes, Lanes);
+}
+
+Lanes lanesOf(const std::int16_t *cells)
+{
+    using Shorts = short __attribute__((vector_size(8)));
+    Shorts shorts;
+    std::memcpy(&shorts, cells, sizeof shorts);
+    return __builtin_convertvector(shorts, Lanes);
+}
+
+// Weighted sums along a row: output `i` (the axis's output first + i) reads the pixels the axis
+// gives it from `from`, whose first cell is the one of source pixel `offset`.
+template <typename In>
+void sumAlong(const In *from, int offset, const Resampler::Axis &axis, int first, int count, int *sums)
+{
+    for (int i = 0; i < count; ++i) {
+        const std::size_t o = std::size_t(first + i);
+        const In *pixel = from + std::size_t(axis.first[o] - offset) * kCells;
+        const std::int16_t *weight = axis.weights.data() + axis.weightStart[o];
+        Lanes sum = {0, 0, 0, 0};
+        for (int k = 0, n = axis.count[o]; k < n; ++k, pixel += kCells)
+            sum += lanesOf(pixel) * int(weight[k]);
+        std::memcpy(sums + kCells * i, &sum, sizeof sum);
+    }
+}
+
+// Weighted sums across rows: every cell of the `count` rows, each row with its weight.
+template <typename In>
+void sumAcross(const In *const *rows, const std::int16_t *weights, int count, std::size_t cells, int *sums)
+{
+    std::fill(sums, sums + cells, 0);
+    for (int k = 0; k < count; ++k) {
+        const In *row = rows[k];
+        const int w = weights[k];
+        for (std::size_t j = 0; j < cells; ++j)
+            sums[j] += int(row[j]) * w;
+    }
+}
+
+// Sums of pixels times weights, as cells of the first pass.
+void toCells(const int *sums, std::size_t cells, std::int16_t *out)
+{
+    constexpr int half = 1 << (kRowShift - 1);
+    for (std::size_t j = 0; j < cells; ++j)
+        out[j] = std::int16_t(std::clamp((sums[j] + half) >> kRowShift, 0, kRowMax));
+}
+
+// Sums of cells times weights, as pixels.
+void toPixels(const int *sums, int width, quint32 *out)
+{
+    constexpr int half = 1 << (kColumnShift - 1);
+    for (int i = 0; i < width; ++i)
+        out[i] = clampedPixel((sums[kCells * i] + half) >> kColumnShift, (sums[kCells * i + 1] + half) >> kColumnShift,
+                              (sums[kCells * i + 2] + half) >> kColumnShift);
+}
+
+} // namespace
+
 void Resampler::draw(const QImage &sourcePicture, QImage &target, const QRect &clip) const
 {
     const QRect out =
@@ -114,68 +188,74 @@ void Resampler::draw(const QImage &sourcePicture, QImage &target, const QRect &c
     if (out.isEmpty() || sourcePicture.size() != m_sourceSize || m_sourceSize.isEmpty())
         return;
     const QImage source = Raster::toRgb32(sourcePicture);
+    // The order of the passes is ImageMagick's: the clamping between them makes the result
+    // depend on it at sharp edges, and its resize is the reference the filter is measured by.
+    const qint64 columns = m_columns.outCount;
+    const qint64 rows = m_rows.outCount;
+    if (columns * (m_sourceSize.height() + rows) > rows * (m_sourceSize.width() + columns))
+        drawRowsFirst(source, target, out);
+    else
+        drawColumnsFirst(source, target, out);
+}
 
+// Rows filtered along their length wait in a ring just large enough for the rows that one
+// output row reads; each source row is filtered once.
+void Resampler::drawRowsFirst(const QImage &source, QImage &target, const QRect &out) const
+{
     const int c0 = out.left() - m_columns.outFirst;
     const int r0 = out.top() - m_rows.outFirst;
-    const int r1 = r0 + out.height();
     const int width = out.width();
-    const std::size_t cells = std::size_t(width) * 4;
-
-    // Rows filtered along their length wait in a ring just large enough for the rows that one
-    // output row reads; each source row is filtered once.
+    const std::size_t cells = std::size_t(width) * kCells;
     int ringRows = 1;
-    for (int r = r0; r < r1; ++r)
+    for (int r = r0; r < r0 + out.height(); ++r)
         ringRows = std::max(ringRows, m_rows.count[std::size_t(r)]);
     std::vector<std::int16_t> ring(std::size_t(ringRows) * cells);
     std::vector<int> sums(cells);
+    std::vector<const std::int16_t *> taps(static_cast<std::size_t>(ringRows));
     int filteredEnd = m_rows.first[std::size_t(r0)];
-
-    const auto filterRow = [&](int sourceRow) {
-        const auto *from = reinterpret_cast<const quint32 *>(source.constScanLine(sourceRow));
-        std::int16_t *to = ring.data() + std::size_t(sourceRow % ringRows) * cells;
-        for (int i = 0; i < width; ++i) {
-            const std::size_t o = std::size_t(c0 + i);
-            const quint32 *pixel = from + m_columns.first[o];
-            const std::int16_t *weight = m_columns.weights.data() + m_columns.weightStart[o];
-            int blue = 0;
-            int green = 0;
-            int red = 0;
-            for (int k = 0, n = m_columns.count[o]; k < n; ++k) {
-                const quint32 p = pixel[k];
-                blue += int(p & 0xff) * weight[k];
-                green += int(p >> 8 & 0xff) * weight[k];
-                red += int(p >> 16 & 0xff) * weight[k];
-            }
-            constexpr int half = 1 << (kRowShift - 1);
-            to[4 * i] = std::int16_t(std::clamp((blue + half) >> kRowShift, 0, kRowMax));
-            to[4 * i + 1] = std::int16_t(std::clamp((green + half) >> kRowShift, 0, kRowMax));
-            to[4 * i + 2] = std::int16_t(std::clamp((red + half) >> kRowShift, 0, kRowMax));
-            to[4 * i + 3] = 0;
-        }
-    };
-
-    for (int r = r0; r < r1; ++r) {
+    for (int r = r0; r < r0 + out.height(); ++r) {
         const int first = m_rows.first[std::size_t(r)];
         const int n = m_rows.count[std::size_t(r)];
-        for (int s = std::max(filteredEnd, first); s < first + n; ++s)
-            filterRow(s);
-        filteredEnd = std::max(filteredEnd, first + n);
-
-        std::fill(sums.begin(), sums.end(), 0);
-        const std::int16_t *weight = m_rows.weights.data() + m_rows.weightStart[std::size_t(r)];
-        for (int k = 0; k < n; ++k) {
-            const std::int16_t *row = ring.data() + std::size_t((first + k) % ringRows) * cells;
-            const int w = weight[k];
-            int *sum = sums.data();
-            for (std::size_t j = 0; j < cells; ++j)
-                sum[j] += row[j] * w;
+        for (int s = std::max(filteredEnd, first); s < first + n; ++s) {
+            sumAlong(source.constScanLine(s), 0, m_columns, c0, width, sums.data());
+            toCells(sums.data(), cells, ring.data() + std::size_t(s % ringRows) * cells);
         }
-        auto *to = reinterpret_cast<quint32 *>(target.scanLine(out.top() + r - r0)) + out.left();
-        constexpr int half = 1 << (kColumnShift - 1);
-        for (int i = 0; i < width; ++i)
-            to[i] = clampedPixel((sums[std::size_t(4 * i)] + half) >> kColumnShift,
-                                 (sums[std::size_t(4 * i + 1)] + half) >> kColumnShift,
-                                 (sums[std::size_t(4 * i + 2)] + half) >> kColumnShift);
+        filteredEnd = std::max(filteredEnd, first + n);
+        for (int k = 0; k < n; ++k)
+            taps[std::size_t(k)] = ring.data() + std::size_t((first + k) % ringRows) * cells;
+        sumAcross(taps.data(), m_rows.weights.data() + m_rows.weightStart[std::size_t(r)], n, cells, sums.data());
+        toPixels(sums.data(), width, reinterpret_cast<quint32 *>(target.scanLine(out.top() + r - r0)) + out.left());
+    }
+}
+
+// Each output row: the source rows it reads filtered across into one row of cells over the
+// source columns the output columns read, then that row filtered along.
+void Resampler::drawColumnsFirst(const QImage &source, QImage &target, const QRect &out) const
+{
+    const int c0 = out.left() - m_columns.outFirst;
+    const int c1 = c0 + out.width();
+    const int r0 = out.top() - m_rows.outFirst;
+    int from = m_columns.first[std::size_t(c0)];
+    int to = m_columns.lastSource(c0);
+    for (int c = c0; c < c1; ++c) {
+        from = std::min(from, m_columns.first[std::size_t(c)]);
+        to = std::max(to, m_columns.lastSource(c));
+    }
+    const std::size_t sourceCells = std::size_t(to - from) * kCells;
+    std::vector<int> sums(std::max(sourceCells, std::size_t(out.width()) * kCells));
+    std::vector<std::int16_t> line(sourceCells);
+    std::vector<const uchar *> taps;
+    for (int r = r0; r < r0 + out.height(); ++r) {
+        const int first = m_rows.first[std::size_t(r)];
+        const int n = m_rows.count[std::size_t(r)];
+        taps.clear();
+        for (int k = 0; k < n; ++k)
+            taps.push_back(source.constScanLine(first + k) + std::size_t(from) * kCells);
+        sumAcross(taps.data(), m_rows.weights.data() + m_rows.weightStart[std::size_t(r)], n, sourceCells, sums.data());
+        toCells(sums.data(), sourceCells, line.data());
+        sumAlong(line.data(), from, m_columns, c0, out.width(), sums.data());
+        toPixels(sums.data(), out.width(),
+                 reinterpret_cast<quint32 *>(target.scanLine(out.top() + r - r0)) + out.left());
     }
 }
 

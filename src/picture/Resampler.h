@@ -36,7 +36,6 @@ public:
     // Weights are fixed point with this many fraction bits.
     static constexpr int kWeightBits = 14;
 
-private:
     // For each output pixel along one axis, the source pixels it reads and their weights.
     struct Axis {
         int outFirst = 0; // the first output pixel inside the target
@@ -50,6 +49,11 @@ private:
                    int targetLength);
         int lastSource(int out) const { return first[std::size_t(out)] + count[std::size_t(out)]; }
     };
+
+private:
+    // The two orders of the passes, for the target pixels `out`.
+    void drawRowsFirst(const QImage &source, QImage &target, const QRect &out) const;
+    void drawColumnsFirst(const QImage &source, QImage &target, const QRect &out) const;
 
     Axis m_columns;
     Axis m_rows;

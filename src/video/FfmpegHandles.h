@@ -2,30 +2,26 @@
 // stateless deleter that calls the library's own release function.
 #pragma once
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
-}
+#include "video/FfmpegLibrary.h"
 
 #include <memory>
 
 namespace Ffmpeg {
 
 struct FormatContextRelease {
-    void operator()(AVFormatContext *context) const { avformat_close_input(&context); }
+    void operator()(AVFormatContext *context) const { library().avformat_close_input(&context); }
 };
 struct CodecContextRelease {
-    void operator()(AVCodecContext *context) const { avcodec_free_context(&context); }
+    void operator()(AVCodecContext *context) const { library().avcodec_free_context(&context); }
 };
 struct FrameRelease {
-    void operator()(AVFrame *frame) const { av_frame_free(&frame); }
+    void operator()(AVFrame *frame) const { library().av_frame_free(&frame); }
 };
 struct PacketRelease {
-    void operator()(AVPacket *packet) const { av_packet_free(&packet); }
+    void operator()(AVPacket *packet) const { library().av_packet_free(&packet); }
 };
 struct ScalerRelease {
-    void operator()(SwsContext *scaler) const { sws_freeContext(scaler); }
+    void operator()(SwsContext *scaler) const { library().sws_freeContext(scaler); }
 };
 
 using FormatContext = std::unique_ptr<AVFormatContext, FormatContextRelease>;

@@ -4,6 +4,7 @@
 #include "video/VideoDecoder.h"
 
 #include <cmath>
+#include <cstdlib>
 
 MediaPlayer::MediaPlayer() = default;
 MediaPlayer::~MediaPlayer() = default;
@@ -114,15 +115,17 @@ namespace {
 // pixels and runs over the end of the last row, so the rows are followed by spare bytes.
 QImage scalerTarget(QSize size)
 {
+    constexpr std::size_t kAlignment = 64;
     constexpr std::size_t kSpare = 256;
     const qsizetype stride = qsizetype(size.width()) * 4;
-    void *memory = av_malloc(std::size_t(stride) * std::size_t(size.height()) + kSpare);
+    const std::size_t bytes = std::size_t(stride) * std::size_t(size.height()) + kSpare;
+    void *memory = std::aligned_alloc(kAlignment, (bytes + kAlignment - 1) / kAlignment * kAlignment);
     if (!memory)
         return {};
-    QImage picture(static_cast<uchar *>(memory), size.width(), size.height(), stride, QImage::Format_RGB32, av_free,
+    QImage picture(static_cast<uchar *>(memory), size.width(), size.height(), stride, QImage::Format_RGB32, std::free,
                    memory);
     if (picture.isNull())
-        av_free(memory);
+        std::free(memory);
     return picture;
 }
 
@@ -137,9 +140,9 @@ void MediaPlayer::show(const AVFrame &frame)
         m_image = QImage();
         return;
     }
-    m_scaler.reset(sws_getCachedContext(m_scaler.release(), frame.width, frame.height, AVPixelFormat(frame.format),
-                                        size.width(), size.height(), AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr,
-                                        nullptr));
+    m_scaler.reset(Ffmpeg::library().sws_getCachedContext(m_scaler.release(), frame.width, frame.height,
+                                                          AVPixelFormat(frame.format), size.width(), size.height(),
+                                                          AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!m_scaler)
         return;
     QImage image = scalerTarget(size);
@@ -147,6 +150,6 @@ void MediaPlayer::show(const AVFrame &frame)
         return;
     uint8_t *const planes[4] = {image.bits(), nullptr, nullptr, nullptr};
     const int strides[4] = {int(image.bytesPerLine()), 0, 0, 0};
-    if (sws_scale(m_scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides) > 0)
+    if (Ffmpeg::library().sws_scale(m_scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides) > 0)
         m_image = std::move(image);
 }

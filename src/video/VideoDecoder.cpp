@@ -5,12 +5,12 @@
 #include <QDir>
 #include <QFile>
 
-extern "C" {
-#include <libavutil/error.h>
-#include <libavutil/log.h>
-}
-
 namespace {
+
+const Ffmpeg::Library &ffmpeg()
+{
+    return Ffmpeg::library();
+}
 
 AppError openError(const QString &path, const QString &reason)
 {
@@ -20,8 +20,18 @@ AppError openError(const QString &path, const QString &reason)
 QString errorText(int code)
 {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
+    ffmpeg().av_strerror(code, text, sizeof text);
     return QString::fromUtf8(text);
+}
+
+// The FFmpeg libraries, loaded for the first video; a failure names the video.
+const Ffmpeg::Library &loadedFor(const QString &path)
+{
+    try {
+        return Ffmpeg::library();
+    } catch (const AppError &e) {
+        throw openError(path, e.message());
+    }
 }
 
 int64_t packetTimestamp(const AVPacket &packet)
@@ -32,30 +42,29 @@ int64_t packetTimestamp(const AVPacket &packet)
 } // namespace
 
 VideoDecoder::VideoDecoder(const QString &path)
-    : m_packet(av_packet_alloc()), m_received(av_frame_alloc()), m_frame(av_frame_alloc())
+    : m_packet(loadedFor(path).av_packet_alloc()), m_received(ffmpeg().av_frame_alloc()),
+      m_frame(ffmpeg().av_frame_alloc())
 {
     if (!m_packet || !m_received || !m_frame)
         throw openError(path, QStringLiteral("out of memory"));
-    // The program logs nothing: damaged data is reported by the frames that do not decode.
-    av_log_set_level(AV_LOG_QUIET);
     AVFormatContext *format = nullptr;
     const QByteArray fileName = QFile::encodeName(path);
-    if (const int code = avformat_open_input(&format, fileName.constData(), nullptr, nullptr); code < 0)
+    if (const int code = ffmpeg().avformat_open_input(&format, fileName.constData(), nullptr, nullptr); code < 0)
         throw openError(path, errorText(code));
     m_format.reset(format);
-    if (const int code = avformat_find_stream_info(format, nullptr); code < 0)
+    if (const int code = ffmpeg().avformat_find_stream_info(format, nullptr); code < 0)
         throw openError(path, errorText(code));
 
     const AVCodec *decoder = nullptr;
-    const int streamIndex = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    const int streamIndex = ffmpeg().av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (streamIndex < 0 || !decoder)
         throw openError(path, QStringLiteral("it holds no video that can be played"));
     m_stream = format->streams[streamIndex];
-    m_codec.reset(avcodec_alloc_context3(decoder));
+    m_codec.reset(ffmpeg().avcodec_alloc_context3(decoder));
     if (!m_codec)
         throw openError(path, QStringLiteral("out of memory"));
-    if (avcodec_parameters_to_context(m_codec.get(), m_stream->codecpar) < 0 ||
-        avcodec_open2(m_codec.get(), decoder, nullptr) < 0 || m_codec->width <= 0 || m_codec->height <= 0)
+    if (ffmpeg().avcodec_parameters_to_context(m_codec.get(), m_stream->codecpar) < 0 ||
+        ffmpeg().avcodec_open2(m_codec.get(), decoder, nullptr) < 0 || m_codec->width <= 0 || m_codec->height <= 0)
         throw openError(path, QStringLiteral("its video cannot be decoded"));
 
     buildIndex(path);
@@ -66,14 +75,14 @@ VideoDecoder::VideoDecoder(const QString &path)
 // Reads every packet of the stream once (no decoding) to learn the frames' time stamps.
 void VideoDecoder::buildIndex(const QString &path)
 {
-    while (av_read_frame(m_format.get(), m_packet.get()) >= 0) {
+    while (ffmpeg().av_read_frame(m_format.get(), m_packet.get()) >= 0) {
         const AVPacket &packet = *m_packet;
         if (packet.stream_index == m_stream->index && !(packet.flags & AV_PKT_FLAG_DISCARD) &&
             packetTimestamp(packet) != AV_NOPTS_VALUE) {
             m_index.add(packetTimestamp(packet), packet.flags & AV_PKT_FLAG_KEY);
             m_decodingTimes |= packet.pts == AV_NOPTS_VALUE;
         }
-        av_packet_unref(m_packet.get());
+        ffmpeg().av_packet_unref(m_packet.get());
     }
     m_index.finish();
     if (m_index.frameCount() == 0)
@@ -99,25 +108,25 @@ const AVFrame *VideoDecoder::next()
     for (;;) {
         // Receiving clears the frame it fills, so frames arrive in m_received and only a
         // decoded one replaces the frame last returned.
-        const int received = avcodec_receive_frame(m_codec.get(), m_received.get());
+        const int received = ffmpeg().avcodec_receive_frame(m_codec.get(), m_received.get());
         if (received == 0) {
-            av_frame_unref(m_frame.get());
-            av_frame_move_ref(m_frame.get(), m_received.get());
+            ffmpeg().av_frame_unref(m_frame.get());
+            ffmpeg().av_frame_move_ref(m_frame.get(), m_received.get());
             m_current = std::min(frameNumber(), frameCount() - 1);
             return m_frame.get();
         }
         if (received != AVERROR(EAGAIN) || m_draining)
             return nullptr;
-        if (av_read_frame(m_format.get(), m_packet.get()) < 0) {
+        if (ffmpeg().av_read_frame(m_format.get(), m_packet.get()) < 0) {
             // End of the file: drain the frames the decoder still holds.
             m_draining = true;
-            avcodec_send_packet(m_codec.get(), nullptr);
+            ffmpeg().avcodec_send_packet(m_codec.get(), nullptr);
             continue;
         }
         // A packet the decoder refuses (damaged data) is skipped; decoding goes on.
         if (m_packet->stream_index == m_stream->index)
-            avcodec_send_packet(m_codec.get(), m_packet.get());
-        av_packet_unref(m_packet.get());
+            ffmpeg().avcodec_send_packet(m_codec.get(), m_packet.get());
+        ffmpeg().av_packet_unref(m_packet.get());
     }
 }
 
@@ -132,8 +141,8 @@ int VideoDecoder::frameNumber() const
 
 void VideoDecoder::restartAt(int64_t timestamp)
 {
-    av_seek_frame(m_format.get(), m_stream->index, timestamp, AVSEEK_FLAG_BACKWARD);
-    avcodec_flush_buffers(m_codec.get());
+    ffmpeg().av_seek_frame(m_format.get(), m_stream->index, timestamp, AVSEEK_FLAG_BACKWARD);
+    ffmpeg().avcodec_flush_buffers(m_codec.get());
     m_draining = false;
     m_current = -1;
 }

@@ -309,7 +309,6 @@ TEST_F(FilmFramesTest, TheAssembledGifIsSavedAtTheTargetSizeWithTheDelayAndTheLo
         const GiflibImage gif = giflibRead(bytes);
         ASSERT_TRUE(gif.ok) << gif.error;
         EXPECT_EQ(QSize(gif.width, gif.height), QSize(160, 120));
-        EXPECT_TRUE(gif.globalTable.empty());
         for (const GiflibFrame &frame : gif.frames)
             EXPECT_EQ(frame.delay, delay);
         // What a viewer shows: each frame drawn over the ones before.

@@ -1,0 +1,85 @@
+#include "video/FfmpegLibrary.h"
+
+#include "base/Error.h"
+
+#include <QString>
+
+#include <dlfcn.h>
+
+#include <mutex>
+#include <optional>
+
+namespace Ffmpeg {
+
+namespace {
+
+// The library of that name and major version, as the program was built against it; never
+// closed: its functions are used until the program ends.
+void *open(const char *name, int major)
+{
+    const QByteArray file = QByteArray("lib") + name + ".so." + QByteArray::number(major);
+    void *handle = dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        throw AppError(QStringLiteral("Cannot load the video libraries: %1").arg(QString::fromLocal8Bit(dlerror())));
+    return handle;
+}
+
+template <typename Function> void find(void *library, const char *name, Function &function)
+{
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    if (!function)
+        throw AppError(QStringLiteral("Cannot load the video libraries: %1").arg(QString::fromLocal8Bit(dlerror())));
+}
+
+Library load()
+{
+    void *util = open("avutil", LIBAVUTIL_VERSION_MAJOR);
+    void *codec = open("avcodec", LIBAVCODEC_VERSION_MAJOR);
+    void *format = open("avformat", LIBAVFORMAT_VERSION_MAJOR);
+    void *scale = open("swscale", LIBSWSCALE_VERSION_MAJOR);
+    Library l{};
+#define QVX_FIND(library, function) find(library, #function, l.function)
+    QVX_FIND(util, av_log_set_level);
+    QVX_FIND(util, av_strerror);
+    QVX_FIND(util, av_frame_alloc);
+    QVX_FIND(util, av_frame_free);
+    QVX_FIND(util, av_frame_unref);
+    QVX_FIND(util, av_frame_move_ref);
+    QVX_FIND(codec, av_packet_alloc);
+    QVX_FIND(codec, av_packet_free);
+    QVX_FIND(codec, av_packet_unref);
+    QVX_FIND(format, avformat_open_input);
+    QVX_FIND(format, avformat_find_stream_info);
+    QVX_FIND(format, avformat_close_input);
+    QVX_FIND(format, av_find_best_stream);
+    QVX_FIND(format, av_read_frame);
+    QVX_FIND(format, av_seek_frame);
+    QVX_FIND(codec, avcodec_alloc_context3);
+    QVX_FIND(codec, avcodec_free_context);
+    QVX_FIND(codec, avcodec_parameters_to_context);
+    QVX_FIND(codec, avcodec_open2);
+    QVX_FIND(codec, avcodec_send_packet);
+    QVX_FIND(codec, avcodec_receive_frame);
+    QVX_FIND(codec, avcodec_flush_buffers);
+    QVX_FIND(scale, sws_getCachedContext);
+    QVX_FIND(scale, sws_scale);
+    QVX_FIND(scale, sws_freeContext);
+#undef QVX_FIND
+    // The program logs nothing: damaged data is reported by the frames that do not decode.
+    l.av_log_set_level(AV_LOG_QUIET);
+    return l;
+}
+
+} // namespace
+
+const Library &library()
+{
+    static std::mutex loading;
+    static std::optional<Library> loaded;
+    const std::lock_guard lock(loading);
+    if (!loaded)
+        loaded = load(); // a failure is raised again at the next call
+    return *loaded;
+}
+
+} // namespace Ffmpeg
