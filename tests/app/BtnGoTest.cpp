@@ -1,11 +1,14 @@
 #include "Form1Fixture.h"
 
 #include "picture/JpegCodec.h"
+#include "picture/Raster.h"
+#include "picture/ScaledDrawing.h"
 #include "widgets/FolderListBox.h"
 #include "widgets/ImageControl.h"
 #include "widgets/SpinEdit.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -64,6 +67,32 @@ TEST_F(BtnGoTest, ConvertsTheWorkListAndRefusesASecondRunMeanwhile)
     EXPECT_EQ(control<QLabel>("lbWarning")->text(), QStringLiteral("Картинка 1 из 1"));
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("out/a.b.jpg"))));
     EXPECT_EQ(control<ImageControl>("imSample")->picture().size(), QSize(128, 96));
+}
+
+// Page 3's "exact pixels" box, ticked by the user, makes the run write the classic picture:
+// nearest pixels; untouched, the picture is scaled smoothly.
+TEST_F(BtnGoTest, TheExactPixelsBoxMakesTheClassicPicture)
+{
+    QImage checkers(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            checkers.setPixel(x, y, (x + y) % 2 ? qRgb(250, 250, 250) : qRgb(10, 10, 120));
+    ASSERT_TRUE(checkers.save(path(QStringLiteral("checkers.bmp")), "BMP"));
+    const auto expected = [&](Pipeline pipeline) {
+        QImage target = Raster::newPicture(128, 96);
+        drawScaled(target, target.rect(), checkers, pipeline);
+        return JpegCodec::encode(target, 80);
+    };
+    auto *classic = control<QCheckBox>("cbClassic");
+    for (const Pipeline pipeline : {Pipeline::Smooth, Pipeline::Classic}) {
+        if (pipeline == Pipeline::Classic)
+            QTest::mouseClick(classic, Qt::LeftButton, {}, QPoint(8, classic->height() / 2));
+        EXPECT_EQ(classic->isChecked(), pipeline == Pipeline::Classic);
+        control<QListWidget>("lb2")->addItem(path(QStringLiteral("checkers.bmp")));
+        control<QPushButton>("btnGo")->click();
+        EXPECT_EQ(readFile(QStringLiteral("out/checkers.jpg")), expected(pipeline));
+        QFile::remove(path(QStringLiteral("out/checkers.jpg")));
+    }
 }
 
 // With the output folder equal to the pictures' folder the picture is kept, its output takes

@@ -193,6 +193,54 @@ TEST_F(ConversionRunTest, OutputsEqualTheReferenceToolsPipeline)
     }
 }
 
+// The default pipeline's pictures come close to ImageMagick's Lanczos resize of the full
+// picture, although a large photograph is decoded at a quarter of its size first, also when it
+// is stored sideways; the classic pipeline's nearest pixels come nowhere near.
+TEST_F(ConversionRunTest, SmoothOutputsFollowALanczosRendering)
+{
+    using namespace ExifJpeg;
+    const QByteArray stored = JpegCodec::encode(syntheticPhoto(1701, 1301, 6), 92);
+    const struct {
+        FitMode mode;
+        CropAnchor anchor;
+        QSize target;
+        int orientation;
+        QString magick; // after the decode
+    } cases[] = {
+        {FitMode::Crop, CropAnchor::Centre, {128, 96}, 1, QStringLiteral("-resize 128x98! -crop 128x96+0+1")},
+        {FitMode::Crop, CropAnchor::BottomRight, {128, 96}, 1, QStringLiteral("-resize 128x98! -crop 128x96+0+2")},
+        {FitMode::Fit, CropAnchor::Centre, {128, 96}, 1, QStringLiteral("-resize 126x96!")},
+        {FitMode::Stretch, CropAnchor::Centre, {64, 64}, 1, QStringLiteral("-resize 64x64!")},
+        {FitMode::Stretch, CropAnchor::Centre, {96, 128}, 6, QStringLiteral("-auto-orient -resize 96x128!")},
+        {FitMode::Stretch, CropAnchor::Centre, {96, 128}, 7, QStringLiteral("-auto-orient -resize 96x128!")},
+    };
+    const QString photo = in(QStringLiteral("big.jpg"));
+    const QString reference = in(QStringLiteral("reference.png"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.magick.toStdString());
+        ASSERT_TRUE(writeFile(photo, withApp1(stored, exifBlock(c.orientation))));
+        ASSERT_EQ(runTool(kMagick, QStringList{photo, QStringLiteral("-filter"), QStringLiteral("Lanczos")} +
+                                       c.magick.split(QLatin1Char(' ')) +
+                                       QStringList{QStringLiteral("+repage"), reference})
+                      .exitCode,
+                  0);
+        const QImage expected(reference);
+        double quality[2] = {};
+        for (const Pipeline pipeline : {Pipeline::Smooth, Pipeline::Classic}) {
+            settings.fitMode = c.mode;
+            settings.anchor = c.anchor;
+            settings.target = c.target;
+            settings.quality = 100;
+            settings.pipeline = pipeline;
+            ScriptedHost host({photo});
+            ASSERT_EQ(run(host), QString());
+            quality[int(pipeline)] = psnr(JpegCodec::decodeFile(out(QStringLiteral("big.jpg"))), expected);
+        }
+        EXPECT_GE(quality[int(Pipeline::Smooth)], 44.0);
+        EXPECT_GE(quality[int(Pipeline::Smooth)], quality[int(Pipeline::Classic)] + 8.0);
+    }
+}
+
 TEST_F(ConversionRunTest, BitmapsBecomeJpegsNamedAfterTheEntry)
 {
     const QString bmp = bitmap(QStringLiteral("a.b.bmp"), 64, 48);

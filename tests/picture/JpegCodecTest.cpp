@@ -173,6 +173,69 @@ TEST(JpegCodec, EncodeIsColourJfifWithSubsampledChroma)
     EXPECT_EQ(identify.out.trimmed(), QByteArray("sRGB 2x2,1x1,1x1 33 21"));
 }
 
+// The smooth pipeline keeps every colour sample from quality 90 up; below, and in the classic
+// pipeline at any quality, the colour is halved in both directions.
+TEST(JpegCodec, FullChromaFromQualityNinetyInTheSmoothPipeline)
+{
+    const struct {
+        int quality;
+        Pipeline pipeline;
+        const char *sampling;
+    } cases[] = {
+        {1, Pipeline::Smooth, "2x2,1x1,1x1"},   {89, Pipeline::Smooth, "2x2,1x1,1x1"},
+        {90, Pipeline::Smooth, "1x1,1x1,1x1"},  {100, Pipeline::Smooth, "1x1,1x1,1x1"},
+        {95, Pipeline::Classic, "2x2,1x1,1x1"}, {100, Pipeline::Classic, "2x2,1x1,1x1"},
+    };
+    for (const auto &c : cases) {
+        const QByteArray jpeg =
+            JpegCodec::encode(syntheticPhoto(33, 21), c.quality, JpegCodec::chromaFor(c.quality, c.pipeline));
+        const ToolResult identify = runTool(
+            QStringLiteral("/usr/bin/identify"),
+            {QStringLiteral("-format"), QStringLiteral("%[jpeg:sampling-factor]"), QStringLiteral("jpeg:-")}, jpeg);
+        EXPECT_EQ(identify.out.trimmed(), QByteArray(c.sampling)) << c.quality;
+    }
+}
+
+// A target just within each reduction takes it; one pixel more in either direction takes the
+// next smaller one.
+TEST(JpegCodec, ReductionLeavesTwiceThePixelsDrawnInEachDirection)
+{
+    const struct {
+        QSize drawn;
+        int reduction;
+    } cases[] = {
+        {{250, 187}, 8},  {{251, 187}, 4},  {{250, 188}, 4},  {{500, 375}, 4},   {{501, 375}, 2},   {{500, 376}, 2},
+        {{1000, 750}, 2}, {{1001, 750}, 1}, {{1000, 751}, 1}, {{4000, 3000}, 1}, {{8000, 6000}, 1}, {{1, 1}, 8},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(JpegCodec::reductionFor(QSize(4000, 3000), c.drawn), c.reduction)
+            << c.drawn.width() << "x" << c.drawn.height();
+}
+
+// Decoding at a reduction gives libjpeg's own scaled picture (djpeg -scale), rounded up in size.
+TEST(JpegCodec, ReducedDecodeEqualsDjpegScaled)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("odd.jpg"));
+    ASSERT_TRUE(writeFile(path, JpegCodec::encode(syntheticPhoto(1001, 751, 9), 92)));
+    for (const int reduction : {1, 2, 4, 8}) {
+        QSize asked;
+        const JpegCodec::ReducedPicture reduced = JpegCodec::decodeFileReduced(path, [&](QSize stored) {
+            asked = stored;
+            return reduction;
+        });
+        EXPECT_EQ(asked, QSize(1001, 751));
+        EXPECT_EQ(reduced.storedSize, QSize(1001, 751));
+        EXPECT_EQ(reduced.reduction, reduction);
+        EXPECT_EQ(reduced.picture.size(), QSize((1001 + reduction - 1) / reduction, (751 + reduction - 1) / reduction));
+        const ToolResult djpeg = runTool(QStringLiteral("djpeg"),
+                                         {QStringLiteral("-scale"), QStringLiteral("1/%1").arg(reduction),
+                                          QStringLiteral("-dct"), QStringLiteral("int"), QStringLiteral("-pnm"), path});
+        ASSERT_EQ(djpeg.exitCode, 0);
+        EXPECT_TRUE(samePixels(reduced.picture, readPnm(djpeg.out))) << "1/" << reduction;
+    }
+}
+
 TEST(JpegCodec, EncodeTakesAnyQImageFormatAndClampsTheQuality)
 {
     const QImage photo = syntheticPhoto(64, 48);
