@@ -74,7 +74,7 @@ int NearestColour::quarterGapOf(const Entry &e) const
     int gap = 0x7FFFFFFF;
     const auto closer = [&](const Entry &other) {
         const int d = other.brightness - e.brightness;
-        if (d * d > 3 * gap)
+        if (qint64(d) * d > 3 * qint64(gap))
             return false;
         const int dr = e.red - other.red;
         const int dg = e.green - other.green;
