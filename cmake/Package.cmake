@@ -16,8 +16,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The window's platform plugin and the image plugins for PNG, WebP and TIFF are loaded by Qt
-# at run time, and the FFmpeg libraries by the programs when the first video is opened, so no
-# library dependency names them: FFmpeg's packages by the major versions built against.
+# at run time, and the FFmpeg libraries and libheif by the programs when the first video or HEIF
+# picture is opened, so no library dependency names them: their packages by the major versions
+# built against.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUORVEX_FFMPEG REQUIRED libavformat libavcodec libswscale libavutil)
 set(ffmpeg_packages)
@@ -26,7 +27,9 @@ foreach(library avformat avcodec swscale avutil)
   list(APPEND ffmpeg_packages "lib${library}${major}")
 endforeach()
 list(JOIN ffmpeg_packages ", " ffmpeg_depends)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-image-formats-plugins, ${ffmpeg_depends}")
+pkg_check_modules(QUORVEX_HEIF REQUIRED libheif)
+string(REGEX MATCH "^[0-9]+" heif_major "${QUORVEX_HEIF_VERSION}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-image-formats-plugins, ${ffmpeg_depends}, libheif${heif_major}")
 # Qt's own dialog texts in the chosen language, and the faces the skins name.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-dejavu-core, fonts-liberation")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "prepare pictures, GIFs and videos for phone screens")

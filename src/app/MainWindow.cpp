@@ -134,7 +134,8 @@ MainWindow::MainWindow() : m_components(this)
     saveSkins->setText(QStringLiteral("Save skins"));
     saveSkins->hide();
     m_page2 = new PageFormat(this, m_components, m_messages);
-    m_page1 = new PageFiles(this, m_components, [this] { return previewShown(); });
+    m_page1 = new PageFiles(
+        this, m_components, [this] { return previewShown(); }, [this] { return m_page3->autoOrient(); });
     m_page4 = new PageConvert(this, m_components, m_messages, [this] { return conversionSettings(); });
     createMenus();
     connectChrome();

@@ -63,8 +63,9 @@ int driveOf(const QComboBox *drives, const QString &folder)
 
 } // namespace
 
-PageFiles::PageFiles(QWidget *form, ComponentRegistry &components, std::function<bool()> previewOn)
-    : Panel(form), m_previewOn(std::move(previewOn))
+PageFiles::PageFiles(QWidget *form, ComponentRegistry &components, std::function<bool()> previewOn,
+                     std::function<bool()> upright)
+    : Panel(form), m_previewOn(std::move(previewOn)), m_upright(std::move(upright))
 {
     setObjectName(QStringLiteral("pa_1"));
     PageGeometry::setUpPage(this);
@@ -315,7 +316,9 @@ void PageFiles::preview(const QString &path)
     if (QFileInfo(path).suffix().compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0)
         showAnimatedPreview(path);
     else
-        im1->setPicture(PictureLoader::load(path));
+        im1->setPicture(PictureLoader::read(path, m_upright() ? PictureLoader::Orientation::Upright
+                                                              : PictureLoader::Orientation::AsStored)
+                            .picture);
 }
 
 void PageFiles::showAnimatedPreview(const QString &path)

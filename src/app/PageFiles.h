@@ -23,7 +23,10 @@ class PageFiles : public Panel {
     Q_OBJECT
 public:
     // previewOn tells whether the preview option is set when a file is clicked.
-    PageFiles(QWidget *form, ComponentRegistry &components, std::function<bool()> previewOn);
+    // `previewOn`: whether the chosen file is previewed; `upright`: whether photographs are shown
+    // turned as their files say.
+    PageFiles(QWidget *form, ComponentRegistry &components, std::function<bool()> previewOn,
+              std::function<bool()> upright);
 
     // Files dropped onto the main window, whichever page shows.
     void filesDropped(const QList<QUrl> &urls);
@@ -77,6 +80,7 @@ private:
     // Files appearing in or vanishing from the folder shown refresh the file list.
     QFileSystemWatcher m_folderWatcher;
     std::function<bool()> m_previewOn;
+    std::function<bool()> m_upright;
     ListHintTracker m_hint;
     OverlayHint *m_listHint = nullptr;
     // Set when the file list's selection has just been previewed: a mouse press selects its

@@ -154,10 +154,11 @@ void WindowConversionHost::outputWritten(const QString &, const QImage &picture)
     m_preview->setPicture(picture);
 }
 
-void WindowConversionHost::runFinished(int renamedOutputs, int oversizedOutputs)
+void WindowConversionHost::runFinished(int renamedOutputs, int oversizedOutputs, const QStringList &warnings)
 {
-    Dialogs::current().message(m_messages.finishedMessage(renamedOutputs, oversizedOutputs),
-                               m_messages.text(QStringLiteral("Warning")));
+    // The warnings follow the counts, a line each.
+    QStringList lines{m_messages.finishedMessage(renamedOutputs, oversizedOutputs, int(warnings.size()))};
+    Dialogs::current().message((lines + warnings).join(QLatin1Char('\n')), m_messages.text(QStringLiteral("Warning")));
 }
 
 void WindowConversionHost::runCancelled()

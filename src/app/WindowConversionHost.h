@@ -58,7 +58,7 @@ public:
     void runEnded() override;
     ConversionSettings currentSettings() const override;
     void outputWritten(const QString &path, const QImage &picture) override;
-    void runFinished(int renamedOutputs, int oversizedOutputs) override;
+    void runFinished(int renamedOutputs, int oversizedOutputs, const QStringList &warnings) override;
     void runCancelled() override;
     CropOutcome cropStep(const QImage &source, const ConversionSettings &settings) override;
     void turnPicture(QImage &picture, int turns) override;

@@ -14,8 +14,9 @@ const FileExtensions &FileExtensions::bitmap()
 
 const FileExtensions &FileExtensions::otherStills()
 {
-    static const FileExtensions extensions(
-        {QStringLiteral("png"), QStringLiteral("webp"), QStringLiteral("tif"), QStringLiteral("tiff")});
+    static const FileExtensions extensions({QStringLiteral("png"), QStringLiteral("webp"), QStringLiteral("tif"),
+                                            QStringLiteral("tiff"), QStringLiteral("heic"), QStringLiteral("heif"),
+                                            QStringLiteral("avif")});
     return extensions;
 }
 

@@ -11,7 +11,8 @@ public:
     static const FileExtensions &jpeg();
     // "bmp".
     static const FileExtensions &bitmap();
-    // "png", "webp", "tif", "tiff": read through Qt's image plugins.
+    // "png", "webp", "tif", "tiff" (read through Qt's image plugins), and "heic", "heif", "avif"
+    // (read through libheif).
     static const FileExtensions &otherStills();
     // "avi" and the containers phones record in: "mp4", "mov", "3gp", "mkv", "webm".
     static const FileExtensions &video();

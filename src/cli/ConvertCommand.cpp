@@ -4,6 +4,7 @@
 #include "cli/CliTexts.h"
 #include "cli/ConvertJobs.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QThread>
 
@@ -119,7 +120,7 @@ int runConvert(const QStringList &args, QTextStream &out, QTextStream &err)
     }
 
     ProgressLine progress(out, !options->report.quiet && ::isatty(STDOUT_FILENO));
-    int written = 0, renamed = 0, oversized = 0, failed = 0;
+    int written = 0, renamed = 0, oversized = 0, failed = 0, warned = 0;
     QString stoppedAt; // the first failing entry, when a failure stops the run
     QStringList notConverted;
     ConvertJobs jobs(entries, options->fitting.settings, *texts, options->jobs, options->keepGoing);
@@ -140,6 +141,13 @@ int runConvert(const QStringList &args, QTextStream &out, QTextStream &err)
             written += report.written ? 1 : 0;
             renamed += report.renamed ? 1 : 0;
             oversized += report.oversized ? 1 : 0;
+            warned += int(report.warnings.size());
+            if (!options->report.quiet && !report.warnings.isEmpty()) {
+                out.flush();
+                for (const QString &warning : report.warnings)
+                    err << "quorvex-cli convert: " << QDir::toNativeSeparators(entry) << ": " << warning << "\n";
+                err.flush();
+            }
             if (report.state == EntryReport::State::Failed) {
                 ++failed;
                 out.flush();
@@ -166,7 +174,7 @@ int runConvert(const QStringList &args, QTextStream &out, QTextStream &err)
     // The closing message is one line here, with the renamed and oversized outputs when there
     // are any.
     if (!options->report.quiet) {
-        out << messages.finishedMessage(renamed, oversized).replace(QLatin1Char('\n'), QLatin1Char(' ')) << ' '
+        out << messages.finishedMessage(renamed, oversized, warned).replace(QLatin1Char('\n'), QLatin1Char(' ')) << ' '
             << texts->text("Summary").arg(count(total), count(written), count(total - written - failed));
         if (failed > 0)
             out << ' ' << texts->text("Failed").arg(failed);

@@ -1,9 +1,9 @@
 #include "cli/ConvertJobs.h"
 
+#include "base/EntryKind.h"
 #include "base/Error.h"
 #include "cli/CliTexts.h"
 #include "convert/EntryConversion.h"
-#include "base/EntryKind.h"
 #include "convert/GifConversion.h"
 #include "convert/GifProgress.h"
 #include "convert/OutputNames.h"
@@ -70,6 +70,7 @@ EntryReport ConvertJobs::convert(int index) const
         report.written = !outcome.output.isEmpty();
         report.renamed = report.written && m_renamed[index];
         report.oversized = outcome.oversized;
+        report.warnings = outcome.warnings;
     } catch (const AppError &e) {
         report.state = EntryReport::State::Failed;
         report.error = e.message();

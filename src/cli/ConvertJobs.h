@@ -22,6 +22,7 @@ struct EntryReport {
     bool written = false;   // an output file was written
     bool renamed = false;   // ... under another name so as not to replace a source or an earlier output
     bool oversized = false; // ... larger than the size limit
+    QStringList warnings;   // what the reader of the entry's file noticed, a line each
 };
 
 class ConvertJobs {

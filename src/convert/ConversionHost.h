@@ -85,7 +85,8 @@ public:
     virtual ConversionSettings currentSettings() const = 0;
 
     // The closing message, after runEnded: the list is done, with the number of outputs
-    // written under another name and of outputs over the size limit; or a dialog cancelled.
-    virtual void runFinished(int renamedOutputs, int oversizedOutputs) = 0;
+    // written under another name and of outputs over the size limit, and the warnings of the
+    // files read ("<file>: <warning>"); or a dialog cancelled.
+    virtual void runFinished(int renamedOutputs, int oversizedOutputs, const QStringList &warnings) = 0;
     virtual void runCancelled() = 0;
 };

@@ -3,6 +3,8 @@
 #include "base/Error.h"
 #include "convert/EntryConversion.h"
 
+#include <QDir>
+
 #include <new>
 
 namespace {
@@ -32,6 +34,7 @@ void ConversionRun::run()
     RunningFlag running;
     m_names = OutputNames(m_host.workList());
     m_oversized = 0;
+    m_warnings.clear();
 
     const int maximum = m_host.entryCount();
     m_host.runStarted(maximum);
@@ -63,7 +66,7 @@ void ConversionRun::run()
         throw;
     }
     m_host.runEnded();
-    m_host.runFinished(m_names.renamed(), m_oversized);
+    m_host.runFinished(m_names.renamed(), m_oversized, m_warnings);
 }
 
 ConversionRun::Outcome ConversionRun::convertEntry(const QString &entry, const ConversionSettings &settings)
@@ -71,5 +74,7 @@ ConversionRun::Outcome ConversionRun::convertEntry(const QString &entry, const C
     const EntryOutcome outcome =
         ::convertEntry(m_host, entry, settings, [this](const QString &wanted) { return m_names.claim(wanted); });
     m_oversized += outcome.oversized ? 1 : 0;
+    for (const QString &warning : outcome.warnings)
+        m_warnings << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(entry), warning);
     return outcome.result == CropResult::Cancel ? Outcome::Cancelled : Outcome::Continue;
 }

@@ -35,4 +35,5 @@ private:
     ConversionHost &m_host;
     OutputNames m_names;
     int m_oversized = 0;
+    QStringList m_warnings;
 };

@@ -1,6 +1,7 @@
 #include "convert/EntryConversion.h"
 
 #include "base/EntryKind.h"
+#include "base/Error.h"
 #include "convert/Geometry.h"
 #include "picture/Brightness.h"
 #include "picture/ExifOrientation.h"
@@ -10,16 +11,18 @@
 #include "picture/Raster.h"
 #include "picture/ScaledDrawing.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
 
-// A still picture as loaded: its pixels, perhaps decoded at a reduced size, and the picture's
-// size at full resolution, upright, which the geometry works on.
+// A still picture as loaded: its pixels, perhaps decoded at a reduced size, the picture's size
+// at full resolution, upright, which the geometry works on, and what its reader warned of.
 struct LoadedStill {
     QImage picture;
     QSize fullSize;
     QRectF area; // where the whole picture lies in `picture`'s pixels; empty: all of `picture`
+    QStringList warnings;
 };
 
 bool handPicked(const ConversionSettings &settings)
@@ -30,14 +33,9 @@ bool handPicked(const ConversionSettings &settings)
 // A JPEG photograph that is going to be made smaller is decoded at the smallest reduction that
 // leaves the filter a shrink of two or more; the hand-picked part needs the whole picture, since
 // the crop dialog may frame any part of it.
-LoadedStill loadStill(const QString &entry, EntryKind kind, const ConversionSettings &settings)
+LoadedStill loadReduced(const QString &entry, const ConversionSettings &settings)
 {
-    const int orientation = kind == EntryKind::Jpeg && settings.autoOrient ? ExifOrientation::read(entry) : 1;
-    if (kind != EntryKind::Jpeg || settings.pipeline == Pipeline::Classic || handPicked(settings)) {
-        QImage picture = ExifOrientation::upright(PictureLoader::load(entry), orientation);
-        const QSize size = picture.size();
-        return {std::move(picture), size, {}};
-    }
+    const int orientation = settings.autoOrient ? ExifOrientation::read(entry) : 1;
     const bool sideways = ExifOrientation::turnsSideways(orientation);
     const auto reductionFor = [&](QSize stored) {
         const QSize upright = sideways ? stored.transposed() : stored;
@@ -45,11 +43,26 @@ LoadedStill loadStill(const QString &entry, EntryKind kind, const ConversionSett
             computeGeometry(upright, settings.target, settings.fitMode, settings.anchor).drawRect.rect().size();
         return JpegCodec::reductionFor(stored, sideways ? drawn.transposed() : drawn);
     };
-    JpegCodec::ReducedPicture reduced = JpegCodec::decodeFileReduced(entry, reductionFor);
+    JpegCodec::ReducedPicture reduced;
+    try {
+        reduced = JpegCodec::decodeFileReduced(entry, reductionFor);
+    } catch (const AppError &e) {
+        throw AppError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(entry), e.message()));
+    }
     const QRectF stored(QPointF(0, 0), QSizeF(reduced.storedSize) / reduced.reduction);
     const QRectF area = ExifOrientation::uprightArea(stored, reduced.picture.size(), orientation);
     return {ExifOrientation::upright(std::move(reduced.picture), orientation),
-            sideways ? reduced.storedSize.transposed() : reduced.storedSize, area};
+            sideways ? reduced.storedSize.transposed() : reduced.storedSize, area, reduced.warnings};
+}
+
+LoadedStill loadStill(const QString &entry, EntryKind kind, const ConversionSettings &settings)
+{
+    if (kind == EntryKind::Jpeg && settings.pipeline == Pipeline::Smooth && !handPicked(settings))
+        return loadReduced(entry, settings);
+    PictureLoader::Loaded loaded = PictureLoader::read(
+        entry, settings.autoOrient ? PictureLoader::Orientation::Upright : PictureLoader::Orientation::AsStored);
+    const QSize size = loaded.picture.size();
+    return {std::move(loaded.picture), size, {}, loaded.warnings};
 }
 
 // The source is ours alone from here, so it is turned and stretched in place: a 1:1 work
@@ -122,6 +135,7 @@ EntryOutcome convertEntry(EntryHost &host, const QString &entry, const Conversio
         outcome.result = crop.result;
     }
 
+    outcome.warnings = source.warnings;
     if (outcome.result != CropResult::Accept)
         return outcome;
     if (picture)

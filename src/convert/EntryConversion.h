@@ -8,6 +8,7 @@
 #include "convert/ConversionSettings.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -15,6 +16,7 @@ struct EntryOutcome {
     CropResult result = CropResult::Accept; // the crop step's or the video dialog's
     QString output;                         // the file written; empty when none
     bool oversized = false;                 // the output is larger than the size limit
+    QStringList warnings;                   // what its reader noticed, a line each, without the file
 };
 
 // `claimOutput` gives the path to write an output under, from the name the entry's output

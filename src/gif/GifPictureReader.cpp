@@ -4,7 +4,7 @@
 #include "picture/PictureLoader.h"
 
 namespace {
-QImage readGif(const QString &path)
+QImage readGif(const QString &path, PictureLoader::Orientation, QStringList &)
 {
     TGIFImage image;
     image.loadFromFile(path);

@@ -38,6 +38,8 @@ const std::vector<std::pair<QString, QString>> &table()
          QStringLiteral("Файлов, записанных под другим именем, чтобы не заменить исходные картинки: %1.")},
         // Follows Conv2 when outputs of the run are larger than the size limit; %1 is their number.
         {QStringLiteral("Conv4"), QStringLiteral("Файлов больше заданного предела размера: %1.")},
+        // Follows Conv2 when files of the run were read with a warning; %1 is their number.
+        {QStringLiteral("Conv5"), QStringLiteral("Файлов, прочитанных с предупреждением: %1.")},
         // Heads the list of the files named at start that the program leaves out.
         {QStringLiteral("OpenSkipped"),
          QStringLiteral("Эти файлы не добавлены в список: их нет или программа не работает с такими файлами:")},
@@ -69,7 +71,7 @@ const QStringList &MessageTable::templateKeys()
         QStringLiteral("SavePic_"),    QStringLiteral("ConvertGIF"),  QStringLiteral("SaveFrame"),
         QStringLiteral("SaveGIF"),     QStringLiteral("Rotate"),      QStringLiteral("GoToFrame"),
         QStringLiteral("Frame"),       QStringLiteral("Conv3"),       QStringLiteral("Conv4"),
-        QStringLiteral("OpenSkipped"),
+        QStringLiteral("Conv5"),       QStringLiteral("OpenSkipped"),
     };
     return names;
 }
@@ -101,7 +103,7 @@ QString MessageTable::pictureCounter(int position, int total) const
            text(QStringLiteral("pic2")) + QLatin1Char(' ') + QString::number(total);
 }
 
-QString MessageTable::finishedMessage(int renamedOutputs, int oversizedOutputs) const
+QString MessageTable::finishedMessage(int renamedOutputs, int oversizedOutputs, int warnings) const
 {
     QString message = text(QStringLiteral("Conv2"));
     const auto addCount = [&](const QString &key, int count) {
@@ -114,5 +116,6 @@ QString MessageTable::finishedMessage(int renamedOutputs, int oversizedOutputs) 
     };
     addCount(QStringLiteral("Conv3"), renamedOutputs);
     addCount(QStringLiteral("Conv4"), oversizedOutputs);
+    addCount(QStringLiteral("Conv5"), warnings);
     return message;
 }

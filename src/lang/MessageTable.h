@@ -24,9 +24,9 @@ public:
     // The counter of the conversion page: "Картинка 3 из 10" in the Russian texts.
     QString pictureCounter(int position, int total) const;
     // The message of a finished run: Conv2, then on lines of their own Conv3 with the number of
-    // outputs written under another name and Conv4 with the number over the size limit, each
-    // when not 0.
-    QString finishedMessage(int renamedOutputs, int oversizedOutputs) const;
+    // outputs written under another name, Conv4 with the number over the size limit and Conv5
+    // with the number of warnings, each when not 0.
+    QString finishedMessage(int renamedOutputs, int oversizedOutputs, int warnings = 0) const;
 
     // Re-reads every key from STRINGS of the language file; a missing key takes its Russian
     // default, not the previous value.

@@ -1,5 +1,6 @@
 // Photographs from phones and cameras are stored as the sensor saw them and carry an EXIF
-// orientation tag telling how to turn (and mirror) them to show them upright.
+// orientation tag telling how to turn (and mirror) them to show them upright: JPEG and WebP
+// files in their EXIF block, PNG files in an eXIf chunk, TIFF files in their Orientation tag.
 #pragma once
 
 #include <QImage>
@@ -8,8 +9,9 @@
 
 namespace ExifOrientation {
 
-// The orientation tag of a JPEG file, 1..8; 1 (shown as stored) when the file has no EXIF
-// block, no tag, or a damaged one: a damaged EXIF block is never an error.
+// The orientation of a JPEG, PNG, WebP or TIFF file, by its extension, 1..8; 1 (shown as
+// stored) for other files and when the file has no orientation, or a damaged one: a damaged
+// EXIF block is never an error.
 int read(const QString &path);
 
 // The picture turned and mirrored as the orientation says, so that it shows upright.

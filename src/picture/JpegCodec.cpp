@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include <jerror.h>
 #include <jpeglib.h>
 
 // libjpeg reports a fatal error by calling error_exit, which must not return. We leave it by
@@ -44,6 +45,7 @@ struct ErrorManager {
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
     int code;
+    int warning; // the code of the first warning, 0 for none
 };
 
 extern "C" void errorExit(j_common_ptr cinfo)
@@ -54,9 +56,13 @@ extern "C" void errorExit(j_common_ptr cinfo)
     std::longjmp(err->jump, 1);
 }
 
-// Warnings and trace messages are not shown: a damaged but readable file decodes what it has.
-extern "C" void emitMessage(j_common_ptr, int)
+// Nothing is printed: a damaged but readable file decodes what it has, and its first warning
+// is kept for the user.
+extern "C" void emitMessage(j_common_ptr cinfo, int level)
 {
+    auto *err = reinterpret_cast<ErrorManager *>(cinfo->err);
+    if (level < 0 && err->warning == 0)
+        err->warning = cinfo->err->msg_code;
 }
 extern "C" void outputMessage(j_common_ptr)
 {
@@ -70,11 +76,30 @@ void initErrorManager(ErrorManager &err)
     err.pub.output_message = outputMessage;
     err.message[0] = '\0';
     err.code = 0;
+    err.warning = 0;
 }
 
+// What went wrong in words a person can act on, with libjpeg's own text for the rarer faults.
 [[noreturn]] void raise(const ErrorManager &err)
 {
-    throw AppError(QStringLiteral("JPEG error #%1: %2").arg(err.code).arg(QString::fromLocal8Bit(err.message)));
+    switch (err.code) {
+    case JERR_NO_SOI:
+        throw AppError(QStringLiteral("not a JPEG picture"));
+    case JERR_INPUT_EMPTY:
+        throw AppError(QStringLiteral("the file is empty"));
+    default:
+        throw AppError(QStringLiteral("damaged JPEG data (%1)").arg(QString::fromLocal8Bit(err.message)));
+    }
+}
+
+// The warning a decode left, if any.
+void addWarning(const ErrorManager &err, QStringList *warnings)
+{
+    if (!warnings || err.warning == 0)
+        return;
+    *warnings << (err.warning == JWRN_JPEG_EOF
+                      ? QStringLiteral("the file ends early: what it holds is converted, the rest is grey")
+                      : QStringLiteral("the file holds damaged data: the picture may show faults"));
 }
 
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
@@ -179,7 +204,7 @@ bool readScanlines(Decoder *d, unsigned char *bits, qsizetype stride, unsigned c
     return true;
 }
 
-QImage runDecoder(Decoder &d, DecodeSettings settings)
+QImage runDecoder(Decoder &d, DecodeSettings settings, QStringList *warnings)
 {
     if (!startDecompress(&d, settings))
         raise(d.err);
@@ -191,6 +216,7 @@ QImage runDecoder(Decoder &d, DecodeSettings settings)
     std::vector<unsigned char> cmykRow(d.cmyk ? std::size_t(width) * 4 : 0);
     if (!readScanlines(&d, picture.bits(), picture.bytesPerLine(), cmykRow.data()))
         raise(d.err);
+    addWarning(d.err, warnings);
     return picture;
 }
 
@@ -198,7 +224,7 @@ QByteArray readWhole(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw AppError(QStringLiteral("Cannot open file %1").arg(path));
+        throw AppError(QStringLiteral("the file cannot be opened (%1)").arg(file.errorString()));
     return file.readAll();
 }
 
@@ -261,19 +287,19 @@ namespace JpegCodec {
 // The file is read whole and decoded from memory: at the end of a damaged file the decoder
 // asks for more data again and again (tens of thousands of times for a marker declaring more
 // bytes than there are), which from memory costs nothing and from a file a system call each.
-QImage decodeFile(const QString &path)
+QImage decodeFile(const QString &path, QStringList *warnings)
 {
-    return decode(readWhole(path));
+    return decode(readWhole(path), warnings);
 }
 
-QImage decode(const QByteArray &data)
+QImage decode(const QByteArray &data, QStringList *warnings)
 {
     Decoder d;
     d.data = reinterpret_cast<const unsigned char *>(data.constData());
     d.size = static_cast<unsigned long>(data.size());
     if (!readHeader(&d))
         raise(d.err);
-    return runDecoder(d, {});
+    return runDecoder(d, {}, warnings);
 }
 
 ReducedPicture decodeFileReduced(const QString &path, const std::function<int(QSize stored)> &reductionFor)
@@ -288,7 +314,7 @@ ReducedPicture decodeFileReduced(const QString &path, const std::function<int(QS
     result.storedSize = QSize(int(d.cinfo.image_width), int(d.cinfo.image_height));
     const int wanted = reductionFor(result.storedSize);
     result.reduction = wanted == 8 || wanted == 4 || wanted == 2 ? wanted : 1;
-    result.picture = runDecoder(d, {JDCT_ISLOW, unsigned(result.reduction)});
+    result.picture = runDecoder(d, {JDCT_ISLOW, unsigned(result.reduction)}, &result.warnings);
     return result;
 }
 
@@ -315,7 +341,7 @@ QByteArray encode(const QImage &picture, int quality, Chroma chroma)
                                      std::clamp(quality, 1, 100), chroma == Chroma::Full);
     e.written.reset(e.buffer);
     if (!compressed)
-        raise(e.err);
+        throw AppError(QStringLiteral("the picture cannot be encoded (%1)").arg(QString::fromLocal8Bit(e.err.message)));
     return QByteArray(reinterpret_cast<const char *>(e.written.get()), qsizetype(e.size));
 }
 

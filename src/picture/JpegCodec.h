@@ -11,21 +11,26 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 namespace JpegCodec {
 
 // A picture in Format_RGB32. Greyscale, RGB, YCbCr, CMYK and YCCK (Adobe-inverted or plain)
-// inputs all give 24-bit colour. Raises "Cannot open file <path>" or "JPEG error #<n>: <text>".
-QImage decodeFile(const QString &path);
-QImage decode(const QByteArray &data);
+// inputs all give 24-bit colour. Raises AppError saying what is wrong ("not a JPEG picture",
+// "the file is empty", "damaged JPEG data (libjpeg's text)", "the file cannot be opened (the
+// system's reason)"), without the file's name. A file that ends early or holds damaged data
+// decodes as far as it can and adds a warning to `warnings`.
+QImage decodeFile(const QString &path, QStringList *warnings = nullptr);
+QImage decode(const QByteArray &data, QStringList *warnings = nullptr);
 
 // A picture decoded at 1/`reduction` of its size in each direction.
 struct ReducedPicture {
-    QImage picture;    // Format_RGB32, ceil(stored size / reduction)
-    QSize storedSize;  // the full size the file holds
-    int reduction = 1; // 1, 2, 4 or 8
+    QImage picture;       // Format_RGB32, ceil(stored size / reduction)
+    QSize storedSize;     // the full size the file holds
+    int reduction = 1;    // 1, 2, 4 or 8
+    QStringList warnings; // as decodeFile's
 };
 // Reads the header, asks `reductionFor` with the stored size how much smaller the picture may
 // be decoded (1, 2, 4 or 8; see reductionFor below) and decodes it so, with the accurate integer

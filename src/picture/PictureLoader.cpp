@@ -2,9 +2,12 @@
 
 #include "base/Error.h"
 #include "picture/BitmapChannels.h"
+#include "picture/ExifOrientation.h"
+#include "picture/HeifCodec.h"
 #include "picture/JpegCodec.h"
 #include "picture/Raster.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -15,10 +18,10 @@ namespace PictureLoader {
 
 namespace {
 
-QImage readWithQt(const QString &path, const char *format, const QString &damagedMessage)
+QImage readWithQt(const QString &path, const char *format, const char *formatName)
 {
     if (!QFileInfo(path).isFile())
-        throw AppError(QStringLiteral("Cannot open file %1").arg(path));
+        throw AppError(QStringLiteral("the file cannot be opened (No such file)"));
     QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false); // the extension decides, as it does for every format
     // Qt refuses pictures over 128 MB by default, a 6000 x 6000 bitmap among them; allow what
@@ -26,36 +29,36 @@ QImage readWithQt(const QString &path, const char *format, const QString &damage
     reader.setAllocationLimit(int(Raster::kMaxPictureBytes >> 20));
     QImage picture = reader.read();
     if (picture.isNull()) {
-        if (reader.error() == QImageReader::FileNotFoundError)
-            throw AppError(QStringLiteral("Cannot open file %1").arg(path));
-        throw AppError(damagedMessage);
+        if (reader.error() == QImageReader::FileNotFoundError || reader.error() == QImageReader::DeviceError)
+            throw AppError(QStringLiteral("the file cannot be opened (%1)").arg(reader.errorString()));
+        throw AppError(QStringLiteral("damaged or not a %1 picture").arg(QLatin1String(formatName)));
     }
     return picture;
 }
 
-QImage readBitmap(const QString &path)
+QImage readBitmap(const QString &path, Orientation, QStringList &)
 {
-    QImage picture = readWithQt(path, "bmp", QStringLiteral("Bitmap image is not valid"));
+    QImage picture = readWithQt(path, "bmp", "BMP");
     QFile file(path);
     if (file.open(QIODevice::ReadOnly))
         BitmapChannels::widenToFullRange(picture, file.read(BitmapChannels::kHeaderBytes));
     return picture;
 }
-QImage readPng(const QString &path)
+QImage readPng(const QString &path, Orientation, QStringList &)
 {
-    return readWithQt(path, "png", QStringLiteral("PNG image is not valid"));
+    return readWithQt(path, "png", "PNG");
 }
-QImage readIcon(const QString &path)
+QImage readIcon(const QString &path, Orientation, QStringList &)
 {
-    return readWithQt(path, "ico", QStringLiteral("Icon image is not valid"));
+    return readWithQt(path, "ico", "icon");
 }
-QImage readWebp(const QString &path)
+QImage readWebp(const QString &path, Orientation, QStringList &)
 {
-    return readWithQt(path, "webp", QStringLiteral("WebP image is not valid"));
+    return readWithQt(path, "webp", "WebP");
 }
-QImage readTiff(const QString &path)
+QImage readTiff(const QString &path, Orientation, QStringList &)
 {
-    return readWithQt(path, "tiff", QStringLiteral("TIFF image is not valid"));
+    return readWithQt(path, "tiff", "TIFF");
 }
 
 // A picture with transparent parts as it shows on white paper.
@@ -67,27 +70,40 @@ QImage composedOnWhite(const QImage &picture)
     return white;
 }
 
-QHash<QString, Reader> &readers()
+QImage readJpeg(const QString &path, Orientation, QStringList &warnings)
 {
-    static QHash<QString, Reader> table = {
-        {QStringLiteral("bmp"), readBitmap},
-        {QStringLiteral("png"), readPng},
-        {QStringLiteral("ico"), readIcon},
-        {QStringLiteral("jpg"), JpegCodec::decodeFile},
-        {QStringLiteral("jpeg"), JpegCodec::decodeFile},
-        {QStringLiteral("jpe"), JpegCodec::decodeFile},
-        {QStringLiteral("webp"), readWebp},
-        {QStringLiteral("tif"), readTiff},
-        {QStringLiteral("tiff"), readTiff},
+    return JpegCodec::decodeFile(path, &warnings);
+}
+
+struct Registered {
+    Reader reader = nullptr;
+    bool turnsItself = false;
+};
+
+QHash<QString, Registered> &readers()
+{
+    static QHash<QString, Registered> table = {
+        {QStringLiteral("bmp"), {readBitmap}},
+        {QStringLiteral("png"), {readPng}},
+        {QStringLiteral("ico"), {readIcon}},
+        {QStringLiteral("jpg"), {readJpeg}},
+        {QStringLiteral("jpeg"), {readJpeg}},
+        {QStringLiteral("jpe"), {readJpeg}},
+        {QStringLiteral("webp"), {readWebp}},
+        {QStringLiteral("tif"), {readTiff}},
+        {QStringLiteral("tiff"), {readTiff}},
+        {QStringLiteral("heic"), {HeifCodec::decodeFile, true}},
+        {QStringLiteral("heif"), {HeifCodec::decodeFile, true}},
+        {QStringLiteral("avif"), {HeifCodec::decodeFile, true}},
     };
     return table;
 }
 
 } // namespace
 
-void registerReader(const QString &extension, Reader reader)
+void registerReader(const QString &extension, Reader reader, bool turnsItself)
 {
-    readers().insert(extension.toLower(), reader);
+    readers().insert(extension.toLower(), {reader, turnsItself});
 }
 
 bool hasReader(const QString &extension)
@@ -102,14 +118,29 @@ QString extensionOf(const QString &path)
     return dot < 0 ? QString() : name.mid(dot + 1);
 }
 
-QImage load(const QString &path)
+Loaded read(const QString &path, Orientation orientation)
 {
     const QString extension = extensionOf(path);
-    const Reader reader = readers().value(extension.toLower());
-    if (!reader)
+    const Registered registered = readers().value(extension.toLower());
+    if (!registered.reader)
         throw AppError(QStringLiteral("Unknown picture file extension (.%1)").arg(extension));
-    const QImage picture = reader(path);
-    return picture.hasAlphaChannel() ? composedOnWhite(picture) : Raster::toRgb32(picture);
+    Loaded loaded;
+    QImage picture;
+    try {
+        picture = registered.reader(path, orientation, loaded.warnings);
+    } catch (const AppError &e) {
+        throw AppError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), e.message()));
+    }
+    picture = picture.hasAlphaChannel() ? composedOnWhite(picture) : Raster::toRgb32(picture);
+    if (orientation == Orientation::Upright && !registered.turnsItself)
+        picture = ExifOrientation::upright(std::move(picture), ExifOrientation::read(path));
+    loaded.picture = std::move(picture);
+    return loaded;
+}
+
+QImage load(const QString &path)
+{
+    return read(path, Orientation::AsStored).picture;
 }
 
 } // namespace PictureLoader

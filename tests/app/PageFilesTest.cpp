@@ -4,12 +4,16 @@
 
 #include "app/PageFiles.h"
 #include "lang/MessageTable.h"
+#include "support/ExifJpeg.h"
+#include "support/OrientedFiles.h"
+#include "support/TestTools.h"
 #include "widgets/FolderListBox.h"
 #include "widgets/ImageControl.h"
 #include "widgets/OverlayHint.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
 #include <QDir>
@@ -87,9 +91,11 @@ TEST_F(PageFilesTest, PhonesVideosAreListedWithTheVideos)
 {
     for (const char *name : {"f.MP4", "g.mov", "h.3gp", "i.mkv", "j.WebM", "k.mp4.txt", "lmp4"})
         writeFile(QStringLiteral("photos/") + QLatin1String(name), "video");
-    EXPECT_EQ(page->cbFormat->itemText(0),
-              QStringLiteral("*.jpg;*.jpeg;*.jpe;*.bmp;*.png;*.webp;*.tif;*.tiff;*.gif;*.avi;*.mp4;*.mov;*.3gp;*.mkv;"
-                             "*.webm"));
+    EXPECT_EQ(
+        page->cbFormat->itemText(0),
+        QStringLiteral("*.jpg;*.jpeg;*.jpe;*.bmp;*.png;*.webp;*.tif;*.tiff;*.heic;*.heif;*.avif;*.gif;*.avi;*.mp4;"
+                       "*.mov;*.3gp;*.mkv;"
+                       "*.webm"));
     page->cbFormat->setCurrentText(QStringLiteral("*.webm"));
     EXPECT_EQ(texts(page->flb), QStringList({"j.WebM"}));
     page->cbFormat->setCurrentText(QStringLiteral("*.mp4"));
@@ -233,6 +239,35 @@ TEST_F(PageFilesTest, PreviewShowsPicturesButNotVideosAndOnlyWhileSwitchedOn)
     QTest::mousePress(page->flb->viewport(), Qt::LeftButton, Qt::NoModifier,
                       page->flb->visualItemRect(page->flb->currentItem()).center());
     EXPECT_EQ(page->im1->picture().size(), QSize(40, 30));
+}
+
+// A photograph held upright previews upright, whatever format carries its orientation; with
+// page 3's auto-orientation off it previews as stored, as it converts.
+TEST_F(PageFilesTest, ThePreviewShowsPhotosUprightUnlessAutoOrientationIsOff)
+{
+    const QImage stored = ExifJpeg::quadrants(48, 32);
+    for (const QString &extension : OrientedFiles::extensions())
+        ASSERT_TRUE(TestTools::writeFile(photo(QStringLiteral("held.") + extension),
+                                         OrientedFiles::encode(extension, stored, 6)));
+    page->dlb->setDirectory(m_folder.path()); // the file list reads the folder again
+    page->dlb->setDirectory(m_photos);
+    auto *autoOrient = control<QCheckBox>("cbAutoOrient");
+    ASSERT_TRUE(autoOrient->isChecked());
+    for (const bool upright : {true, false}) {
+        if (!upright)
+            QTest::mouseClick(autoOrient, Qt::LeftButton, {}, QPoint(8, autoOrient->height() / 2));
+        ASSERT_EQ(autoOrient->isChecked(), upright);
+        for (const QString &extension : OrientedFiles::extensions()) {
+            SCOPED_TRACE(extension.toStdString());
+            select(page->flb, {QStringLiteral("a.JPG")});
+            select(page->flb, {QStringLiteral("held.") + extension});
+            const QImage shown = page->im1->picture();
+            EXPECT_EQ(shown.size(), upright ? QSize(32, 48) : QSize(48, 32));
+            const QRgb topLeft = upright ? ExifJpeg::kBottomLeft : ExifJpeg::kTopLeft;
+            EXPECT_LE(std::abs(qBlue(shown.pixel(3, 3)) - qBlue(topLeft)), 24);
+            EXPECT_LE(std::abs(qRed(shown.pixel(3, 3)) - qRed(topLeft)), 24);
+        }
+    }
 }
 
 TEST_F(PageFilesTest, AnAnimatedGifPlaysInThePreviewUntilAnotherPictureIsShown)

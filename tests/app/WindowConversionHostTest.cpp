@@ -50,7 +50,7 @@ TEST_F(WindowConversionHostTest, ShowsTheRunOnPageFour)
 
     host.runEnded();
     EXPECT_TRUE(pb->isHidden());
-    host.runFinished(0, 0);
+    host.runFinished(0, 0, {});
     host.runCancelled();
     ASSERT_EQ(m_dialogs.calls().size(), 2u);
     EXPECT_EQ(m_dialogs.calls()[0].kind, ScriptedDialogs::Kind::Message);

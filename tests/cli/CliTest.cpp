@@ -174,7 +174,8 @@ TEST_F(CliTest, AnErrorStopsTheRunPrintsTheMessageAndExitsWithOne)
         cli({QStringLiteral("convert"), QStringLiteral("--jobs"), QStringLiteral("1"), QStringLiteral("--size"),
              QStringLiteral("32x24"), QStringLiteral("--out"), out(), a, damaged, c});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_TRUE(result.err.startsWith(QStringLiteral("quorvex-cli convert: JPEG error #"))) << result.err.toStdString();
+    EXPECT_TRUE(result.err.startsWith(QStringLiteral("quorvex-cli convert: %1: not a JPEG picture\n").arg(damaged)))
+        << result.err.toStdString();
     EXPECT_TRUE(result.err.endsWith(QStringLiteral("\nStopped at %1; 2 of 3 entries not converted, 1 files written.\n"
                                                    "Not converted: %1\nNot converted: %2\n")
                                         .arg(damaged, c)))
@@ -311,7 +312,8 @@ TEST_F(CliTest, ExportLanguageWritesTheTemplateOfEveryWindow)
     EXPECT_TRUE(text.contains(QStringLiteral("\nrg1_2=Вписать, соблюдая пропорции\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\nGoToFrame=Переходим на кадр\nFrame=Кадр\nConv3=")));
     EXPECT_TRUE(text.contains(QStringLiteral("исходные картинки: %1.\nConv4=")));
-    EXPECT_TRUE(text.contains(QStringLiteral("предела размера: %1.\nOpenSkipped=")));
+    EXPECT_TRUE(text.contains(QStringLiteral("предела размера: %1.\nConv5=")));
+    EXPECT_TRUE(text.contains(QStringLiteral("с предупреждением: %1.\nOpenSkipped=")));
     EXPECT_TRUE(text.contains(QStringLiteral("не работает с такими файлами:\n\n[fmAbout]\n")));
 
     // The report texts of quorvex-cli come last, every one the shipped English translates.

@@ -101,7 +101,8 @@ TEST_F(ConvertBatchTest, KeepGoingSkipsADamagedEntryAndExitsWithOne)
     const QString c = jpeg(QStringLiteral("c.jpg"), 40, 30);
     const CliResult result = convert({QStringLiteral("--keep-going")}, {a, damaged, c});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_TRUE(result.err.startsWith(QStringLiteral("quorvex-cli convert: JPEG error #"))) << result.err.toStdString();
+    EXPECT_TRUE(result.err.startsWith(QStringLiteral("quorvex-cli convert: %1: not a JPEG picture\n").arg(damaged)))
+        << result.err.toStdString();
     EXPECT_TRUE(result.err.endsWith(QStringLiteral("\nSkipped %1\n").arg(damaged))) << result.err.toStdString();
     EXPECT_EQ(lines(result.out),
               (QStringList{QStringLiteral("Picture 1 of 3: ") + a,
@@ -135,7 +136,7 @@ TEST_F(ConvertBatchTest, AnErrorUnderSeveralJobsStopsTheRunAndNamesWhatIsNotConv
         << "entries start after the failure";
     const QStringList errors = lines(result.err);
     ASSERT_GE(errors.size(), 2 + notConverted.size()) << result.err.toStdString();
-    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("quorvex-cli convert: JPEG error #")));
+    EXPECT_EQ(errors[0], QStringLiteral("quorvex-cli convert: %1: not a JPEG picture").arg(files[0]));
     EXPECT_EQ(errors[1], QStringLiteral("Stopped at %1; %2 of 7 entries not converted, %3 files written.")
                              .arg(files[0])
                              .arg(notConverted.size())
@@ -156,7 +157,30 @@ TEST_F(ConvertBatchTest, QuietPrintsNothingButErrors)
     const CliResult failed = convert({QStringLiteral("--quiet"), QStringLiteral("--keep-going")}, {damaged, a});
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_TRUE(failed.out.isEmpty()) << failed.out.toStdString();
-    EXPECT_TRUE(failed.err.startsWith(QStringLiteral("quorvex-cli convert: JPEG error #"))) << failed.err.toStdString();
+    EXPECT_TRUE(failed.err.startsWith(QStringLiteral("quorvex-cli convert: %1: not a JPEG picture\n").arg(damaged)))
+        << failed.err.toStdString();
+}
+
+// A JPEG that ends early converts with a warning on standard error, counted in the summary;
+// --quiet leaves the warning out, as it is no error.
+TEST_F(ConvertBatchTest, AFileReadWithAWarningIsNamedAndCounted)
+{
+    const QString a = jpeg(QStringLiteral("a.jpg"), 64, 48);
+    const QString cut = in(QStringLiteral("cut.jpg"));
+    ASSERT_TRUE(writeFile(cut, readFile(a).chopped(400)));
+    const CliResult result = convert({}, {a, cut});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, QStringLiteral("quorvex-cli convert: %1: the file ends early: what it holds is converted, "
+                                         "the rest is grey\n")
+                              .arg(cut));
+    EXPECT_TRUE(result.out.contains(QStringLiteral("Conversion finished. Files read with a warning: 1. 2 entries, 2 "
+                                                   "files written")))
+        << result.out.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(out(QStringLiteral("cut.jpg"))));
+
+    const CliResult quiet = convert({QStringLiteral("--quiet")}, {cut});
+    EXPECT_EQ(quiet.exitCode, 0);
+    EXPECT_TRUE(quiet.out.isEmpty() && quiet.err.isEmpty()) << quiet.err.toStdString();
 }
 
 // On a terminal the entry begun last shows below the report on a line rewritten in place and

@@ -369,6 +369,22 @@ TEST_F(ConversionRunTest, EntriesOfOtherKindsLeaveTheListWithoutOutput)
     EXPECT_EQ(host.events.last(), kFinished);
 }
 
+// A JPEG that ends early converts with what it holds; the closing message counts it and names
+// it with the reason.
+TEST_F(ConversionRunTest, AJpegThatEndsEarlyConvertsWithAWarningNamingIt)
+{
+    const QString whole = jpeg(QStringLiteral("whole.jpg"), 64, 48);
+    const QString cut = in(QStringLiteral("cut.jpg"));
+    ASSERT_TRUE(writeFile(cut, readFile(whole).chopped(400)));
+    ScriptedHost host({whole, cut});
+    ASSERT_EQ(run(host), QString());
+    EXPECT_EQ(outputFiles(), (QStringList{QStringLiteral("cut.jpg"), QStringLiteral("whole.jpg")}));
+    EXPECT_EQ(host.events.last(),
+              QStringLiteral("message Конвертирование завершено.\nФайлов, прочитанных с предупреждением: 1.\n%1: "
+                             "the file ends early: what it holds is converted, the rest is grey | Внимание")
+                  .arg(cut));
+}
+
 TEST_F(ConversionRunTest, ADamagedJpegStopsTheRunWithItFirstInTheList)
 {
     const QString a = jpeg(QStringLiteral("a.jpg"), 40, 30);
@@ -377,7 +393,7 @@ TEST_F(ConversionRunTest, ADamagedJpegStopsTheRunWithItFirstInTheList)
     const QString c = jpeg(QStringLiteral("c.jpg"), 40, 30);
     ScriptedHost host({a, damaged, c});
     const QString error = run(host);
-    EXPECT_TRUE(error.startsWith(QStringLiteral("JPEG error #"))) << error.toStdString();
+    EXPECT_EQ(error, damaged + QStringLiteral(": not a JPEG picture"));
     EXPECT_EQ(host.entries, (QStringList{damaged, c}));
     EXPECT_EQ(outputFiles(), QStringList{QStringLiteral("a.jpg")});
     EXPECT_EQ(host.events.last(), QStringLiteral("ended")) << "the gauge is hidden, no closing message";
@@ -389,7 +405,7 @@ TEST_F(ConversionRunTest, AFailedEntryLeavesTheOldOutputFileIntact)
     const QString damaged = in(QStringLiteral("x.bmp"));
     ASSERT_TRUE(writeFile(damaged, "BM but not a bitmap"));
     ScriptedHost host({damaged});
-    EXPECT_EQ(run(host), QStringLiteral("Bitmap image is not valid"));
+    EXPECT_EQ(run(host), damaged + QStringLiteral(": damaged or not a BMP picture"));
     EXPECT_EQ(readFile(out(QStringLiteral("x.jpg"))), QByteArray("the old picture"));
     EXPECT_EQ(outputFiles(), QStringList{QStringLiteral("x.jpg")});
 }

@@ -35,9 +35,11 @@ public:
     {
         events << QStringLiteral("written %1 %2x%3").arg(path).arg(picture.width()).arg(picture.height());
     }
-    void runFinished(int renamedOutputs, int oversizedOutputs) override
+    void runFinished(int renamedOutputs, int oversizedOutputs, const QStringList &warnings) override
     {
-        message(messages->finishedMessage(renamedOutputs, oversizedOutputs));
+        message(
+            (QStringList{messages->finishedMessage(renamedOutputs, oversizedOutputs, int(warnings.size()))} + warnings)
+                .join(QLatin1Char('\n')));
     }
     void runCancelled() override { message(messages->text(QStringLiteral("Conv1"))); }
     // The closing message with its caption, worded as the window words it.

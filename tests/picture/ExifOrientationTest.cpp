@@ -4,7 +4,9 @@
 #include "picture/ExifOrientation.h"
 
 #include "picture/JpegCodec.h"
+#include "picture/PictureLoader.h"
 #include "support/ExifJpeg.h"
+#include "support/OrientedFiles.h"
 #include "support/TestTools.h"
 
 #include <QTemporaryDir>
@@ -75,6 +77,33 @@ TEST(ExifOrientation, NoTagOrADamagedBlockLeavesThePictureAsStored)
         EXPECT_EQ(ExifOrientation::read(file), 1) << c.name;
     }
     EXPECT_EQ(ExifOrientation::read(dir.filePath(QStringLiteral("missing.jpg"))), 1);
+}
+
+// Every format that carries an orientation is read upright through the loader, and as stored
+// when the orientation is not wanted.
+TEST(ExifOrientation, EveryFormatsOrientationTurnsThePictureUpright)
+{
+    QTemporaryDir dir;
+    const QImage stored = quadrants(48, 32);
+    for (const QString &extension : OrientedFiles::extensions()) {
+        for (const int orientation : {3, 6, 7, 8}) {
+            SCOPED_TRACE(extension.toStdString() + " " + std::to_string(orientation));
+            const QString file = dir.filePath(QStringLiteral("photo%1.%2").arg(orientation).arg(extension));
+            ASSERT_TRUE(writeFile(file, OrientedFiles::encode(extension, stored, orientation)));
+            const PictureLoader::Loaded upright = PictureLoader::read(file, PictureLoader::Orientation::Upright);
+            const QImage expected = ExifOrientation::upright(stored, orientation);
+            ASSERT_EQ(upright.picture.size(), expected.size());
+            const std::vector<QRgb> want = corners(expected);
+            const std::vector<QRgb> got = corners(upright.picture);
+            for (int i = 0; i < 4; ++i)
+                EXPECT_LE(distance(got[i], want[i]), 24) << "corner " << i;
+            EXPECT_TRUE(upright.warnings.isEmpty());
+
+            const QImage asStored = PictureLoader::read(file, PictureLoader::Orientation::AsStored).picture;
+            ASSERT_EQ(asStored.size(), stored.size());
+            EXPECT_LE(distance(corners(asStored)[0], kTopLeft), 24);
+        }
+    }
 }
 
 } // namespace

@@ -142,8 +142,14 @@ TEST(JpegCodec, BlockSmoothingIsOnForAnIncompleteProgressiveFile)
     const QImage smoothed = djpeg(cut);
     const QImage unsmoothed = djpeg(cut, {QStringLiteral("-nosmooth")});
     ASSERT_FALSE(samePixels(smoothed, unsmoothed)) << "the file should exercise smoothing";
-    const QImage ours = JpegCodec::decode(cut);
+    QStringList warnings;
+    const QImage ours = JpegCodec::decode(cut, &warnings);
     EXPECT_TRUE(samePixels(ours, smoothed));
+    EXPECT_EQ(warnings,
+              QStringList{QStringLiteral("the file ends early: what it holds is converted, the rest is grey")});
+    warnings.clear();
+    JpegCodec::decode(full, &warnings);
+    EXPECT_TRUE(warnings.isEmpty());
 }
 
 TEST(JpegCodec, EncodeEqualsCjpegFloatBaselineByteForByte)
@@ -298,22 +304,21 @@ TEST(JpegCodec, CmykWithAndWithoutAdobeMarker)
     }
 }
 
-TEST(JpegCodec, LibjpegErrorsBecomeAppErrorsWithLibjpegsMessage)
+TEST(JpegCodec, LibjpegErrorsBecomeAReasonAPersonCanRead)
 {
-    EXPECT_EQ(errorOf(QByteArray("BM\x36\x00\x00\x00 not a jpeg at all")),
-              QStringLiteral("JPEG error #53: Not a JPEG file: starts with 0x42 0x4d"));
-    EXPECT_TRUE(errorOf(QByteArray()).startsWith(QStringLiteral("JPEG error #")));
+    EXPECT_EQ(errorOf(QByteArray("BM\x36\x00\x00\x00 not a jpeg at all")), QStringLiteral("not a JPEG picture"));
+    EXPECT_EQ(errorOf(QByteArray()), QStringLiteral("the file is empty"));
 
     const QByteArray good = cjpeg(syntheticPhoto(40, 30), {});
     // Only the start of the header: libjpeg finds no image in it.
-    EXPECT_TRUE(errorOf(good.left(30)).startsWith(QStringLiteral("JPEG error #")))
+    EXPECT_TRUE(errorOf(good.left(30)).startsWith(QStringLiteral("damaged JPEG data (")))
         << errorOf(good.left(30)).toStdString();
     // A frame header with a bad precision.
     QByteArray badPrecision = good;
     const qsizetype sof = badPrecision.indexOf(QByteArray("\xff\xc0", 2));
     ASSERT_GT(sof, 0);
     badPrecision[sof + 4] = 7;
-    EXPECT_TRUE(errorOf(badPrecision).startsWith(QStringLiteral("JPEG error #")));
+    EXPECT_TRUE(errorOf(badPrecision).startsWith(QStringLiteral("damaged JPEG data (")));
 }
 
 TEST(JpegCodec, AHeaderClaimingAnEnormousPictureIsRefused)
@@ -340,7 +345,7 @@ TEST(JpegCodec, DecodeFileReadsTheFileAndReportsAMissingOne)
         JpegCodec::decodeFile(missing);
         FAIL() << "no error";
     } catch (const AppError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Cannot open file ") + missing);
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("the file cannot be opened ("))) << e.message().toStdString();
     }
 }
 

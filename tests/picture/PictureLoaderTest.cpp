@@ -126,18 +126,19 @@ TEST(PictureLoader, BitmapOfThirtySixMegapixelsLoads)
     EXPECT_EQ(loaded.pixel(5999, 5999), qRgb(255, 255, 255));
 }
 
-TEST(PictureLoader, DamagedBitmapRaisesBitmapImageIsNotValid)
+TEST(PictureLoader, AnUnreadableFileIsRefusedWithItsPathAndTheReason)
 {
     QTemporaryDir dir;
     const QString damaged = dir.filePath(QStringLiteral("damaged.bmp"));
     ASSERT_TRUE(writeFile(damaged, QByteArray("BM this is no bitmap at all, just text")));
-    EXPECT_EQ(errorOf(damaged), QStringLiteral("Bitmap image is not valid"));
+    EXPECT_EQ(errorOf(damaged), damaged + QStringLiteral(": damaged or not a BMP picture"));
     // A JPEG named .bmp: the extension decides, and it is no bitmap.
     const QString jpegNamedBmp = dir.filePath(QStringLiteral("photo.bmp"));
     ASSERT_TRUE(writeFile(jpegNamedBmp, JpegCodec::encode(syntheticPhoto(8, 8), 80)));
-    EXPECT_EQ(errorOf(jpegNamedBmp), QStringLiteral("Bitmap image is not valid"));
+    EXPECT_EQ(errorOf(jpegNamedBmp), jpegNamedBmp + QStringLiteral(": damaged or not a BMP picture"));
     const QString missing = dir.filePath(QStringLiteral("missing.bmp"));
-    EXPECT_EQ(errorOf(missing), QStringLiteral("Cannot open file ") + missing);
+    EXPECT_TRUE(errorOf(missing).startsWith(missing + QStringLiteral(": the file cannot be opened (")))
+        << errorOf(missing).toStdString();
 }
 
 TEST(PictureLoader, JpegInAnyLetterCaseGoesThroughOurCodec)
@@ -151,7 +152,7 @@ TEST(PictureLoader, JpegInAnyLetterCaseGoesThroughOurCodec)
     }
     const QString damaged = dir.filePath(QStringLiteral("damaged.jpg"));
     ASSERT_TRUE(writeFile(damaged, "GIF89a not a jpeg"));
-    EXPECT_TRUE(errorOf(damaged).startsWith(QStringLiteral("JPEG error #")));
+    EXPECT_EQ(errorOf(damaged), damaged + QStringLiteral(": not a JPEG picture"));
 }
 
 TEST(PictureLoader, PngAndIconThroughQt)
@@ -179,11 +180,12 @@ TEST(PictureLoader, ARegisteredReaderTakesItsExtension)
 {
     ASSERT_FALSE(PictureLoader::hasReader(QStringLiteral("qvxtest")));
     EXPECT_EQ(errorOf(QStringLiteral("/x/a.qvxtest")), QStringLiteral("Unknown picture file extension (.qvxtest)"));
-    PictureLoader::registerReader(QStringLiteral("QvxTest"), [](const QString &path) {
-        QImage image(path.size(), 1, QImage::Format_RGB888);
-        image.fill(Qt::red);
-        return image;
-    });
+    PictureLoader::registerReader(QStringLiteral("QvxTest"),
+                                  [](const QString &path, PictureLoader::Orientation, QStringList &) {
+                                      QImage image(path.size(), 1, QImage::Format_RGB888);
+                                      image.fill(Qt::red);
+                                      return image;
+                                  });
     EXPECT_TRUE(PictureLoader::hasReader(QStringLiteral("qvxtest")));
     const QImage loaded = PictureLoader::load(QStringLiteral("/x/a.QVXTEST"));
     EXPECT_EQ(loaded.size(), QSize(12, 1));

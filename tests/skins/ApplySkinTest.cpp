@@ -130,7 +130,7 @@ TEST_F(ApplySkinTest, APictureThatCannotBeReadStopsTheSkinThere)
         const char *path;
         const char *message;
     } cases[] = {
-        {"fon.bmp", "Bitmap image is not valid"},
+        {"fon.bmp", "fon.bmp: damaged or not a BMP picture"},
         {"notes.txt", "Unknown picture file extension (.txt)"},
     };
     for (const auto &c : cases) {
