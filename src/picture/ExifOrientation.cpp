@@ -1,9 +1,9 @@
 #include "picture/ExifOrientation.h"
 
 #include "picture/QuarterTurns.h"
+#include "picture/TiffReader.h"
 
 #include <QFile>
-#include <QImageReader>
 
 #include <libexif/exif-data.h>
 #include <libexif/exif-loader.h>
@@ -116,30 +116,6 @@ int readWebp(const QString &path)
     }
 }
 
-// A TIFF's Orientation tag, as Qt's TIFF reader gives it.
-int readTiff(const QString &path)
-{
-    QImageReader reader(path, "tiff");
-    switch (reader.transformation()) {
-    case QImageIOHandler::TransformationMirror:
-        return 2;
-    case QImageIOHandler::TransformationRotate180:
-        return 3;
-    case QImageIOHandler::TransformationFlip:
-        return 4;
-    case QImageIOHandler::TransformationFlipAndRotate90:
-        return 5;
-    case QImageIOHandler::TransformationRotate90:
-        return 6;
-    case QImageIOHandler::TransformationMirrorAndRotate90:
-        return 7;
-    case QImageIOHandler::TransformationRotate270:
-        return 8;
-    default:
-        return 1;
-    }
-}
-
 } // namespace
 
 int read(const QString &path)
@@ -152,7 +128,7 @@ int read(const QString &path)
     if (extension == QLatin1String("webp"))
         return readWebp(path);
     if (extension == QLatin1String("tif") || extension == QLatin1String("tiff"))
-        return readTiff(path);
+        return TiffReader::orientation(path);
     return 1;
 }
 

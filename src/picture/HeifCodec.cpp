@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/SharedLibrary.h"
+#include "picture/PictureFile.h"
 #include "picture/Raster.h"
 
 #include <QFile>
@@ -98,16 +99,13 @@ void check(const heif_error &error)
 QImage decodeFile(const QString &path, PictureLoader::Orientation orientation, QStringList &)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("the file cannot be opened (%1)").arg(file.errorString()));
+    PictureFile::openForReading(file);
     const QByteArray data = file.readAll();
     const Library &heif = library();
 
     const std::unique_ptr<heif_context, ContextRelease> context(heif.context_alloc());
     if (!context)
         throw AppError(QStringLiteral("Out of memory"));
-    if (data.isEmpty())
-        throw AppError(QStringLiteral("the file is empty"));
     check(
         heif.context_read_from_memory_without_copy(context.get(), data.constData(), std::size_t(data.size()), nullptr));
     heif_image_handle *primary = nullptr;

@@ -1,11 +1,14 @@
 #include "picture/PictureLoader.h"
 
 #include "base/Error.h"
+#include "base/QtMessageCapture.h"
 #include "picture/BitmapChannels.h"
 #include "picture/ExifOrientation.h"
 #include "picture/HeifCodec.h"
 #include "picture/JpegCodec.h"
+#include "picture/PngReader.h"
 #include "picture/Raster.h"
+#include "picture/TiffReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +25,7 @@ QImage readWithQt(const QString &path, const char *format, const char *formatNam
 {
     if (!QFileInfo(path).isFile())
         throw AppError(QStringLiteral("the file cannot be opened (No such file)"));
+    const QtMessageCapture said; // libpng's errors say what is wrong, in English, on the terminal
     QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false); // the extension decides, as it does for every format
     // Qt refuses pictures over 128 MB by default, a 6000 x 6000 bitmap among them; allow what
@@ -31,7 +35,9 @@ QImage readWithQt(const QString &path, const char *format, const char *formatNam
     if (picture.isNull()) {
         if (reader.error() == QImageReader::FileNotFoundError || reader.error() == QImageReader::DeviceError)
             throw AppError(QStringLiteral("the file cannot be opened (%1)").arg(reader.errorString()));
-        throw AppError(QStringLiteral("damaged or not a %1 picture").arg(QLatin1String(formatName)));
+        const QString detail =
+            said.messages().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(said.messages().first());
+        throw AppError(QStringLiteral("damaged or not a %1 picture%2").arg(QLatin1String(formatName), detail));
     }
     return picture;
 }
@@ -44,10 +50,6 @@ QImage readBitmap(const QString &path, Orientation, QStringList &)
         BitmapChannels::widenToFullRange(picture, file.read(BitmapChannels::kHeaderBytes));
     return picture;
 }
-QImage readPng(const QString &path, Orientation, QStringList &)
-{
-    return readWithQt(path, "png", "PNG");
-}
 QImage readIcon(const QString &path, Orientation, QStringList &)
 {
     return readWithQt(path, "ico", "icon");
@@ -55,10 +57,6 @@ QImage readIcon(const QString &path, Orientation, QStringList &)
 QImage readWebp(const QString &path, Orientation, QStringList &)
 {
     return readWithQt(path, "webp", "WebP");
-}
-QImage readTiff(const QString &path, Orientation, QStringList &)
-{
-    return readWithQt(path, "tiff", "TIFF");
 }
 
 // A picture with transparent parts as it shows on white paper.
@@ -84,14 +82,14 @@ QHash<QString, Registered> &readers()
 {
     static QHash<QString, Registered> table = {
         {QStringLiteral("bmp"), {readBitmap}},
-        {QStringLiteral("png"), {readPng}},
+        {QStringLiteral("png"), {PngReader::decodeFile}},
         {QStringLiteral("ico"), {readIcon}},
         {QStringLiteral("jpg"), {readJpeg}},
         {QStringLiteral("jpeg"), {readJpeg}},
         {QStringLiteral("jpe"), {readJpeg}},
         {QStringLiteral("webp"), {readWebp}},
-        {QStringLiteral("tif"), {readTiff}},
-        {QStringLiteral("tiff"), {readTiff}},
+        {QStringLiteral("tif"), {TiffReader::decodeFile}},
+        {QStringLiteral("tiff"), {TiffReader::decodeFile}},
         {QStringLiteral("heic"), {HeifCodec::decodeFile, true}},
         {QStringLiteral("heif"), {HeifCodec::decodeFile, true}},
         {QStringLiteral("avif"), {HeifCodec::decodeFile, true}},

@@ -183,6 +183,40 @@ TEST_F(ConvertBatchTest, AFileReadWithAWarningIsNamedAndCounted)
     EXPECT_TRUE(quiet.out.isEmpty() && quiet.err.isEmpty()) << quiet.err.toStdString();
 }
 
+// What libpng and libtiff say about a damaged file becomes part of the program's one line about
+// it; nothing of theirs is printed on its own. Both convert what they hold, as browsers show them.
+TEST_F(ConvertBatchTest, ALibrarysOwnMessagesBecomePartOfTheLineAboutTheFile)
+{
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString png = in(QStringLiteral("crc.png"));
+    ASSERT_TRUE(picture.save(png, "PNG", 100));
+    QByteArray bytes = readFile(png);
+    bytes[bytes.indexOf("IDAT") + 8] ^= char(0xff);
+    ASSERT_TRUE(writeFile(png, bytes));
+    const QString tiff = in(QStringLiteral("garbled.tif"));
+    ASSERT_EQ(runTool(kMagick, {QStringLiteral("-size"), QStringLiteral("64x48"), QStringLiteral("plasma:"),
+                                QStringLiteral("-compress"), QStringLiteral("LZW"), QStringLiteral("-define"),
+                                QStringLiteral("tiff:rows-per-strip=8"), tiff})
+                  .exitCode,
+              0);
+    bytes = readFile(tiff);
+    bytes.replace(bytes.size() / 4, bytes.size() / 4, QByteArray(bytes.size() / 4, char(0xff)));
+    ASSERT_TRUE(writeFile(tiff, bytes));
+
+    const CliResult result = convert({}, {png, tiff});
+    EXPECT_EQ(result.exitCode, 0);
+    const QStringList errors = lines(result.err);
+    ASSERT_EQ(errors.size(), 2) << result.err.toStdString();
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("quorvex-cli convert: %1: damaged PNG data (IDAT: ").arg(png)))
+        << errors[0].toStdString();
+    EXPECT_TRUE(errors[1].startsWith(QStringLiteral("quorvex-cli convert: %1: damaged TIFF data (Using code not yet in "
+                                                    "table): ")
+                                         .arg(tiff)))
+        << errors[1].toStdString();
+    EXPECT_TRUE(result.out.contains(QStringLiteral("Files read with a warning: 2.")));
+}
+
 // On a terminal the entry begun last shows below the report on a line rewritten in place and
 // erased before the summary; --quiet shows no such line.
 TEST_F(ConvertBatchTest, ATerminalShowsAProgressLine)

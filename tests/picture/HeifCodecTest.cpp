@@ -3,7 +3,7 @@
 // damaged file is refused with its name and the reason.
 #include "picture/PictureLoader.h"
 
-#include "base/Error.h"
+#include "LoadingError.h"
 #include "support/TestTools.h"
 
 #include <QPainter>
@@ -86,30 +86,14 @@ TEST(HeifCodec, ADamagedFileIsRefusedWithItsNameAndTheReason)
     ASSERT_EQ(runTool(kHeifEnc, {source, QStringLiteral("-o"), good}).exitCode, 0);
     const QByteArray bytes = readFile(good);
 
-    const struct {
-        const char *name;
-        QByteArray bytes;
-        const char *reason;
-    } cases[] = {
-        {"text.heic", QByteArray("this is no picture"), "not a HEIF or AVIF picture"},
-        {"empty.avif", QByteArray(), "the file is empty"},
-        {"header-only.heic", bytes.left(200), "damaged HEIF picture ("},
-        {"cut.heic", bytes.left(bytes.size() * 2 / 3), "the file ends early ("},
-        {"missing.heic", QByteArray(), "the file cannot be opened ("},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        const QString file = dir.filePath(QLatin1String(c.name));
-        if (!QLatin1String(c.name).startsWith(QLatin1String("missing")))
-            ASSERT_TRUE(writeFile(file, c.bytes));
-        try {
-            PictureLoader::load(file);
-            ADD_FAILURE() << "no error";
-        } catch (const AppError &e) {
-            EXPECT_TRUE(e.message().startsWith(file + QStringLiteral(": ") + QLatin1String(c.reason)))
-                << e.message().toStdString();
-        }
-    }
+    expectRefused(QDir(dir.path()), {
+                                        {"text.heic", QByteArray("this is no picture"), "not a HEIF or AVIF picture"},
+                                        {"empty.avif", QByteArray(), "the file is empty"},
+                                        {"header-only.heic", bytes.left(200), "damaged HEIF picture ("},
+                                        {"cut.heic", bytes.left(bytes.size() * 2 / 3), "the file ends early ("},
+                                    });
+    const QString missing = dir.filePath(QStringLiteral("missing.heic"));
+    EXPECT_TRUE(loadingError(missing).startsWith(missing + QStringLiteral(": the file cannot be opened (")));
 }
 
 } // namespace
