@@ -128,6 +128,16 @@ QImage loadPicture(const QString &path)
     return picture.convertToFormat(QImage::Format_RGB32);
 }
 
+// The file read into `gif`; a refusal names the file.
+void loadNamingTheFile(TGIFImage &gif, const QString &path)
+{
+    try {
+        gif.loadFromFile(path);
+    } catch (const GIFException &e) {
+        throw AppError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), e.message()));
+    }
+}
+
 } // namespace
 
 int runGifInfo(const QStringList &args, QTextStream &out, QTextStream &err)
@@ -140,7 +150,7 @@ int runGifInfo(const QStringList &args, QTextStream &out, QTextStream &err)
     QStringList warnings;
     gif.setWarningHandler([&warnings](const void *, GIFSeverity, const QString &message) { warnings << message; });
     try {
-        gif.loadFromFile(args[0]);
+        loadNamingTheFile(gif, args[0]);
     } catch (const AppError &e) {
         err << e.message() << '\n';
         return kFailure;
@@ -159,7 +169,7 @@ int runGifFrames(const QStringList &args, QTextStream &out, QTextStream &err)
     }
     try {
         TGIFImage gif;
-        gif.loadFromFile(args[0]);
+        loadNamingTheFile(gif, args[0]);
         if (!QDir().mkpath(args[1]))
             throw AppError(QStringLiteral("Cannot create folder \"%1\"").arg(args[1]));
         // Each frame alone, at its place on the logical screen, over white.

@@ -3,6 +3,7 @@
 #include "base/EntryKind.h"
 #include "base/Error.h"
 #include "convert/Geometry.h"
+#include "gif/GifException.h"
 #include "picture/Brightness.h"
 #include "picture/ExifOrientation.h"
 #include "picture/JpegCodec.h"
@@ -91,6 +92,17 @@ bool writeStill(EntryHost &host, const QString &path, LoadedStill &source, const
     return oversized;
 }
 
+// Runs a step of a GIF entry's conversion; the GIF codec's reasons (a damaged file) come out
+// after the file's name, as the picture loader's do.
+template <typename Step> auto namingTheFile(const QString &entry, Step step)
+{
+    try {
+        return step();
+    } catch (const GIFException &e) {
+        throw AppError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(entry), e.message()));
+    }
+}
+
 } // namespace
 
 EntryOutcome convertEntry(EntryHost &host, const QString &entry, const ConversionSettings &settings,
@@ -109,9 +121,9 @@ EntryOutcome convertEntry(EntryHost &host, const QString &entry, const Conversio
         source = loadStill(entry, kind, settings);
         break;
     case EntryKind::Gif:
-        gif = host.loadGif(entry);
+        gif = namingTheFile(entry, [&] { return host.loadGif(entry); });
         if (gif) {
-            source.picture = gif->firstFrame();
+            source.picture = namingTheFile(entry, [&] { return gif->firstFrame(); });
             source.fullSize = source.picture.size();
         } else {
             kind = EntryKind::None; // no GIF conversion available: left out without output
@@ -148,7 +160,8 @@ EntryOutcome convertEntry(EntryHost &host, const QString &entry, const Conversio
         break;
     case EntryKind::Gif:
         source.picture = QImage();
-        gif->convert(geometry, crop.turns, crop.brightness, settings.pipeline, outcome.output);
+        namingTheFile(entry,
+                      [&] { gif->convert(geometry, crop.turns, crop.brightness, settings.pipeline, outcome.output); });
         // The limit does not change a GIF; it is only reported.
         outcome.oversized = settings.maxKb > 0 && QFileInfo(outcome.output).size() > qint64(settings.maxKb) * 1024;
         break;

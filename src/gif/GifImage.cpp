@@ -220,7 +220,7 @@ void TGIFImage::loadFromFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw GIFException(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+        throw GIFException(QStringLiteral("the file cannot be opened (%1)").arg(file.errorString()));
     const QByteArray bytes = file.readAll();
     loadFromBytes(bytes);
 }

@@ -8,9 +8,8 @@ enum class GifQuirk {
     SignatureInAnyCase,
     AnyVersion,
     ZeroBytesBetweenBlocks,
-    UnknownBlockType,
+    JunkBetweenBlocks,
     MissingTrailer,
-    InvalidTrailer,
     ExtensionsWithoutImage,
     InvalidExtensionIntroducer,
     ShortGraphicControl,
@@ -42,13 +41,13 @@ inline constexpr GifQuirkRule kGifQuirks[] = {
     {GifQuirk::AnyVersion, nullptr},
     // Zero bytes between blocks are skipped.
     {GifQuirk::ZeroBytesBetweenBlocks, nullptr},
-    // A byte that starts no block: reading of frames ends there, the frames before it stay.
-    {GifQuirk::UnknownBlockType, "Unknown GIF block type"},
+    // Bytes that start no block are skipped up to the next extension, image or trailer; a frame
+    // found that way that cannot be read ends the reading, the frames before it stay.
+    {GifQuirk::JunkBetweenBlocks, "Unknown GIF block type"},
     // The file ends after the last frame.
     {GifQuirk::MissingTrailer, nullptr},
-    // Another byte where the trailer belongs: nothing more is read.
-    {GifQuirk::InvalidTrailer, "Invalid Image trailer"},
-    // Extensions after the last image (a comment, say) make a frame without pixels.
+    // Extensions after the last image (a comment, say) are read and left out: they make no
+    // frame. A file of extensions only keeps them as one frame without pixels.
     {GifQuirk::ExtensionsWithoutImage, nullptr},
     // A byte other than '!' in a frame's run of extensions ends the run; it is then read as the
     // image separator.

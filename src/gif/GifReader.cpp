@@ -30,7 +30,9 @@ public:
 
 private:
     void readHeader(TGIFHeader &header);
-    void readFrame(TGIFSubImage &frame);
+    // Reads a frame's extensions and its image; false when the extensions are followed by no
+    // image.
+    bool readFrame(TGIFSubImage &frame);
     void readFrameImage(TGIFSubImage &frame);
     // Refuses a frame above the frame limit or the memory limit; counts the pixels of one
     // decoded while reading against the memory limit.
@@ -63,6 +65,9 @@ void GifReadingContext::readHeader(TGIFHeader &header)
     header.packedFields = b[4];
     header.backgroundColorIndex = b[5];
     header.aspectRatio = b[6];
+    if (header.width == 0 || header.height == 0)
+        throw GIFException(
+            QStringLiteral("The logical screen has no width or height (%1 x %2)").arg(header.width).arg(header.height));
     if (header.packedFields & 0x80)
         header.colorMap().loadFromStream(m_in, 2 << (header.packedFields & 7));
     else
@@ -72,28 +77,32 @@ void GifReadingContext::readHeader(TGIFHeader &header)
 void GifReadingContext::read()
 {
     readHeader(m_image.header());
+    bool afterJunk = false;
     for (;;) {
         const int b = m_in.readByte();
-        if (b < 0)
+        if (b < 0 || b == kTrailer)
             break;
         if (b == 0)
             continue;
-        if (b == kTrailer) {
-            m_in.seek(m_in.position() - 1);
-            break;
-        }
         if (b != kExtensionIntroducer && b != kImageSeparator) {
-            warn(GifQuirk::UnknownBlockType);
-            break;
+            if (!afterJunk)
+                warn(GifQuirk::JunkBetweenBlocks);
+            afterJunk = true;
+            continue;
         }
         m_in.seek(m_in.position() - 1);
         auto frame = std::make_unique<TGIFSubImage>(&m_image);
-        readFrame(*frame);
+        try {
+            if (!readFrame(*frame) && !m_image.m_images.isEmpty())
+                continue; // extensions after the last image
+        } catch (const GIFException &) {
+            if (!afterJunk)
+                throw;
+            break; // what looked like a block in the junk was none
+        }
+        afterJunk = false;
         m_image.m_images.add(std::move(frame));
     }
-    const int trailer = m_in.readByte();
-    if (trailer >= 0 && trailer != kTrailer)
-        warn(GifQuirk::InvalidTrailer);
 }
 
 void TGIFImage::loadFromStream(GifInput &in)
@@ -121,17 +130,18 @@ void GifReadingContext::reserveFramePixels(int width, int height)
         m_memoryUsed += pixels;
 }
 
-void GifReadingContext::readFrame(TGIFSubImage &frame)
+bool GifReadingContext::readFrame(TGIFSubImage &frame)
 {
     frame.loadExtensions(m_in);
     const int next = m_in.readByte();
     if (next < 0 || next == kTrailer || next == 0) {
         if (next >= 0)
             m_in.seek(m_in.position() - 1);
-        return; // a frame with extensions only
+        return false; // extensions only
     }
     m_in.seek(m_in.position() - 1);
     readFrameImage(frame);
+    return true;
 }
 
 void TGIFSubImage::loadExtensions(GifInput &in)
@@ -177,7 +187,9 @@ void GifReadingContext::readFrameImage(TGIFSubImage &frame)
         // The minimum code size and the data sub-blocks, kept as they are.
         const uchar *imageData = m_in.current();
         const qsizetype start = m_in.position();
-        if (m_in.readByte() >= 0)
+        const int minimumCodeSize = m_in.readByte();
+        LzwDecoder::checkMinimumCodeSize(minimumCodeSize);
+        if (minimumCodeSize >= 0)
             m_in.skipSubBlocks();
         frame.m_imageData = QByteArray(reinterpret_cast<const char *>(imageData), m_in.position() - start);
         frame.m_decodesOnDemand = true;

@@ -7,11 +7,6 @@
 
 namespace {
 
-[[noreturn]] void noColorTable()
-{
-    throw GIFException(QStringLiteral("No global or local color table defined"));
-}
-
 // The palette colour nearest to white, or white without a palette.
 QRgb nearestToWhite(const TGIFColorMap *colors)
 {
@@ -46,8 +41,6 @@ const QImage &TGIFSubImage::bitmap() const
     if (!m_bitmap.isNull() || empty())
         return m_bitmap;
     const TGIFColorMap *colors = activeColorMap();
-    if (!colors)
-        noColorTable();
     image()->checkPictureSize(width(), height(), 1);
     QImage picture(width(), height(), QImage::Format_Indexed8);
     if (picture.isNull())
@@ -95,8 +88,6 @@ void TGIFSubImage::draw(QImage &surface, const QRect &rect, bool drawTransparent
     if (empty() || rect.width() <= 0 || rect.height() <= 0 || surface.isNull())
         return;
     const TGIFColorMap *colors = activeColorMap();
-    if (!colors)
-        noColorTable();
     if (surface.format() != QImage::Format_RGB32 && surface.format() != QImage::Format_ARGB32)
         surface = surface.convertToFormat(QImage::Format_RGB32);
     const QList<QRgb> palette = colors->colorTable();

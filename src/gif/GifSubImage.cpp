@@ -44,7 +44,18 @@ const TGIFColorMap *TGIFSubImage::activeColorMap() const
         return &image()->globalColorMap();
     if (image()->count() > 0 && image()->frame(0)->colorMap().count() > 0)
         return &image()->frame(0)->colorMap();
-    return nullptr;
+    return &greyRamp();
+}
+
+const TGIFColorMap &TGIFSubImage::greyRamp()
+{
+    static const TGIFColorMap ramp = [] {
+        TGIFColorMap colours;
+        for (int level = 0; level < 256; ++level)
+            colours.add(TGIFColor{quint8(level), quint8(level), quint8(level)});
+        return colours;
+    }();
+    return ramp;
 }
 
 void TGIFSubImage::allocateData(quint8 fill)

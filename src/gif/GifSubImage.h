@@ -39,8 +39,10 @@ public:
     TGIFLocalColorMap &colorMap() { return m_colorMap; }
     const TGIFLocalColorMap &colorMap() const { return m_colorMap; }
     // The local table if it has colours; else the global table; else frame 0's local table;
-    // nullptr when none has colours.
+    // else, as other readers show a file without any table, greyRamp().
     const TGIFColorMap *activeColorMap() const;
+    // 256 greys, index i the grey of level i.
+    static const TGIFColorMap &greyRamp();
 
     // width × height colour indices, rows top to bottom; nullptr for a frame without pixels.
     // A frame read by an image that decodes on demand decodes them here, the first time they
@@ -76,7 +78,7 @@ public:
     void setDisplayBitmap(const QImage &bitmap) { m_displayBitmap = bitmap; }
 
     // An 8-bit picture of the frame's indices with its active colour table (256 entries,
-    // padded with black). Raises "No global or local color table defined" without a table.
+    // padded with black).
     const QImage &bitmap() const;
     // A 1-bit picture, bit set at transparent pixels; null when no pixel is transparent.
     const QImage &mask() const;

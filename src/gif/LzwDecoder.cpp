@@ -166,13 +166,18 @@ inline void LzwDecoder::addEntry()
     }
 }
 
+void LzwDecoder::checkMinimumCodeSize(int minimumCodeSize)
+{
+    if (minimumCodeSize > kMaxMinimumCodeSize)
+        throw GIFException(QStringLiteral("Unsupported LZW minimum code size %1").arg(minimumCodeSize));
+}
+
 void LzwDecoder::decode(quint8 *pixels, int width, int height, bool interlaced)
 {
     const int minimumCodeSize = m_in.readByte();
     if (minimumCodeSize < 0)
         return;
-    if (minimumCodeSize > kMaxMinimumCodeSize)
-        throw GIFException(QStringLiteral("Unsupported LZW minimum code size %1").arg(minimumCodeSize));
+    checkMinimumCodeSize(minimumCodeSize);
     m_minimumCodeSize = minimumCodeSize;
     m_clearCode = 1 << minimumCodeSize;
     m_endCode = m_clearCode + 1;

@@ -18,6 +18,10 @@ public:
     // Warnings go to the frame being decoded.
     LzwDecoder(GifInput &in, const TGIFItem &frame) : m_in(in), m_frame(frame) {}
 
+    // Raises "Unsupported LZW minimum code size N" above kMaxMinimumCodeSize: every reading of a
+    // frame refuses such data alike, whether it decodes it now or later.
+    static void checkMinimumCodeSize(int minimumCodeSize);
+
     // Pixels the data does not reach keep their value; only the low 8 bits of each decoded
     // value are stored.
     void decode(quint8 *pixels, int width, int height, bool interlaced);

@@ -2,6 +2,7 @@
 // report, going on past a failing entry, the stop rule under several threads, quiet runs, the
 // progress line on a terminal, and the language of the report.
 #include "CliFixture.h"
+#include "GifTestSupport.h"
 #include "gif/GifAnimation.h"
 #include "gif/GifImage.h"
 
@@ -195,9 +196,9 @@ TEST_F(ConvertBatchTest, ALibrarysOwnMessagesBecomePartOfTheLineAboutTheFile)
     bytes[bytes.indexOf("IDAT") + 8] ^= char(0xff);
     ASSERT_TRUE(writeFile(png, bytes));
     const QString tiff = in(QStringLiteral("garbled.tif"));
-    ASSERT_EQ(runTool(kMagick, {QStringLiteral("-size"), QStringLiteral("64x48"), QStringLiteral("plasma:"),
-                                QStringLiteral("-compress"), QStringLiteral("LZW"), QStringLiteral("-define"),
-                                QStringLiteral("tiff:rows-per-strip=8"), tiff})
+    ASSERT_EQ(TestTools::runTool(kMagick, {QStringLiteral("-size"), QStringLiteral("64x48"), QStringLiteral("plasma:"),
+                                           QStringLiteral("-compress"), QStringLiteral("LZW"),
+                                           QStringLiteral("-define"), QStringLiteral("tiff:rows-per-strip=8"), tiff})
                   .exitCode,
               0);
     bytes = readFile(tiff);
@@ -215,6 +216,57 @@ TEST_F(ConvertBatchTest, ALibrarysOwnMessagesBecomePartOfTheLineAboutTheFile)
                                          .arg(tiff)))
         << errors[1].toStdString();
     EXPECT_TRUE(result.out.contains(QStringLiteral("Files read with a warning: 2.")));
+}
+
+// An odd GIF is read alike by every command: refused with the same reason after its name, or
+// converted (no colour table: grey levels; a trailing comment: no extra frame).
+TEST_F(ConvertBatchTest, EveryCommandReadsAnOddGifAlike)
+{
+    const QByteArray pixels = literalLzw(2, {0, 1, 2, 3});
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        const char *reason; // nullptr: converted
+        int frames;
+    } cases[] = {
+        {"no-width.gif", GifBuilder().header().screen(0, 2, greyTable(4)).image(0, 0, 2, 2, {}, pixels).bytes(),
+         "The logical screen has no width or height (0 x 2)", 0},
+        {"code-size-12.gif",
+         GifBuilder().header().screen(2, 2, greyTable(4)).image(0, 0, 2, 2, {}, bin("\x0C\x01\x00\x00")).bytes(),
+         "Unsupported LZW minimum code size 12", 0},
+        {"no-table.gif", GifBuilder().header().screen(2, 2).image(0, 0, 2, 2, {}, pixels).trailer().bytes(), nullptr,
+         1},
+        {"comment-after.gif",
+         GifBuilder()
+             .header()
+             .screen(2, 2, greyTable(4))
+             .image(0, 0, 2, 2, {}, pixels)
+             .raw(bin("\x21\xFE\x02hi\x00"))
+             .trailer()
+             .bytes(),
+         nullptr, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = in(QLatin1String(c.name));
+        ASSERT_TRUE(writeFile(file, c.bytes));
+        const CliResult info = cli({QStringLiteral("gif-info"), file});
+        const CliResult converted = convert({}, {file});
+        if (c.reason) {
+            EXPECT_EQ(info.exitCode, 1);
+            EXPECT_EQ(info.err, QStringLiteral("%1: %2\n").arg(file, QLatin1String(c.reason)));
+            EXPECT_EQ(converted.exitCode, 1);
+            EXPECT_TRUE(converted.err.startsWith(
+                QStringLiteral("quorvex-cli convert: %1: %2\n").arg(file, QLatin1String(c.reason))))
+                << converted.err.toStdString();
+        } else {
+            EXPECT_EQ(info.exitCode, 0);
+            EXPECT_TRUE(info.out.contains(QStringLiteral("frames: %1\n").arg(c.frames))) << info.out.toStdString();
+            EXPECT_EQ(converted.exitCode, 0) << converted.err.toStdString();
+            EXPECT_TRUE(converted.out.contains(QStringLiteral("%1 frames)").arg(c.frames)))
+                << converted.out.toStdString();
+        }
+    }
 }
 
 // On a terminal the entry begun last shows below the report on a line rewritten in place and

@@ -154,7 +154,8 @@ TEST(GifCommands, ErrorsAndUsage)
     QTemporaryDir dir;
     const CommandResult missing = run(runGifInfo, {dir.filePath("none.gif")});
     EXPECT_EQ(missing.code, 1);
-    EXPECT_TRUE(missing.err.startsWith("Cannot open file")) << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.startsWith(dir.filePath("none.gif") + ": the file cannot be opened ("))
+        << missing.err.toStdString();
     EXPECT_EQ(run(runGifInfo, {}).code, 2);
     EXPECT_EQ(run(runGifFrames, {"only-one"}).code, 2);
     EXPECT_EQ(run(runMakeGif, {"--delay", "x", "out.gif", "a.png"}).code, 2);
@@ -166,5 +167,5 @@ TEST(GifCommands, ErrorsAndUsage)
     ASSERT_TRUE(writeFile(notGif, "not a picture at all"));
     const CommandResult bad = run(runGifInfo, {notGif});
     EXPECT_EQ(bad.code, 1);
-    EXPECT_EQ(bad.err.trimmed(), "Invalid GIF signature");
+    EXPECT_EQ(bad.err.trimmed(), notGif + ": Invalid GIF signature");
 }

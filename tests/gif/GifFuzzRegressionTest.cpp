@@ -24,7 +24,7 @@ const Finding kFindings[] = {
     // Slow units: frames of up to a megabyte, read, drawn, written, read again and composed;
     // the fuzzer's memory limit is now that of a 512 × 512 frame.
     {"slow-unit-6cb77749.gif", "Not enough memory for a frame of 14406 × 57 pixels", 0},
-    {"slow-unit-f5840ce8.gif", "", 1},
+    {"slow-unit-f5840ce8.gif", "", 2}, // a second image after junk bytes
 };
 
 QString fixtureFolder()

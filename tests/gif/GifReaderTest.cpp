@@ -123,21 +123,42 @@ TEST(GifReader, EveryToleratedDefectIsReadAsItsRuleSays)
          GifBuilder(simpleFile()).raw(QByteArray(3, '\0')).trailer().bytes(),
          1,
          {}},
-        {GifQuirk::UnknownBlockType,
-         "unknown block type",
+        {GifQuirk::JunkBetweenBlocks,
+         "junk before the trailer",
          GifBuilder(simpleFile()).raw(bin("\x05;")).bytes(),
          1,
          {"Unknown GIF block type"}},
-        {GifQuirk::MissingTrailer, "no trailer", simpleFile().bytes(), 1, {}},
-        {GifQuirk::InvalidTrailer,
-         "bad trailer after an unknown block",
+        {GifQuirk::JunkBetweenBlocks,
+         "junk between two frames",
+         GifBuilder(simpleFile())
+             .raw(bin("JUNK\x01"))
+             .image(0, 0, 1, 1, greyTable(2), literalLzw(2, {1}))
+             .trailer()
+             .bytes(),
+         2,
+         {"Unknown GIF block type"},
+         {{0, 1, 2, 3}, {1}}},
+        {GifQuirk::JunkBetweenBlocks,
+         "junk up to the end",
          GifBuilder(simpleFile()).raw(bin("XY")).bytes(),
          1,
-         {"Unknown GIF block type", "Invalid Image trailer"}},
+         {"Unknown GIF block type"}},
+        {GifQuirk::JunkBetweenBlocks,
+         "junk holding something like an image separator",
+         GifBuilder(simpleFile()).raw(bin("x,\x01")).bytes(),
+         1,
+         {"Unknown GIF block type"}},
+        {GifQuirk::MissingTrailer, "no trailer", simpleFile().bytes(), 1, {}},
         {GifQuirk::ExtensionsWithoutImage,
          "comment after the last image",
          GifBuilder(simpleFile()).raw(bin("\x21\xFE\x02hi\x00")).trailer().bytes(),
-         2,
+         1,
+         {}},
+        {GifQuirk::ExtensionsWithoutImage,
+         "extensions only",
+         GifBuilder().header().screen(2, 2).raw(bin("\x21\xFE\x02hi\x00")).trailer().bytes(),
+         1,
+         {},
          {}},
         {GifQuirk::InvalidExtensionIntroducer,
          "image separator of another value after an extension",
@@ -159,7 +180,7 @@ TEST(GifReader, EveryToleratedDefectIsReadAsItsRuleSays)
                       "QUORVEX01.0Z\x01q\x00"))
              .trailer()
              .bytes(),
-         2,
+         1,
          {}},
         {GifQuirk::AnimextsLoopingExtension,
          "ANIMEXTS looping extension",
@@ -168,7 +189,7 @@ TEST(GifReader, EveryToleratedDefectIsReadAsItsRuleSays)
                       "ANIMEXTS1.0\x03\x01\x05\x00\x00"))
              .trailer()
              .bytes(),
-         2,
+         1,
          {}},
         {GifQuirk::ZeroFrameSize,
          "frame of width 0",
@@ -361,11 +382,19 @@ TEST(GifReader, ErrorsStopLoadingAndKeepEarlierFrames)
          "Circular decoder table entry", 1},
         {"minimum code size 12", GifBuilder(one).image(0, 0, 2, 2, greyTable(2), bin("\x0C\x01\x00\x00")).bytes(),
          "Unsupported LZW minimum code size 12", 1},
+        {"screen of width 0",
+         GifBuilder().header().screen(0, 2).image(0, 0, 2, 2, greyTable(4), literalLzw(2, {0, 1, 2, 3})).bytes(),
+         "The logical screen has no width or height (0 x 2)", 0},
     };
     for (const Case &c : cases) {
         const Loaded loaded = load(c.bytes);
         EXPECT_EQ(loaded.error, c.error) << c.name;
         EXPECT_EQ(loaded.gif->count(), c.frames) << c.name;
+    }
+    // Refusals that do not wait for the pixels: reading that decodes them later refuses alike.
+    for (const Case &c : {cases[std::size(cases) - 2], cases[std::size(cases) - 1]}) {
+        const Loaded loaded = load(c.bytes, true);
+        EXPECT_EQ(loaded.error, c.error) << c.name << ", on demand";
     }
 }
 

@@ -74,21 +74,20 @@ TEST(GifRender, FramePictureTakesTheActiveTable)
     EXPECT_EQ(gif.frame(1)->bitmap().color(1), qRgb(9, 9, 9));
 }
 
-TEST(GifRender, NoTableAnywhereFailsOnDrawing)
+// Without any colour table each index shows as the grey of its level, as ImageMagick and
+// Pillow show such a file.
+TEST(GifRender, NoTableAnywhereShowsGreyLevels)
 {
     TGIFImage gif;
     gif.header().width = 2;
     gif.header().height = 2;
-    addFrame(gif, {0, 0, 2, 2}, 0);
+    addFrame(gif, {0, 0, 2, 2}, 0); // indices 0 1 / 2 3
     addFrame(gif, {0, 0, 2, 2}, 0);
     QImage surface = whiteSurface(2, 2);
     gif.setShownFrame(1);
-    try {
-        gif.draw(surface, surface.rect());
-        FAIL() << "no error";
-    } catch (const GIFException &e) {
-        EXPECT_EQ(e.message(), "No global or local color table defined");
-    }
+    gif.draw(surface, surface.rect());
+    EXPECT_EQ(surface.pixel(1, 0), qRgb(1, 1, 1));
+    EXPECT_EQ(surface.pixel(1, 1), qRgb(3, 3, 3));
 }
 
 TEST(GifRender, MaskMarksTransparentPixels)
