@@ -1,14 +1,13 @@
 #include "picture/PictureLoader.h"
 
 #include "base/Error.h"
-#include "picture/BitmapChannels.h"
+#include "picture/BitmapReader.h"
 #include "picture/ExifOrientation.h"
 #include "picture/HeifCodec.h"
 #include "picture/JpegCodec.h"
 #include "picture/Raster.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
@@ -24,7 +23,7 @@ QImage readWithQt(const QString &path, const char *format, const char *formatNam
         throw AppError(QStringLiteral("the file cannot be opened (No such file)"));
     QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false); // the extension decides, as it does for every format
-    // Qt refuses pictures over 128 MB by default, a 6000 x 6000 bitmap among them; allow what
+    // Qt refuses pictures over 128 MB by default, a 6000 x 6000 picture among them; allow what
     // the JPEG decoder allows.
     reader.setAllocationLimit(int(Raster::kMaxPictureBytes >> 20));
     QImage picture = reader.read();
@@ -36,14 +35,6 @@ QImage readWithQt(const QString &path, const char *format, const char *formatNam
     return picture;
 }
 
-QImage readBitmap(const QString &path, Orientation, QStringList &)
-{
-    QImage picture = readWithQt(path, "bmp", "BMP");
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        BitmapChannels::widenToFullRange(picture, file.read(BitmapChannels::kHeaderBytes));
-    return picture;
-}
 QImage readPng(const QString &path, Orientation, QStringList &)
 {
     return readWithQt(path, "png", "PNG");
@@ -83,7 +74,7 @@ struct Registered {
 QHash<QString, Registered> &readers()
 {
     static QHash<QString, Registered> table = {
-        {QStringLiteral("bmp"), {readBitmap}},
+        {QStringLiteral("bmp"), {BitmapReader::readFile}},
         {QStringLiteral("png"), {readPng}},
         {QStringLiteral("ico"), {readIcon}},
         {QStringLiteral("jpg"), {readJpeg}},
