@@ -1,6 +1,7 @@
 #include "picture/BitmapRle.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace BitmapRle {
@@ -10,8 +11,9 @@ namespace {
 // The cursor of the decoding: the row being filled and the next pixel in it.
 class Rows {
 public:
-    Rows(int width, int height, const RowSink &sink)
-        : m_width(width), m_height(height), m_sink(sink), m_indices(std::size_t(width), 0)
+    Rows(int width, int height, bool fourBits, const RowSink &sink)
+        : m_width(width), m_paddedWidth(paddedWidth(width, fourBits)), m_height(height), m_sink(sink),
+          m_indices(std::size_t(width), 0)
     {
     }
 
@@ -23,9 +25,10 @@ public:
     void put(std::uint8_t index)
     {
         if (m_x < m_width)
-            m_indices[std::size_t(m_x++)] = index;
-        else
+            m_indices[std::size_t(m_x)] = index;
+        else if (m_x >= m_paddedWidth)
             m_cutOff = true;
+        m_x = std::min(m_x + 1, m_paddedWidth);
     }
 
     void nextRow()
@@ -46,8 +49,8 @@ public:
         if (up > 0 && done())
             m_cutOff = true;
         m_x += right;
-        if (m_x > m_width) {
-            m_x = m_width;
+        if (m_x > m_paddedWidth) {
+            m_x = m_paddedWidth;
             m_cutOff = true;
         }
     }
@@ -61,12 +64,21 @@ public:
     // The data ended at the cursor: the row so far is given, the rest of the picture is missing.
     void endEarly()
     {
-        m_sink(m_row, m_indices.data(), m_x);
+        m_sink(m_row, m_indices.data(), std::min(m_x, m_width));
         m_row = m_height;
     }
 
 private:
+    // Writers such as ImageMagick code the padding of each row as pixels, so runs reaching into
+    // it are no damage: only what reaches past it is noted.
+    static int paddedWidth(int width, bool fourBits)
+    {
+        const qint64 bytes = (qint64(width) * (fourBits ? 4 : 8) + 31) / 32 * 4;
+        return int(std::min(bytes * (fourBits ? 2 : 1), qint64(std::numeric_limits<int>::max())));
+    }
+
     int m_width;
+    int m_paddedWidth;
     int m_height;
     const RowSink &m_sink;
     std::vector<std::uint8_t> m_indices;
@@ -79,7 +91,7 @@ private:
 
 Outcome decode(const std::uint8_t *data, qsizetype size, bool fourBits, int width, int height, const RowSink &row)
 {
-    Rows rows(width, height, row);
+    Rows rows(width, height, fourBits, row);
     qsizetype at = 0;
     Outcome outcome;
     while (!rows.done()) {

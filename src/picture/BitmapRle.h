@@ -2,7 +2,7 @@
 // one index (two alternating ones in 4 bits), runs of indices as they are, and the escapes that
 // end a row, end the picture or move ahead (a delta). Pixels the stream moves past keep index
 // 0, as Pillow and ImageMagick show them. A run that reaches past its row's end, or a delta past
-// the picture's edge, is cut off there.
+// the picture's edge, is cut off there; only what reaches past the row's padding is damage.
 #pragma once
 
 #include <QtGlobal>
@@ -14,7 +14,7 @@ namespace BitmapRle {
 
 struct Outcome {
     bool endedEarly = false; // the data ran out before the last row: rows after the last given are missing
-    bool cutOff = false;     // runs or deltas reaching past the picture's edges were cut off
+    bool cutOff = false;     // runs or deltas reaching past a row's padding or the top row were cut off
 };
 
 // Receives the rows in the order stored (the bottom row first, unless the picture is stored top
