@@ -130,14 +130,14 @@ Header read(const QByteArray &file)
         throw AppError(QStringLiteral("damaged BMP picture: it declares %1 x %2 pixels").arg(width).arg(height));
     const int bits = header.bitsPerPixel;
     header.coding = codingFor(compression, bits, isOs2Version2(headerSize));
-    if (width * height * 4 > Raster::kMaxPictureBytes)
+    if (width > Raster::kMaxPictureBytes / 4 / height) // width * height * 4 overflows for the largest sizes
         throw AppError(QStringLiteral("Picture too large (%1 x %2)").arg(width).arg(height));
     header.width = int(width);
     header.height = int(height);
 
-    // The masks sit right after the 40 bytes of a Windows 3 header, inside the longer headers.
-    // Windows 4 and 5 headers (and 3 with 56 bytes) always hold an alpha mask; it counts only
-    // where the pixels are masked, as the 32-bit pixels of BI_RGB keep no alpha.
+    // The masks sit right after the 40 bytes of a Windows 3 header, inside the longer headers;
+    // headers of 56 bytes and more hold an alpha mask too. Masks count only where the
+    // compression says the pixels are masked: the 32-bit pixels of BI_RGB keep no alpha.
     qint64 headersEnd = h + headerSize;
     if (compression == kBitFields || compression == kAlphaBitFields) {
         const int maskCount = compression == kAlphaBitFields || headerSize >= 56 ? 4 : 3;

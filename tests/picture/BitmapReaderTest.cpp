@@ -207,21 +207,22 @@ QByteArray magickBitmapWithAlpha(const QString &dir)
     return readFile(bmp);
 }
 
-QByteArray magickRle8(const QString &dir)
+// A photograph made into a BMP3 bitmap by ImageMagick with the given options.
+QByteArray magickBitmap(const QString &dir, const QStringList &options)
 {
     const QString ppm = dir + QStringLiteral("/photo.ppm");
-    const QString bmp = dir + QStringLiteral("/rle8.bmp");
+    const QString bmp = dir + QStringLiteral("/made.bmp");
     writeFile(ppm, toPpm(syntheticPhoto(37, 21, 3)));
-    runTool(kMagick, {ppm, QStringLiteral("-colors"), QStringLiteral("40"), QStringLiteral("-compress"),
-                      QStringLiteral("RLE"), QStringLiteral("BMP3:") + bmp});
+    runTool(kMagick, QStringList{ppm} + options + QStringList{QStringLiteral("BMP3:") + bmp});
     return readFile(bmp);
 }
 
 QImage magickOnWhite(const QString &path)
 {
-    return readPnm(runTool(kMagick, {path, QStringLiteral("-background"), QStringLiteral("white"),
-                                     QStringLiteral("-flatten"), QStringLiteral("ppm:-")})
-                       .out);
+    return readPnm(
+        runTool(kMagick, {path, QStringLiteral("-background"), QStringLiteral("white"), QStringLiteral("-flatten"),
+                          QStringLiteral("-depth"), QStringLiteral("8"), QStringLiteral("ppm:-")})
+            .out);
 }
 
 struct Fixture {
@@ -255,7 +256,26 @@ TEST(BitmapReader, EachKindReadsAsImageMagickOrTheReferenceShowsIt)
          {},
          45,
          {}},
-        {"RLE8 from ImageMagick", [](const QString &dir) { return magickRle8(dir); }, {}, 99, {}},
+        {"1 bit from ImageMagick",
+         [](const QString &dir) { return magickBitmap(dir, {QStringLiteral("-monochrome")}); },
+         {},
+         99,
+         {}},
+        {"4 bits from ImageMagick",
+         [](const QString &dir) {
+             return magickBitmap(dir, {QStringLiteral("-colors"), QStringLiteral("16")});
+         },
+         {},
+         99,
+         {}},
+        {"RLE8 from ImageMagick",
+         [](const QString &dir) {
+             return magickBitmap(dir, {QStringLiteral("-colors"), QStringLiteral("40"), QStringLiteral("-compress"),
+                                       QStringLiteral("RLE")});
+         },
+         {},
+         99,
+         {}},
         {"RLE8 with a delta and a run past its row's end",
          [](const QString &) { return rle8WithDeltaAndOverflow(); },
          fromIndices({"1230000", "0000033", "2200000", "1111111"}, colours),
@@ -376,6 +396,8 @@ TEST(BitmapReader, DamagedFilesEndInAReasonOrAWarning)
          QStringLiteral("damaged BMP picture: it declares -5 x 2 pixels")},
         {"larger than any picture the program takes", header({.width = 100000, .height = -100000}),
          QStringLiteral("Picture too large (100000 x 100000)")},
+        {"the largest sizes a header holds", header({.width = 0x7fffffff, .height = -0x7fffffff}),
+         QStringLiteral("Picture too large (2147483647 x 2147483647)")},
         {"2 bits per pixel", header({.width = 3, .height = 2, .bitsPerPixel = 2}),
          QStringLiteral("a kind of BMP picture this program cannot read (2 bits per pixel)")},
         {"JPEG inside", header({.width = 3, .height = 2, .bitsPerPixel = 0, .compression = 4}),
