@@ -1,10 +1,10 @@
 // What the picture fuzzer does with each input, shared with the regression test of its
 // findings: the first byte chooses JPEG or BMP, the rest is the file the picture loader reads
 // as a conversion does (libjpeg's error exits through our boundary, greyscale and CMYK
-// conversion, the bitmap reader and its 16-bit channels). Pictures declaring more than
-// 512 × 512 pixels are left out so that every input runs fast (a damaged file is decoded to its
-// full declared size, which for four megapixels took most of a second under ASan); the
-// loader's own limit is tested elsewhere.
+// conversion, the bitmap reader's headers, masks and run-length codings). Pictures declaring
+// more than 512 × 512 pixels are left out so that every input runs fast (a damaged file is
+// decoded to its full declared size, which for four megapixels took most of a second under
+// ASan); the loader's own limit is tested elsewhere.
 #pragma once
 
 #include "FuzzFile.h"
@@ -36,14 +36,16 @@ inline qint64 jpegPixels(const uchar *data, qsizetype size)
     return largest;
 }
 
+// The pixels a bitmap's header declares: 16-bit sizes in an OS/2 1.x header of 12 bytes,
+// 32-bit ones in the others.
 inline qint64 bitmapPixels(const uchar *data, qsizetype size)
 {
     if (size < 26)
         return 0;
-    const auto little32 = [data](int at) {
-        return qint32(quint32(data[at]) | quint32(data[at + 1]) << 8 | quint32(data[at + 2]) << 16 |
-                      quint32(data[at + 3]) << 24);
-    };
+    const auto little16 = [data](int at) { return quint32(data[at]) | quint32(data[at + 1]) << 8; };
+    const auto little32 = [&](int at) { return qint32(little16(at) | little16(at + 2) << 16); };
+    if (little32(14) == 12)
+        return qint64(little16(18)) * little16(20);
     return std::abs(qint64(little32(18))) * std::abs(qint64(little32(22)));
 }
 

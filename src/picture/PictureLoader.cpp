@@ -2,7 +2,7 @@
 
 #include "base/Error.h"
 #include "base/QtMessageCapture.h"
-#include "picture/BitmapChannels.h"
+#include "picture/BitmapReader.h"
 #include "picture/ExifOrientation.h"
 #include "picture/HeifCodec.h"
 #include "picture/JpegCodec.h"
@@ -11,7 +11,6 @@
 #include "picture/TiffReader.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
@@ -25,10 +24,10 @@ QImage readWithQt(const QString &path, const char *format, const char *formatNam
 {
     if (!QFileInfo(path).isFile())
         throw AppError(QStringLiteral("the file cannot be opened (No such file)"));
-    const QtMessageCapture said; // libpng's errors say what is wrong, in English, on the terminal
+    const QtMessageCapture said; // what Qt's reader complains of becomes the reason, not terminal output
     QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false); // the extension decides, as it does for every format
-    // Qt refuses pictures over 128 MB by default, a 6000 x 6000 bitmap among them; allow what
+    // Qt refuses pictures over 128 MB by default, a 6000 x 6000 picture among them; allow what
     // the JPEG decoder allows.
     reader.setAllocationLimit(int(Raster::kMaxPictureBytes >> 20));
     QImage picture = reader.read();
@@ -42,14 +41,6 @@ QImage readWithQt(const QString &path, const char *format, const char *formatNam
     return picture;
 }
 
-QImage readBitmap(const QString &path, Orientation, QStringList &)
-{
-    QImage picture = readWithQt(path, "bmp", "BMP");
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        BitmapChannels::widenToFullRange(picture, file.read(BitmapChannels::kHeaderBytes));
-    return picture;
-}
 QImage readIcon(const QString &path, Orientation, QStringList &)
 {
     return readWithQt(path, "ico", "icon");
@@ -81,7 +72,7 @@ struct Registered {
 QHash<QString, Registered> &readers()
 {
     static QHash<QString, Registered> table = {
-        {QStringLiteral("bmp"), {readBitmap}},
+        {QStringLiteral("bmp"), {BitmapReader::readFile}},
         {QStringLiteral("png"), {PngReader::decodeFile}},
         {QStringLiteral("ico"), {readIcon}},
         {QStringLiteral("jpg"), {readJpeg}},

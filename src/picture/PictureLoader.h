@@ -1,7 +1,7 @@
-// Loads a picture file by its extension, as the program's picture loader does: .bmp, .png,
-// .ico, .webp, .tif and .tiff through Qt's readers, .jpg, .jpeg and .jpe through our JPEG
-// codec, .heic, .heif and .avif through libheif, and any format that another part of the
-// program registers (.gif, by the GIF codec). Anything else raises "Unknown picture file
+// Loads a picture file by its extension, as the program's picture loader does: .png, .ico,
+// .webp, .tif and .tiff through Qt's readers, .bmp through our bitmap reader, .jpg, .jpeg and
+// .jpe through our JPEG codec, .heic, .heif and .avif through libheif, and any format that
+// another part of the program registers (.gif, by the GIF codec). Anything else raises "Unknown picture file
 // extension (.<ext>)". Transparent parts come out white.
 #pragma once
 
