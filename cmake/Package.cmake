@@ -16,12 +16,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The window's platform plugin and the image plugins for PNG, WebP and TIFF are loaded by Qt
-# at run time, and the FFmpeg libraries by the programs when the first video is opened, so no
-# library dependency names them: FFmpeg's packages by the major versions built against.
+# at run time, and the FFmpeg libraries by the programs when the first video is opened (the
+# filter library when the first HDR video is), so no library dependency names them: FFmpeg's
+# packages by the major versions built against.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(QUORVEX_FFMPEG REQUIRED libavformat libavcodec libswscale libavutil)
+pkg_check_modules(QUORVEX_FFMPEG REQUIRED libavformat libavcodec libswscale libavutil libavfilter)
 set(ffmpeg_packages)
-foreach(library avformat avcodec swscale avutil)
+foreach(library avformat avcodec swscale avutil avfilter)
   string(REGEX MATCH "^[0-9]+" major "${QUORVEX_FFMPEG_lib${library}_VERSION}")
   list(APPEND ffmpeg_packages "lib${library}${major}")
 endforeach()
