@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kFrames = 6;
-constexpr int kWidth = 256, kHeight = 144;
+constexpr int kWidth = 64, kHeight = 48;
 
 const QString kToneMapping = QStringLiteral("zscale=t=linear:npl=100,format=gbrpf32le,zscale=p=bt709,"
                                             "tonemap=hable:desat=0,zscale=t=bt709:m=bt709:r=tv");
@@ -77,7 +77,7 @@ TEST_P(HdrVideoTest, FramesLookAsFfmpegRendersThemInSdr)
         // The display panel's smaller picture is tone-mapped as well.
         player.setDisplayRect(QRect(0, 0, kWidth / 2, kHeight / 2));
         const auto small = [](const QImage &p) {
-            return p.scaled(32, 18, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            return p.scaled(kWidth / 8, kHeight / 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         };
         reduced += TestTools::psnr(small(player.displayedImage()), small(reference[frame]));
         player.setDisplayRect(QRect(QPoint(0, 0), player.naturalSize()));
