@@ -79,6 +79,7 @@ FilterLibrary loadFilters()
 {
     void *filter = open("avfilter", LIBAVFILTER_VERSION_MAJOR);
     FilterLibrary l{};
+    QVX_FIND(filter, avfilter_get_by_name);
     QVX_FIND(filter, avfilter_graph_alloc);
     QVX_FIND(filter, avfilter_graph_free);
     QVX_FIND(filter, avfilter_graph_parse2);
@@ -86,6 +87,11 @@ FilterLibrary loadFilters()
     QVX_FIND(filter, avfilter_graph_config);
     QVX_FIND(filter, av_buffersrc_add_frame_flags);
     QVX_FIND(filter, av_buffersink_get_frame);
+    // zscale comes with FFmpeg only when it is built with the zimg library.
+    for (const char *needed : {"zscale", "tonemap"})
+        if (!l.avfilter_get_by_name(needed))
+            throw AppError(QStringLiteral("Cannot load the video libraries: FFmpeg's filter library has no %1 filter")
+                               .arg(QLatin1String(needed)));
     return l;
 }
 #undef QVX_FIND

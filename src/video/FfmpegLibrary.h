@@ -54,6 +54,7 @@ struct Library {
 };
 
 struct FilterLibrary {
+    decltype(&::avfilter_get_by_name) avfilter_get_by_name;
     decltype(&::avfilter_graph_alloc) avfilter_graph_alloc;
     decltype(&::avfilter_graph_free) avfilter_graph_free;
     decltype(&::avfilter_graph_parse2) avfilter_graph_parse2;
@@ -67,7 +68,7 @@ struct FilterLibrary {
 // "Cannot load the video libraries: <the reason>" when they are missing.
 const Library &library();
 // The filter library (with the others, when they are not loaded yet) on the first call;
-// raises AppError as library() does.
+// raises AppError as library() does, also when it lacks a filter tone mapping takes.
 const FilterLibrary &filterLibrary();
 
 } // namespace Ffmpeg

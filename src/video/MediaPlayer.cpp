@@ -112,12 +112,6 @@ void MediaPlayer::setDisplayRect(const QRect &rect)
         show(*shown);
 }
 
-QImage MediaPlayer::naturalFrame()
-{
-    const AVFrame *shown = m_decoder ? m_decoder->current() : nullptr;
-    return shown ? m_renderer->render(*shown, m_naturalSize) : QImage();
-}
-
 // Scales the frame into a picture of the display rectangle's size; a frame that cannot be
 // converted (a damaged file) leaves the picture as it was.
 void MediaPlayer::show(const AVFrame &frame)

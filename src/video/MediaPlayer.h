@@ -66,9 +66,6 @@ public:
     void setDisplayRect(const QRect &rect);
     // The frame on display, upright, scaled to the display rectangle's size.
     const QImage &displayedImage() const { return m_image; }
-    // The frame on display, upright, at the video's natural size whatever the display
-    // rectangle; a null picture when no file is open.
-    QImage naturalFrame();
 
 private:
     VideoDecoder &openDecoder() const;

@@ -73,7 +73,7 @@ TEST_P(HdrVideoTest, FramesLookAsFfmpegRendersThemInSdr)
     double natural = 0, reduced = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
         player.seek(frame);
-        natural += TestTools::psnr(player.naturalFrame(), reference[frame]);
+        natural += TestTools::psnr(player.displayedImage(), reference[frame]);
         // The display panel's smaller picture is tone-mapped as well.
         player.setDisplayRect(QRect(0, 0, kWidth / 2, kHeight / 2));
         const auto small = [](const QImage &p) {

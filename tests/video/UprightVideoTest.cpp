@@ -109,15 +109,12 @@ TEST_P(UprightVideoTest, PlayerShowsThePictureUprightAtItsNaturalSize)
     EXPECT_EQ(player.displayedImage().size(), c.natural);
     EXPECT_EQ(corners(player.displayedImage()), QLatin1String(c.corners));
 
-    // Any display rectangle is the upright picture's; the natural frame stays at its size.
+    // Any display rectangle is the upright picture's.
     player.seek(2);
     const QRect display(0, 0, c.natural.width() * 3 / 2, c.natural.height() / 2);
     player.setDisplayRect(display);
     EXPECT_EQ(player.displayedImage().size(), display.size());
     EXPECT_EQ(corners(player.displayedImage()), QLatin1String(c.corners));
-    const QImage natural = player.naturalFrame();
-    EXPECT_EQ(natural.size(), c.natural);
-    EXPECT_EQ(corners(natural), QLatin1String(c.corners));
 
     if (c.ffmpegShowsIt) {
         // ffmpeg's own player reads the turn the same way.
