@@ -16,61 +16,41 @@ using QuadrantVideo::corners;
 using QuadrantVideo::kHeight;
 using QuadrantVideo::kWidth;
 
+using Matrix = QuadrantVideo::Matrix;
 constexpr int32_t kOne = 1 << 16; // 1 in the 16.16 entries
 constexpr int32_t kW = 1 << 30;   // 1 in the 2.30 entry
 
+// The matrices phones write: turned a quarter clockwise, a front camera's mirror image (left
+// and right swapped), mirrored and turned, and upside down.
+const Matrix kClockwise = QuadrantVideo::quarterTurnClockwise(kHeight);
+const Matrix kMirrored{-kOne, 0, 0, 0, kOne, 0, (kWidth * kOne), 0, kW};
+const Matrix kMirroredTurned{0, -kOne, 0, -kOne, 0, 0, (kHeight * kOne), (kWidth * kOne), kW};
+const Matrix kUpsideDown{kOne, 0, 0, 0, -kOne, 0, 0, (kHeight * kOne), kW};
+
 struct Case {
     const char *name;
-    QStringList options;                         // ffmpeg's, beside the codec's
-    std::optional<QuadrantVideo::Matrix> matrix; // written into the track header
+    QStringList options;          // ffmpeg's, beside the codec's
+    std::optional<Matrix> matrix; // written into the track header
+    int rotateTag;                // or ffmpeg's muxer writes the matrix of its rotate tag
     QSize natural;
     const char *corners; // top left, top right, bottom left, bottom right
     bool ffmpegShowsIt;  // ffmpeg's own player turns it too (it mirrors nothing)
 };
 
-// The matrices are those phones write; upright the quarters are R G / B W.
+// Upright the quarters are R G / B W.
 const Case kCases[] = {
-    {"AsStored", {}, std::nullopt, {kWidth, kHeight}, "RGBW", true},
-    {"QuarterTurnClockwise", {}, QuadrantVideo::quarterTurnClockwise(kHeight), {kHeight, kWidth}, "BRWG", true},
-    {"QuarterTurnCounterClockwise",
-     {},
-     QuadrantVideo::Matrix{0, -kOne, 0, kOne, 0, 0, 0, kWidth *kOne, kW},
-     {kHeight, kWidth},
-     "GWRB",
-     true},
-    {"HalfTurn",
-     {},
-     QuadrantVideo::Matrix{-kOne, 0, 0, 0, -kOne, 0, kWidth *kOne, kHeight *kOne, kW},
-     {kWidth, kHeight},
-     "WBGR",
-     true},
-    // A front camera's mirror image, left and right swapped; mirrored and turned; upside down.
-    {"Mirrored",
-     {},
-     QuadrantVideo::Matrix{-kOne, 0, 0, 0, kOne, 0, kWidth *kOne, 0, kW},
-     {kWidth, kHeight},
-     "GRWB",
-     false},
-    {"MirroredAndTurned",
-     {},
-     QuadrantVideo::Matrix{0, -kOne, 0, -kOne, 0, 0, kHeight *kOne, kWidth *kOne, kW},
-     {kHeight, kWidth},
-     "WGBR",
-     false},
-    {"MirroredUpsideDown",
-     {},
-     QuadrantVideo::Matrix{kOne, 0, 0, 0, -kOne, 0, 0, kHeight *kOne, kW},
-     {kWidth, kHeight},
-     "BWRG",
-     false},
+    {"AsStored", {}, std::nullopt, 0, {kWidth, kHeight}, "RGBW", true},
+    {"QuarterTurnClockwise", {}, kClockwise, 0, {kHeight, kWidth}, "BRWG", true},
+    // ffmpeg's muxer writes a tag of 90 as a quarter turn counter-clockwise.
+    {"RotateTag90", {}, std::nullopt, 90, {kHeight, kWidth}, "GWRB", true},
+    {"RotateTag180", {}, std::nullopt, 180, {kWidth, kHeight}, "WBGR", true},
+    {"RotateTag270", {}, std::nullopt, 270, {kHeight, kWidth}, "BRWG", true},
+    {"Mirrored", {}, kMirrored, 0, {kWidth, kHeight}, "GRWB", false},
+    {"MirroredAndTurned", {}, kMirroredTurned, 0, {kHeight, kWidth}, "WGBR", false},
+    {"MirroredUpsideDown", {}, kUpsideDown, 0, {kWidth, kHeight}, "BWRG", false},
     // Pixels twice as wide as high: shown twice as wide, before the picture is turned.
-    {"WidePixels", {"-vf", "setsar=2"}, std::nullopt, {2 * kWidth, kHeight}, "RGBW", false},
-    {"WidePixelsTurned",
-     {"-vf", "setsar=2"},
-     QuadrantVideo::quarterTurnClockwise(kHeight),
-     {kHeight, 2 * kWidth},
-     "BRWG",
-     false},
+    {"WidePixels", {"-vf", "setsar=2"}, std::nullopt, 0, {2 * kWidth, kHeight}, "RGBW", false},
+    {"WidePixelsTurned", {"-vf", "setsar=2"}, kClockwise, 0, {kHeight, 2 * kWidth}, "BRWG", false},
 };
 
 class UprightVideoTest : public ::testing::TestWithParam<Case> {
@@ -86,11 +66,19 @@ protected:
     static QString made(const Case &c)
     {
         const QString path = s_folder->filePath(QString::fromLatin1(c.name) + ".mp4");
+        const QString coded = c.rotateTag ? path + ".coded.mp4" : path;
         const QString failure = QuadrantVideo::make(
-            path, 3, c.options + QStringList{"-c:v", "libx264", "-crf", "10", "-pix_fmt", "yuv420p"});
+            coded, 3, c.options + QStringList{"-c:v", "libx264", "-crf", "10", "-pix_fmt", "yuv420p"});
         EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
         if (c.matrix) {
             EXPECT_TRUE(QuadrantVideo::setDisplayMatrix(path, *c.matrix));
+        }
+        if (c.rotateTag) {
+            // This FFmpeg's muxer turns the tag into a display matrix when it copies the stream.
+            const TestTools::ToolResult tagged =
+                TestTools::runTool("ffmpeg", {"-v", "error", "-y", "-i", coded, "-c", "copy", "-metadata:s:v",
+                                              QStringLiteral("rotate=%1").arg(c.rotateTag), path});
+            EXPECT_EQ(tagged.exitCode, 0) << tagged.err.toStdString();
         }
         return path;
     }
