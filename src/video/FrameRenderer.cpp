@@ -80,9 +80,10 @@ QImage FrameRenderer::render(const AVFrame &frame, QSize size)
             m_toneMapper = std::make_unique<ToneMapper>();
         if (const AVFrame *mapped = m_toneMapper->map(frame, unturned))
             picture = scaled(*mapped, unturned);
-    } else {
-        picture = scaled(frame, unturned);
     }
+    // A frame the filters refuse is shown as it is coded, as dull as that looks.
+    if (picture.isNull())
+        picture = scaled(frame, unturned);
     return picture.isNull() ? picture : ExifOrientation::upright(std::move(picture), m_orientation);
 }
 

@@ -15,17 +15,24 @@ const Ffmpeg::FilterLibrary &filters()
 }
 
 // Hable's curve keeps the colours' saturation (desat=0) and rolls the highlights off softly;
-// 100 cd/m² of the HDR signal becomes the SDR white. The result is full-range 8-bit RGB.
+// 100 cd/m² of the HDR signal becomes the SDR white. The result is full-range 8-bit RGB. A
+// video that gives its HDR curve but not its colours is taken for BT.2020, as HDR video is.
 QByteArray graphFor(const AVFrame &frame, QSize size)
 {
+    QString untagged;
+    if (frame.colorspace == AVCOL_SPC_UNSPECIFIED)
+        untagged += QLatin1String(":min=bt2020nc");
+    if (frame.color_primaries == AVCOL_PRI_UNSPECIFIED)
+        untagged += QLatin1String(":pin=bt2020:p=bt2020");
     return QStringLiteral("buffer=video_size=%1x%2:pix_fmt=%3:time_base=1/1:pixel_aspect=1/1,"
-                          "zscale=w=%4:h=%5:t=linear:npl=100,format=gbrpf32le,zscale=p=bt709,"
+                          "zscale=w=%4:h=%5:t=linear:npl=100%6,format=gbrpf32le,zscale=p=bt709,"
                           "tonemap=hable:desat=0,zscale=t=bt709:m=bt709:r=tv,format=gbrp,buffersink")
         .arg(frame.width)
         .arg(frame.height)
         .arg(frame.format)
         .arg(size.width())
         .arg(size.height())
+        .arg(untagged)
         .toLatin1();
 }
 
@@ -54,7 +61,7 @@ ToneMapper::ToneMapper() : m_mapped(Ffmpeg::library().av_frame_alloc())
 
 bool ToneMapper::configure(const AVFrame &frame, QSize size)
 {
-    const Shape shape{frame.width, frame.height, frame.format, size};
+    const Shape shape{frame.width, frame.height, frame.format, frame.colorspace, frame.color_primaries, size};
     if (m_graph && shape == m_shape)
         return true;
     m_graph.reset(filters().avfilter_graph_alloc());

@@ -26,6 +26,8 @@ private:
 
     struct Shape {
         int width = 0, height = 0, format = -1;
+        AVColorSpace colorspace = AVCOL_SPC_UNSPECIFIED;
+        AVColorPrimaries primaries = AVCOL_PRI_UNSPECIFIED;
         QSize size;
         bool operator==(const Shape &) const = default;
     };

@@ -17,6 +17,10 @@ constexpr int kWidth = 64, kHeight = 48;
 const QString kToneMapping = QStringLiteral("zscale=t=linear:npl=100,format=gbrpf32le,zscale=p=bt709,"
                                             "tonemap=hable:desat=0,zscale=t=bt709:m=bt709:r=tv");
 
+const QString kUntaggedToneMapping =
+    QStringLiteral("zscale=t=linear:npl=100:min=bt2020nc:pin=bt2020:p=bt2020,format=gbrpf32le,zscale=p=bt709,"
+                   "tonemap=hable:desat=0,zscale=t=bt709:m=bt709:r=tv");
+
 struct Clip {
     const char *name;
     QStringList colours; // ffmpeg's tags of the coded colours
@@ -26,6 +30,8 @@ struct Clip {
 const Clip kClips[] = {
     {"Hlg", {"-color_trc", "arib-std-b67", "-color_primaries", "bt2020", "-colorspace", "bt2020nc"}, kToneMapping},
     {"Pq", {"-color_trc", "smpte2084", "-color_primaries", "bt2020", "-colorspace", "bt2020nc"}, kToneMapping},
+    // Only the curve tagged: the colours are taken for BT.2020's.
+    {"HlgUntaggedColours", {"-color_trc", "arib-std-b67"}, kUntaggedToneMapping},
     {"Sdr10Bit", {"-color_trc", "bt709", "-color_primaries", "bt709", "-colorspace", "bt709"}, "scale=flags=bilinear"},
 };
 
