@@ -16,16 +16,19 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The window's platform plugin and the image plugins for PNG, WebP and TIFF are loaded by Qt
-# at run time, and the FFmpeg libraries by the programs when the first video is opened (the
-# filter library when the first HDR video is), so no library dependency names them: FFmpeg's
-# packages by the major versions built against.
+# at run time, and the FFmpeg libraries by the programs when the first video is opened, so no
+# library dependency names them: FFmpeg's packages by the major versions built against.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(QUORVEX_FFMPEG REQUIRED libavformat libavcodec libswscale libavutil libavfilter)
+pkg_check_modules(QUORVEX_FFMPEG REQUIRED libavformat libavcodec libswscale libavutil)
 set(ffmpeg_packages)
-foreach(library avformat avcodec swscale avutil avfilter)
+foreach(library avformat avcodec swscale avutil)
   string(REGEX MATCH "^[0-9]+" major "${QUORVEX_FFMPEG_lib${library}_VERSION}")
   list(APPEND ffmpeg_packages "lib${library}${major}")
 endforeach()
+# The filter library, which HDR video is shown through, is loaded when the first such video is.
+pkg_check_modules(QUORVEX_FFMPEG_FILTER REQUIRED libavfilter)
+string(REGEX MATCH "^[0-9]+" major "${QUORVEX_FFMPEG_FILTER_VERSION}")
+list(APPEND ffmpeg_packages "libavfilter${major}")
 list(JOIN ffmpeg_packages ", " ffmpeg_depends)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-image-formats-plugins, ${ffmpeg_depends}")
 # Qt's own dialog texts in the chosen language, and the faces the skins name.
