@@ -23,11 +23,15 @@ struct PacketRelease {
 struct ScalerRelease {
     void operator()(SwsContext *scaler) const { library().sws_freeContext(scaler); }
 };
+struct FilterGraphRelease {
+    void operator()(AVFilterGraph *graph) const { filterLibrary().avfilter_graph_free(&graph); }
+};
 
 using FormatContext = std::unique_ptr<AVFormatContext, FormatContextRelease>;
 using CodecContext = std::unique_ptr<AVCodecContext, CodecContextRelease>;
 using Frame = std::unique_ptr<AVFrame, FrameRelease>;
 using Packet = std::unique_ptr<AVPacket, PacketRelease>;
 using Scaler = std::unique_ptr<SwsContext, ScalerRelease>;
+using FilterGraph = std::unique_ptr<AVFilterGraph, FilterGraphRelease>;
 
 } // namespace Ffmpeg

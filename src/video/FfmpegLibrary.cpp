@@ -45,6 +45,7 @@ Library load()
     QVX_FIND(util, av_frame_free);
     QVX_FIND(util, av_frame_unref);
     QVX_FIND(util, av_frame_move_ref);
+    QVX_FIND(util, av_pix_fmt_desc_get);
     QVX_FIND(codec, av_packet_alloc);
     QVX_FIND(codec, av_packet_free);
     QVX_FIND(codec, av_packet_unref);
@@ -54,6 +55,8 @@ Library load()
     QVX_FIND(format, av_find_best_stream);
     QVX_FIND(format, av_read_frame);
     QVX_FIND(format, av_seek_frame);
+    QVX_FIND(format, av_stream_get_side_data);
+    QVX_FIND(format, av_guess_sample_aspect_ratio);
     QVX_FIND(codec, avcodec_alloc_context3);
     QVX_FIND(codec, avcodec_free_context);
     QVX_FIND(codec, avcodec_parameters_to_context);
@@ -64,22 +67,57 @@ Library load()
     QVX_FIND(scale, sws_getCachedContext);
     QVX_FIND(scale, sws_scale);
     QVX_FIND(scale, sws_freeContext);
-#undef QVX_FIND
+    QVX_FIND(scale, sws_getCoefficients);
+    QVX_FIND(scale, sws_getColorspaceDetails);
+    QVX_FIND(scale, sws_setColorspaceDetails);
     // The program logs nothing: damaged data is reported by the frames that do not decode.
     l.av_log_set_level(AV_LOG_QUIET);
     return l;
+}
+
+FilterLibrary loadFilters()
+{
+    void *filter = open("avfilter", LIBAVFILTER_VERSION_MAJOR);
+    FilterLibrary l{};
+    QVX_FIND(filter, avfilter_get_by_name);
+    QVX_FIND(filter, avfilter_graph_alloc);
+    QVX_FIND(filter, avfilter_graph_free);
+    QVX_FIND(filter, avfilter_graph_parse2);
+    QVX_FIND(filter, avfilter_inout_free);
+    QVX_FIND(filter, avfilter_graph_config);
+    QVX_FIND(filter, av_buffersrc_add_frame_flags);
+    QVX_FIND(filter, av_buffersink_get_frame);
+    // zscale comes with FFmpeg only when it is built with the zimg library.
+    for (const char *needed : {"zscale", "tonemap"})
+        if (!l.avfilter_get_by_name(needed))
+            throw AppError(QStringLiteral("Cannot load the video libraries: FFmpeg's filter library has no %1 filter")
+                               .arg(QLatin1String(needed)));
+    return l;
+}
+#undef QVX_FIND
+
+// The result of `load` on the first call; a failure is raised again at the next call.
+template <typename Loaded> const Loaded &loadOnce(Loaded (*load)())
+{
+    static std::mutex loading;
+    static std::optional<Loaded> loaded;
+    const std::lock_guard lock(loading);
+    if (!loaded)
+        loaded = load();
+    return *loaded;
 }
 
 } // namespace
 
 const Library &library()
 {
-    static std::mutex loading;
-    static std::optional<Library> loaded;
-    const std::lock_guard lock(loading);
-    if (!loaded)
-        loaded = load(); // a failure is raised again at the next call
-    return *loaded;
+    return loadOnce(load);
+}
+
+const FilterLibrary &filterLibrary()
+{
+    library(); // quietens the filters' log, which is libavutil's
+    return loadOnce(loadFilters);
 }
 
 } // namespace Ffmpeg

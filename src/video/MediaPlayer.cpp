@@ -1,10 +1,10 @@
 #include "video/MediaPlayer.h"
 
 #include "base/Error.h"
+#include "video/FrameRenderer.h"
 #include "video/VideoDecoder.h"
 
 #include <cmath>
-#include <cstdlib>
 
 MediaPlayer::MediaPlayer() = default;
 MediaPlayer::~MediaPlayer() = default;
@@ -13,7 +13,9 @@ void MediaPlayer::open(const QString &path)
 {
     close();
     m_decoder = std::make_unique<VideoDecoder>(path);
-    m_displayRect = QRect(QPoint(0, 0), m_decoder->frameSize());
+    m_renderer = std::make_unique<FrameRenderer>(m_decoder->orientation());
+    m_naturalSize = m_decoder->naturalSize();
+    m_displayRect = QRect(QPoint(0, 0), m_naturalSize);
     m_position = m_decoder->currentFrame();
     m_mode = Mode::Stopped;
     show(*m_decoder->current());
@@ -22,8 +24,9 @@ void MediaPlayer::open(const QString &path)
 void MediaPlayer::close()
 {
     m_decoder.reset();
-    m_scaler.reset();
+    m_renderer.reset();
     m_image = QImage();
+    m_naturalSize = QSize();
     m_displayRect = QRect();
     m_position = 0;
     m_mode = Mode::NotReady;
@@ -109,47 +112,14 @@ void MediaPlayer::setDisplayRect(const QRect &rect)
         show(*shown);
 }
 
-namespace {
-
-// A picture whose memory the scaler may write past: its vector code stores whole blocks of
-// pixels and runs over the end of the last row, so the rows are followed by spare bytes.
-QImage scalerTarget(QSize size)
-{
-    constexpr std::size_t kAlignment = 64;
-    constexpr std::size_t kSpare = 256;
-    const qsizetype stride = qsizetype(size.width()) * 4;
-    const std::size_t bytes = std::size_t(stride) * std::size_t(size.height()) + kSpare;
-    void *memory = std::aligned_alloc(kAlignment, (bytes + kAlignment - 1) / kAlignment * kAlignment);
-    if (!memory)
-        return {};
-    QImage picture(static_cast<uchar *>(memory), size.width(), size.height(), stride, QImage::Format_RGB32, std::free,
-                   memory);
-    if (picture.isNull())
-        std::free(memory);
-    return picture;
-}
-
-} // namespace
-
-// Scales the frame into a picture of the display rectangle's size; a frame the scaler cannot
-// take (a damaged file) leaves the picture as it was.
+// Scales the frame into a picture of the display rectangle's size; a frame that cannot be
+// converted (a damaged file) leaves the picture as it was.
 void MediaPlayer::show(const AVFrame &frame)
 {
-    const QSize size = m_displayRect.size();
-    if (size.isEmpty()) {
+    if (m_displayRect.size().isEmpty()) {
         m_image = QImage();
         return;
     }
-    m_scaler.reset(Ffmpeg::library().sws_getCachedContext(m_scaler.release(), frame.width, frame.height,
-                                                          AVPixelFormat(frame.format), size.width(), size.height(),
-                                                          AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
-    if (!m_scaler)
-        return;
-    QImage image = scalerTarget(size);
-    if (image.isNull())
-        return;
-    uint8_t *const planes[4] = {image.bits(), nullptr, nullptr, nullptr};
-    const int strides[4] = {int(image.bytesPerLine()), 0, 0, 0};
-    if (Ffmpeg::library().sws_scale(m_scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides) > 0)
-        m_image = std::move(image);
+    if (QImage picture = m_renderer->render(frame, m_displayRect.size()); !picture.isNull())
+        m_image = std::move(picture);
 }

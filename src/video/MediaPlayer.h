@@ -4,14 +4,14 @@
 // advance() from a timer every frameInterval() milliseconds.
 #pragma once
 
-#include "video/FfmpegHandles.h"
-
 #include <QImage>
 #include <QRect>
 #include <QString>
 
 #include <memory>
 
+struct AVFrame;
+class FrameRenderer;
 class VideoDecoder;
 
 class MediaPlayer {
@@ -55,12 +55,16 @@ public:
     // Milliseconds between two frames at the file's frame rate.
     int frameInterval() const;
 
+    // The size the video is shown at, upright: a phone video recorded upright is as high as
+    // it shows on the phone, and pixels that are not square are stretched to their width.
+    // Empty when no file is open.
+    QSize naturalSize() const { return m_naturalSize; }
     // Where the picture lies in the display window; the video's natural size after opening,
     // an empty rectangle when no file is open.
     QRect displayRect() const { return m_displayRect; }
     // Scales the picture to the rectangle's size; does nothing when no file is open.
     void setDisplayRect(const QRect &rect);
-    // The frame on display, scaled to the display rectangle's size.
+    // The frame on display, upright, scaled to the display rectangle's size.
     const QImage &displayedImage() const { return m_image; }
 
 private:
@@ -68,8 +72,9 @@ private:
     void show(const AVFrame &frame);
 
     std::unique_ptr<VideoDecoder> m_decoder;
-    Ffmpeg::Scaler m_scaler;
+    std::unique_ptr<FrameRenderer> m_renderer;
     QImage m_image;
+    QSize m_naturalSize;
     QRect m_displayRect;
     int m_position = 0;
     Mode m_mode = Mode::NotReady;

@@ -1,9 +1,15 @@
 #include "video/VideoDecoder.h"
 
 #include "base/Error.h"
+#include "picture/ExifOrientation.h"
+#include "video/DisplayMatrix.h"
+#include "video/ToneMapper.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -24,11 +30,11 @@ QString errorText(int code)
     return QString::fromUtf8(text);
 }
 
-// The FFmpeg libraries, loaded for the first video; a failure names the video.
-const Ffmpeg::Library &loadedFor(const QString &path)
+// The FFmpeg libraries `load` returns, loaded for a video; a failure names the video.
+template <typename Load> decltype(auto) loadedFor(const QString &path, Load load)
 {
     try {
-        return Ffmpeg::library();
+        return load();
     } catch (const AppError &e) {
         throw openError(path, e.message());
     }
@@ -42,7 +48,7 @@ int64_t packetTimestamp(const AVPacket &packet)
 } // namespace
 
 VideoDecoder::VideoDecoder(const QString &path)
-    : m_packet(loadedFor(path).av_packet_alloc()), m_received(ffmpeg().av_frame_alloc()),
+    : m_packet(loadedFor(path, Ffmpeg::library).av_packet_alloc()), m_received(ffmpeg().av_frame_alloc()),
       m_frame(ffmpeg().av_frame_alloc())
 {
     if (!m_packet || !m_received || !m_frame)
@@ -66,10 +72,17 @@ VideoDecoder::VideoDecoder(const QString &path)
     if (ffmpeg().avcodec_parameters_to_context(m_codec.get(), m_stream->codecpar) < 0 ||
         ffmpeg().avcodec_open2(m_codec.get(), decoder, nullptr) < 0 || m_codec->width <= 0 || m_codec->height <= 0)
         throw openError(path, QStringLiteral("its video cannot be decoded"));
+    std::size_t matrixSize = 0;
+    const uint8_t *matrix = ffmpeg().av_stream_get_side_data(m_stream, AV_PKT_DATA_DISPLAYMATRIX, &matrixSize);
+    if (matrix && matrixSize >= 9 * sizeof(int32_t))
+        m_orientation = DisplayMatrix::orientation(reinterpret_cast<const int32_t *>(matrix));
 
     buildIndex(path);
     if (!seek(0))
         throw openError(path, QStringLiteral("no frame of it can be decoded"));
+    // HDR frames are shown through the filter library: such a video does not open without it.
+    if (ToneMapper::needed(*current()))
+        loadedFor(path, Ffmpeg::filterLibrary);
 }
 
 // Reads every packet of the stream once (no decoding) to learn the frames' time stamps.
@@ -92,6 +105,17 @@ void VideoDecoder::buildIndex(const QString &path)
 QSize VideoDecoder::frameSize() const
 {
     return {m_codec->width, m_codec->height};
+}
+
+QSize VideoDecoder::naturalSize() const
+{
+    QSize size = frameSize();
+    // Pixels eight times wider than high, or narrower, come from a damaged header, not a camera.
+    const AVRational aspect = ffmpeg().av_guess_sample_aspect_ratio(m_format.get(), m_stream, nullptr);
+    if (aspect.num > 0 && aspect.den > 0 && aspect.num != aspect.den && aspect.num <= 8LL * aspect.den &&
+        aspect.den <= 8LL * aspect.num)
+        size.setWidth(std::max(1, int(std::lround(double(size.width()) * aspect.num / aspect.den))));
+    return ExifOrientation::turnsSideways(m_orientation) ? size.transposed() : size;
 }
 
 double VideoDecoder::framesPerSecond() const

@@ -15,7 +15,14 @@ public:
     explicit VideoDecoder(const QString &path);
 
     int frameCount() const { return m_index.frameCount(); }
+    // The size of the decoded frames.
     QSize frameSize() const;
+    // The size the picture is shown at: the frames' width stretched by the sample aspect
+    // ratio, and the sides swapped when the file asks for a quarter turn.
+    QSize naturalSize() const;
+    // How the frames are turned and mirrored to show upright, numbered as EXIF orientations
+    // (1: as decoded), from the display matrix of the stream.
+    int orientation() const { return m_orientation; }
     double framesPerSecond() const;
 
     // Decodes the frame with that number (0 ≤ frame < frameCount()). Where a damaged file
@@ -41,6 +48,7 @@ private:
     Ffmpeg::Frame m_frame; // the frame last returned
     AVStream *m_stream = nullptr;
     FrameIndex m_index;
+    int m_orientation = 1;
     int m_current = -1;
     bool m_draining = false;
     // AVI stamps packets with decoding times only (B-frames get those as presentation times):

@@ -5,6 +5,7 @@
 #include "CliProcess.h"
 #include "GifTestSupport.h"
 #include "video/NumberedVideo.h"
+#include "video/QuadrantVideo.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -133,6 +134,45 @@ TEST_F(VideoGifCliTest, FramesAreFittedAsConvertFitsPictures)
     const QImage first = composedByImageMagick(out("mjpeg.gif")).value(0); // frame 15: bits 0..3 set, 4..7 clear
     EXPECT_GT(qGreen(first.pixel(20, 30)), 200);
     EXPECT_LT(qGreen(first.pixel(20, 90)), 50);
+}
+
+// A phone video recorded upright comes out upright in both pipelines; an HDR clip converts;
+// and FFmpeg's own messages about a damaged video never reach the terminal: only the
+// program's lines do.
+TEST_F(VideoGifCliTest, PhoneVideosComeOutUprightAndFfmpegSaysNothing)
+{
+    const QStringList h264{"-c:v", "libx264", "-crf", "10", "-pix_fmt", "yuv420p"};
+    const QString phone = out("phone.mp4");
+    ASSERT_EQ(QuadrantVideo::make(phone, 2, h264), QString());
+    ASSERT_TRUE(QuadrantVideo::setDisplayMatrix(phone, QuadrantVideo::quarterTurnClockwise(QuadrantVideo::kHeight)));
+    for (const QStringList &pipeline : {QStringList{}, QStringList{"--classic"}}) {
+        SCOPED_TRACE(pipeline.join(' ').toStdString());
+        const CliResult result = videoGif(QStringList{"--size", "48x80", "--fit", "fit", "--every", "1", "--delay",
+                                                      "10", "--quiet", "--out", out("gifs"), phone} +
+                                          pipeline);
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        const QList<QImage> shown = composedByImageMagick(out("gifs/phone.gif"));
+        ASSERT_EQ(shown.size(), 2);
+        EXPECT_EQ(shown[0].size(), QSize(48, 80));
+        EXPECT_EQ(QuadrantVideo::corners(shown[1]), QStringLiteral("BRWG"));
+        QFile::remove(out("gifs/phone.gif"));
+    }
+
+    const QString hdr = out("hlg.mp4");
+    ASSERT_EQ(
+        QuadrantVideo::make(hdr, 2,
+                            {"-c:v", "libx265", "-x265-params", "log-level=error", "-pix_fmt", "yuv420p10le",
+                             "-color_trc", "arib-std-b67", "-color_primaries", "bt2020", "-colorspace", "bt2020nc"}),
+        QString());
+    QByteArray damaged = readFile(video("phone.mp4"));
+    for (qsizetype i = damaged.size() / 3; i < damaged.size() * 2 / 3; i += 97)
+        damaged[i] = char(~damaged[i]);
+    ASSERT_TRUE(writeFile(out("damaged.mp4"), damaged));
+    const CliResult result =
+        videoGif({"--size", "40x30", "--every", "7", "--delay", "10", "--out", out("gifs"), hdr, out("damaged.mp4")});
+    for (const QString &line : result.err.split('\n', Qt::SkipEmptyParts))
+        EXPECT_TRUE(line.startsWith(QLatin1String("quorvex-cli video-gif: "))) << line.toStdString();
+    EXPECT_EQ(composedByImageMagick(out("gifs/hlg.gif")).size(), 1);
 }
 
 // "a.avi" and "a.mp4" both want a.gif; the second takes "a (2).gif". A video that cannot be

@@ -4,6 +4,7 @@
 
 #include "FilmUser.h"
 #include "NumberedVideo.h"
+#include "QuadrantVideo.h"
 #include "video/VideoDialog.h"
 #include "widgets/ScriptedDialogs.h"
 
@@ -33,6 +34,14 @@ private:
         m_errors += NumberedVideo::make(path("two.avi"), 2, mpeg4);
         m_errors += NumberedVideo::make(path("portrait.avi"), 2, mpeg4 + QStringList{"-vf", "scale=90:160"});
         m_errors += NumberedVideo::make(path("wide.avi"), 2, mpeg4 + QStringList{"-vf", "scale=320:90"});
+        // Phone videos recorded upright: stored on their side with a quarter turn to show them.
+        const QStringList h264{"-c:v", "libx264", "-crf", "10", "-pix_fmt", "yuv420p"};
+        m_errors += NumberedVideo::make(path("upright.mp4"), 2, h264 + QStringList{"-vf", "scale=160:90"});
+        m_errors += QuadrantVideo::make(path("quadrants.mp4"), 2, h264);
+        if (!QuadrantVideo::setDisplayMatrix(path("upright.mp4"), QuadrantVideo::quarterTurnClockwise(90)) ||
+            !QuadrantVideo::setDisplayMatrix(path("quadrants.mp4"),
+                                             QuadrantVideo::quarterTurnClockwise(QuadrantVideo::kHeight)))
+            m_errors += QStringLiteral("no track header to turn");
     }
 
     QTemporaryDir m_folder;

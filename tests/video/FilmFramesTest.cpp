@@ -326,4 +326,26 @@ TEST_F(FilmFramesTest, TheAssembledGifIsSavedAtTheTargetSizeWithTheDelayAndTheLo
     expectFile(1);
 }
 
+// A phone video recorded upright (stored on its side, 160 x 96, with a quarter turn) is shown,
+// picked and saved upright: the display panel is portrait, and the frame and the GIF have the
+// colours of the upright picture in their corners.
+TEST_F(FilmFramesTest, APhoneVideoRecordedUprightIsPickedAndSavedUpright)
+{
+    open("quadrants.mp4", {96, 160});
+    ASSERT_EQ(dialog.paFilm->size(), QSize(199, 333));
+    ASSERT_EQ(dialog.imSel->geometry(), QRect(0, 0, 199, 332));
+    EXPECT_EQ(QuadrantVideo::corners(dialog.paFilm->grab().toImage()), QStringLiteral("BRWG"));
+    click(dialog.sbAdd);
+    ASSERT_EQ(dialog.strip().count(), 1);
+    EXPECT_EQ(QuadrantVideo::corners(dialog.strip().frames()[0]), QStringLiteral("BRWG"));
+
+    click(dialog.btnCreateGIF);
+    dialogs.answerSaveFile(output(QStringLiteral("phone.gif")));
+    click(dialog.saveGifButton);
+    const QList<QImage> shown = composedByImageMagick(output(QStringLiteral("phone.gif")));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].size(), QSize(96, 160));
+    EXPECT_EQ(QuadrantVideo::corners(shown[0]), QStringLiteral("BRWG"));
+}
+
 } // namespace

@@ -26,6 +26,7 @@ TEST_F(FilmDialogTest, OpensTheVideoFittedWithASelectionFrameOfTheTargetsProport
         {"numbered.avi", {128, 96}, {444, 333}, {444, 333}, {0, 0}},   // the display's proportions
         {"portrait.avi", {176, 208}, {187, 333}, {187, 221}, {0, 40}}, // 90 x 160: full height
         {"wide.avi", {176, 208}, {542, 152}, {129, 152}, {30, 0}},     // 320 x 90: full width
+        {"upright.mp4", {176, 208}, {187, 333}, {187, 221}, {0, 40}},  // 160 x 90 turned: as portrait.avi
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.video) + " for " + std::to_string(c.target.width()) + "x" +
