@@ -1,10 +1,9 @@
 #include "video/FfmpegLibrary.h"
 
 #include "base/Error.h"
+#include "base/SharedLibrary.h"
 
 #include <QString>
-
-#include <dlfcn.h>
 
 #include <mutex>
 #include <optional>
@@ -13,32 +12,21 @@ namespace Ffmpeg {
 
 namespace {
 
-// The library of that name and major version, as the program was built against it; never
-// closed: its functions are used until the program ends.
-void *open(const char *name, int major)
+// The library of that name and major version, as the program was built against it.
+SharedLibrary open(const char *name, int major)
 {
-    const QByteArray file = QByteArray("lib") + name + ".so." + QByteArray::number(major);
-    void *handle = dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle)
-        throw AppError(QStringLiteral("Cannot load the video libraries: %1").arg(QString::fromLocal8Bit(dlerror())));
-    return handle;
-}
-
-template <typename Function> void find(void *library, const char *name, Function &function)
-{
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    if (!function)
-        throw AppError(QStringLiteral("Cannot load the video libraries: %1").arg(QString::fromLocal8Bit(dlerror())));
+    return SharedLibrary(QByteArray("lib") + name + ".so." + QByteArray::number(major),
+                         QStringLiteral("The video libraries"));
 }
 
 Library load()
 {
-    void *util = open("avutil", LIBAVUTIL_VERSION_MAJOR);
-    void *codec = open("avcodec", LIBAVCODEC_VERSION_MAJOR);
-    void *format = open("avformat", LIBAVFORMAT_VERSION_MAJOR);
-    void *scale = open("swscale", LIBSWSCALE_VERSION_MAJOR);
+    const SharedLibrary util = open("avutil", LIBAVUTIL_VERSION_MAJOR);
+    const SharedLibrary codec = open("avcodec", LIBAVCODEC_VERSION_MAJOR);
+    const SharedLibrary format = open("avformat", LIBAVFORMAT_VERSION_MAJOR);
+    const SharedLibrary scale = open("swscale", LIBSWSCALE_VERSION_MAJOR);
     Library l{};
-#define QVX_FIND(library, function) find(library, #function, l.function)
+#define QVX_FIND(library, function) library.find(#function, l.function)
     QVX_FIND(util, av_log_set_level);
     QVX_FIND(util, av_strerror);
     QVX_FIND(util, av_frame_alloc);
@@ -77,7 +65,7 @@ Library load()
 
 FilterLibrary loadFilters()
 {
-    void *filter = open("avfilter", LIBAVFILTER_VERSION_MAJOR);
+    const SharedLibrary filter = open("avfilter", LIBAVFILTER_VERSION_MAJOR);
     FilterLibrary l{};
     QVX_FIND(filter, avfilter_get_by_name);
     QVX_FIND(filter, avfilter_graph_alloc);
@@ -90,8 +78,9 @@ FilterLibrary loadFilters()
     // zscale comes with FFmpeg only when it is built with the zimg library.
     for (const char *needed : {"zscale", "tonemap"})
         if (!l.avfilter_get_by_name(needed))
-            throw AppError(QStringLiteral("Cannot load the video libraries: FFmpeg's filter library has no %1 filter")
-                               .arg(QLatin1String(needed)));
+            throw AppError(
+                QStringLiteral("The video libraries cannot be loaded: FFmpeg's filter library has no %1 filter")
+                    .arg(QLatin1String(needed)));
     return l;
 }
 #undef QVX_FIND
