@@ -1,5 +1,6 @@
 #include "picture/ExifOrientation.h"
 
+#include "base/FileExtensions.h"
 #include "picture/QuarterTurns.h"
 #include "picture/TiffReader.h"
 
@@ -120,9 +121,9 @@ int readWebp(const QString &path)
 
 int read(const QString &path)
 {
-    const QString extension = path.mid(path.lastIndexOf(QLatin1Char('.')) + 1).toLower();
-    if (extension == QLatin1String("jpg") || extension == QLatin1String("jpeg") || extension == QLatin1String("jpe"))
+    if (FileExtensions::jpeg().matches(path))
         return readJpeg(path);
+    const QString extension = path.mid(path.lastIndexOf(QLatin1Char('.')) + 1).toLower();
     if (extension == QLatin1String("png"))
         return readPng(path);
     if (extension == QLatin1String("webp"))
