@@ -209,6 +209,7 @@ std::shared_ptr<TGIFImage> smoothAnimation(const QList<QImage> &pictures, int de
         Raster::draw(shown, 0, 0, picture);
         encoder.add(shown, delay, picture.rect());
     }
+    encoder.finish();
     return gif;
 }
 

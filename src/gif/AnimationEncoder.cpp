@@ -3,102 +3,61 @@
 #include "gif/GifException.h"
 #include "gif/GifImage.h"
 #include "gif/NearestColour.h"
+#include "gif/PaletteChooser.h"
 #include "picture/Raster.h"
 
+#include <QThread>
+
 #include <algorithm>
-#include <cstdlib>
+#include <memory>
 
-AnimationEncoder::AnimationEncoder(TGIFImage &gif, QSize size)
-    : m_gif(gif), m_size(size), m_drawnFor(Raster::newPicture(size.width(), size.height())),
-      m_changed(std::size_t(size.width()) * std::size_t(size.height()))
-{
-    gif.setWidth(size.width());
-    gif.setHeight(size.height());
-}
+namespace {
 
-AnimationEncoder::Palette::Palette(std::vector<TGIFColor> chosen, bool global)
-    : colours(std::move(chosen)), lookup(colours), transparent(int(colours.size())), global(global)
-{
-    colours.push_back({0, 0, 0});
-}
+// Colours chosen for a frame: at most 255, then one for the transparent pixels.
+struct Palette {
+    explicit Palette(std::vector<TGIFColor> chosen)
+        : colours(std::move(chosen)), lookup(colours), transparent(int(colours.size()))
+    {
+        colours.push_back({0, 0, 0});
+    }
+    std::vector<TGIFColor> colours;
+    CachedNearestColour lookup;
+    int transparent; // the last entry
+};
 
-std::unique_ptr<AnimationEncoder::Palette> AnimationEncoder::choosePalette(bool global)
+// Colours for the pixels of `picture` in `box` that `changed` marks (one byte a pixel over
+// `area`). Each worker keeps its own histogram, a megabyte cleared after every frame.
+Palette paletteFor(const QImage &picture, const QRect &box, const QRect &area, const std::vector<quint8> &changed)
 {
-    auto palette = std::make_unique<Palette>(m_chooser.choose(255), global);
-    m_chooser.forget();
+    thread_local PaletteChooser chooser;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        const quint8 *mark = changed.data() + std::size_t(y - area.top()) * std::size_t(area.width()) - area.left();
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (mark[x])
+                chooser.add(row[x]);
+    }
+    Palette palette(chooser.choose(255));
+    chooser.forget();
     return palette;
 }
 
-void AnimationEncoder::add(const QImage &picture, int delay, const QRect &changed)
+// Marks in `changed` (one byte a pixel over `area`) the pixels of `area` where `picture` differs
+// from `before`; returns the rectangle around them.
+QRect markChanged(const QImage &before, const QImage &picture, const QRect &area, std::vector<quint8> &changed)
 {
-    const QImage source = Raster::toRgb32(picture);
-    if (source.size() != m_size)
-        throw GIFException(QStringLiteral("A frame of %1 × %2 pixels in an animation of %3 × %4")
-                               .arg(source.width())
-                               .arg(source.height())
-                               .arg(m_size.width())
-                               .arg(m_size.height()));
-    const QRect whole(QPoint(0, 0), m_size);
-    if (!m_global) {
-        // The first frame, whole: its colours are the global table.
-        std::fill(m_changed.begin(), m_changed.end(), quint8(1));
-        for (int y = 0; y < m_size.height(); ++y) {
-            const auto *row = reinterpret_cast<const QRgb *>(source.constScanLine(y));
-            for (int x = 0; x < m_size.width(); ++x)
-                m_chooser.add(row[x]);
-        }
-        m_global = choosePalette(true);
-        m_gif.globalColorMap().setColors(m_global->colours.data(), int(m_global->colours.size()));
-        appendFrame(indexedFrame(source, whole, *m_global), QPoint(0, 0), delay, *m_global, false);
-        return;
-    }
-    const QRect box = markChanged(source, changed.isNull() ? whole : changed & whole);
-    if (box.isEmpty()) {
-        // Nothing to draw: one transparent pixel keeps the frame and its delay.
-        QImage nothing(1, 1, QImage::Format_Indexed8);
-        QList<QRgb> table;
-        for (const TGIFColor &c : m_global->colours)
-            table << c.rgb();
-        nothing.setColorTable(table);
-        nothing.fill(uint(m_global->transparent));
-        appendFrame(nothing, QPoint(0, 0), delay, *m_global, true);
-        return;
-    }
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(source.constScanLine(y));
-        const quint8 *mark = m_changed.data() + std::size_t(y) * std::size_t(m_size.width());
-        for (int x = box.left(); x <= box.right(); ++x)
-            if (mark[x])
-                m_chooser.add(row[x]);
-    }
-    const std::unique_ptr<Palette> palette = choosePalette(false);
-    appendFrame(indexedFrame(source, box, *palette), box.topLeft(), delay, *palette, !allChangedIn(box));
-}
-
-bool AnimationEncoder::allChangedIn(const QRect &box) const
-{
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        const quint8 *row = m_changed.data() + std::size_t(y) * std::size_t(m_size.width());
-        if (!std::all_of(row + box.left(), row + box.left() + box.width(), [](quint8 c) { return c != 0; }))
-            return false;
-    }
-    return true;
-}
-
-QRect AnimationEncoder::markChanged(const QImage &picture, const QRect &area)
-{
-    std::fill(m_changed.begin(), m_changed.end(), quint8(0));
-    int left = m_size.width();
+    changed.assign(std::size_t(area.width()) * std::size_t(area.height()), 0);
+    int left = area.right() + 1;
     int right = -1;
-    int top = m_size.height();
+    int top = area.bottom() + 1;
     int bottom = -1;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto *now = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
-        const auto *drawn = reinterpret_cast<const QRgb *>(m_drawnFor.constScanLine(y));
-        quint8 *mark = m_changed.data() + std::size_t(y) * std::size_t(m_size.width());
+        const auto *was = reinterpret_cast<const QRgb *>(before.constScanLine(y));
+        quint8 *mark = changed.data() + std::size_t(y - area.top()) * std::size_t(area.width()) - area.left();
         bool any = false;
         for (int x = area.left(); x <= area.right(); ++x) {
-            if ((now[x] ^ drawn[x]) & 0xFFFFFFu) {
+            if ((now[x] ^ was[x]) & 0xFFFFFFu) {
                 mark[x] = 1;
                 left = std::min(left, x);
                 right = std::max(right, x);
@@ -113,12 +72,138 @@ QRect AnimationEncoder::markChanged(const QImage &picture, const QRect &area)
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+bool allChangedIn(const QRect &box, const QRect &area, const std::vector<quint8> &changed)
+{
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const quint8 *row = changed.data() + std::size_t(y - area.top()) * std::size_t(area.width()) - area.left();
+        if (!std::all_of(row + box.left(), row + box.left() + box.width(), [](quint8 c) { return c != 0; }))
+            return false;
+    }
+    return true;
+}
+
+QImage indexedFrame(const QImage &picture, const QRect &box, const QRect &area, const std::vector<quint8> &changed,
+                    Palette &palette);
+
+} // namespace
+
+AnimationEncoder::AnimationEncoder(TGIFImage &gif, QSize size) : m_gif(gif), m_size(size)
+{
+    gif.setWidth(size.width());
+    gif.setHeight(size.height());
+    m_workers.setMaxThreadCount(std::max(QThread::idealThreadCount(), 1));
+}
+
+AnimationEncoder::~AnimationEncoder()
+{
+    for (std::future<Frame> &frame : m_encoding)
+        frame.wait();
+}
+
+void AnimationEncoder::add(const QImage &picture, int delay, const QRect &changed)
+{
+    const QImage source = Raster::toRgb32(picture);
+    if (source.size() != m_size)
+        throw GIFException(QStringLiteral("A frame of %1 × %2 pixels in an animation of %3 × %4")
+                               .arg(source.width())
+                               .arg(source.height())
+                               .arg(m_size.width())
+                               .arg(m_size.height()));
+    const QRect whole(QPoint(0, 0), m_size);
+    const QRect area = m_before.isNull() || changed.isNull() ? whole : changed & whole;
+    auto task = std::make_shared<std::packaged_task<Frame()>>(
+        [before = m_before, source, area, delay] { return encode(before, source, area, delay); });
+    m_encoding.push_back(task->get_future());
+    m_workers.start([task] { (*task)(); });
+    m_before = source;
+    // A few frames ahead of the GIF keep every worker busy and few pictures in memory.
+    addEncodedUntil(std::size_t(m_workers.maxThreadCount()) + 1);
+}
+
+void AnimationEncoder::finish()
+{
+    addEncodedUntil(0);
+}
+
+void AnimationEncoder::addEncodedUntil(std::size_t pending)
+{
+    while (m_encoding.size() > pending) {
+        std::future<Frame> next = std::move(m_encoding.front());
+        m_encoding.pop_front();
+        addToGif(next.get());
+    }
+}
+
+// `before` is null for the first frame, which is written whole in the global colours.
+AnimationEncoder::Frame AnimationEncoder::encode(const QImage &before, const QImage &picture, const QRect &area,
+                                                 int delay)
+{
+    Frame frame;
+    frame.delay = delay;
+    std::vector<quint8> changed;
+    QRect box = area;
+    if (before.isNull())
+        changed.assign(std::size_t(area.width()) * std::size_t(area.height()), 1);
+    else
+        box = markChanged(before, picture, area, changed);
+    if (box.isEmpty())
+        return frame;
+    Palette palette = paletteFor(picture, box, area, changed);
+    frame.indexed = indexedFrame(picture, box, area, changed, palette);
+    frame.place = box.topLeft();
+    if (!before.isNull() && !allChangedIn(box, area, changed))
+        frame.transparent = palette.transparent;
+    return frame;
+}
+
+void AnimationEncoder::addToGif(Frame frame)
+{
+    const bool nothingChanged = frame.indexed.isNull();
+    if (nothingChanged) {
+        // Nothing to draw: one transparent pixel of the global colours keeps the frame and its delay.
+        frame.indexed = QImage(1, 1, QImage::Format_Indexed8);
+        QList<QRgb> table;
+        for (const TGIFColor &c : m_global)
+            table << c.rgb();
+        frame.indexed.setColorTable(table);
+        frame.transparent = int(m_global.size()) - 1;
+        frame.indexed.fill(uint(frame.transparent));
+    }
+    const bool first = m_gif.count() == 0;
+    if (first) {
+        // The first frame's colours are the global table.
+        for (const QRgb colour : frame.indexed.colorTable())
+            m_global.push_back({quint8(qRed(colour)), quint8(qGreen(colour)), quint8(qBlue(colour))});
+        m_gif.globalColorMap().setColors(m_global.data(), int(m_global.size()));
+    }
+    const int index = m_gif.add(frame.indexed);
+    TGIFSubImage *added = m_gif.frame(index);
+    TGIFImageDescriptor descriptor = added->imageDescriptor();
+    descriptor.left = quint16(frame.place.x());
+    descriptor.top = quint16(frame.place.y());
+    added->setImageDescriptor(descriptor);
+    if (first || nothingChanged)
+        added->colorMap().clear(); // the global colour table serves
+    if (first)
+        added->extensions().add(std::make_unique<TGIFAppExtNSLoop>(added));
+    auto control = std::make_unique<TGIFGraphicControlExtension>(added);
+    control->setDelay(frame.delay);
+    control->setDisposal(1); // each frame stays under the next, which draws only what changed
+    if (frame.transparent >= 0) {
+        control->setTransparent(true);
+        control->setTransparentColorIndex(frame.transparent);
+    }
+    added->extensions().add(std::move(control));
+}
+
+namespace {
+
 // The changed pixels of `box` mapped to the palette, serpentine, each one's error spread to its
 // changed neighbours; the others take the transparent index.
-QImage AnimationEncoder::indexedFrame(const QImage &picture, const QRect &box, Palette &palette)
+QImage indexedFrame(const QImage &picture, const QRect &box, const QRect &area, const std::vector<quint8> &changed,
+                    Palette &palette)
 {
     const int width = box.width();
-    const std::size_t stride = std::size_t(m_size.width());
     QImage indexed(box.size(), QImage::Format_Indexed8);
     if (indexed.isNull())
         throw GIFException(
@@ -134,8 +219,8 @@ QImage AnimationEncoder::indexedFrame(const QImage &picture, const QRect &box, P
     for (int y = 0; y < box.height(); ++y) {
         const int sy = box.top() + y;
         const auto *source = reinterpret_cast<const QRgb *>(picture.constScanLine(sy)) + box.left();
-        auto *drawnFor = reinterpret_cast<QRgb *>(m_drawnFor.scanLine(sy)) + box.left();
-        const quint8 *mark = m_changed.data() + std::size_t(sy) * stride + box.left();
+        const quint8 *mark =
+            changed.data() + std::size_t(sy - area.top()) * std::size_t(area.width()) + (box.left() - area.left());
         uchar *out = indexed.scanLine(y);
         const bool forwards = y % 2 == 0;
         const int step = forwards ? 1 : -1;
@@ -156,13 +241,12 @@ QImage AnimationEncoder::indexedFrame(const QImage &picture, const QRect &box, P
             const int index = palette.lookup.nearest(value[0], value[1], value[2], previous);
             previous = index;
             out[x] = uchar(index);
-            drawnFor[x] = p;
             const TGIFColor &shown = palette.colours[std::size_t(index)];
             const int got[3] = {shown.red, shown.green, shown.blue};
             int *ahead = here + 3 * step;
             int *below = nextRow.data() + std::size_t(x + 1) * 3;
             for (int c = 0; c < 3; ++c) {
-                const int error = (value[c] - got[c]) * kDitherStrength; // in sixteenths
+                const int error = (value[c] - got[c]) * AnimationEncoder::kDitherStrength; // in sixteenths
                 ahead[c] += error * 7 / 16;
                 below[c - 3 * step] += error * 3 / 16;
                 below[c] += error * 5 / 16;
@@ -174,25 +258,4 @@ QImage AnimationEncoder::indexedFrame(const QImage &picture, const QRect &box, P
     return indexed;
 }
 
-void AnimationEncoder::appendFrame(const QImage &indexed, QPoint place, int delay, const Palette &palette,
-                                   bool transparency)
-{
-    const int index = m_gif.add(indexed);
-    TGIFSubImage *frame = m_gif.frame(index);
-    TGIFImageDescriptor descriptor = frame->imageDescriptor();
-    descriptor.left = quint16(place.x());
-    descriptor.top = quint16(place.y());
-    frame->setImageDescriptor(descriptor);
-    if (palette.global)
-        frame->colorMap().clear(); // the global colour table serves
-    if (index == 0)
-        frame->extensions().add(std::make_unique<TGIFAppExtNSLoop>(frame));
-    auto control = std::make_unique<TGIFGraphicControlExtension>(frame);
-    control->setDelay(delay);
-    control->setDisposal(1); // each frame stays under the next, which draws only what changed
-    if (transparency) {
-        control->setTransparent(true);
-        control->setTransparentColorIndex(palette.transparent);
-    }
-    frame->extensions().add(std::move(control));
-}
+} // namespace

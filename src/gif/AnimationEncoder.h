@@ -6,16 +6,22 @@
 // for its changed pixels (PaletteChooser): the first frame's are the global colour table, the
 // others a table of their own. Pixels are mapped with Floyd–Steinberg error diffusion at half
 // strength.
+//
+// A frame depends only on its picture and the one before, so frames are encoded side by side on
+// worker threads, a few ahead of the one being added to the GIF; the GIF is the same whatever
+// the number of threads.
 #pragma once
 
-#include "gif/NearestColour.h"
-#include "gif/PaletteChooser.h"
+#include "gif/GifColorMap.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QThreadPool>
 
-#include <memory>
+#include <deque>
+#include <future>
 #include <vector>
 
 class TGIFImage;
@@ -24,11 +30,16 @@ class AnimationEncoder {
 public:
     // Adds the frames to `gif`, whose logical screen becomes `size`.
     AnimationEncoder(TGIFImage &gif, QSize size);
+    // Waits for the frames still being encoded; they are not added.
+    ~AnimationEncoder();
 
     // Adds `picture` (of the size given) as the next frame, shown for `delay` hundredths of a
     // second. `changed` is where it may differ from the picture added before; nothing outside it
-    // is looked at. A null rectangle: anywhere.
+    // is looked at. A null rectangle: anywhere. The frame is in the GIF after finish().
     void add(const QImage &picture, int delay, const QRect &changed = QRect());
+
+    // Waits until every frame added is in the GIF; rethrows the first failure of encoding one.
+    void finish();
 
     // The part of a pixel's error handed on to its neighbours, in sixteenths: half of it still
     // breaks up bands in smooth areas, and leaves the pictures closer to their colours and the
@@ -36,29 +47,24 @@ public:
     static constexpr int kDitherStrength = 8;
 
 private:
-    // Colours chosen for a frame: at most 255, then one for the transparent pixels.
-    struct Palette {
-        Palette(std::vector<TGIFColor> chosen, bool global);
-        std::vector<TGIFColor> colours;
-        CachedNearestColour lookup;
-        int transparent; // the last entry
-        bool global;     // the global colour table
+    // A frame encoded, ready to be added to the GIF.
+    struct Frame {
+        QImage indexed;       // null when nothing changed
+        QPoint place;         // of the indexed picture on the logical screen
+        int transparent = -1; // the index of the pixels left as they were; -1: none
+        int delay = 0;
     };
-    // Colours for the pixels now in m_chooser, which forgets them.
-    std::unique_ptr<Palette> choosePalette(bool global);
-
-    // Marks in m_changed the pixels of `area` that differ from what they show now; returns the
-    // rectangle around them.
-    QRect markChanged(const QImage &picture, const QRect &area);
-    bool allChangedIn(const QRect &box) const;
-    QImage indexedFrame(const QImage &picture, const QRect &box, Palette &palette);
-    void appendFrame(const QImage &indexed, QPoint place, int delay, const Palette &palette, bool transparency);
+    static Frame encode(const QImage &before, const QImage &picture, const QRect &area, int delay);
+    void addToGif(Frame frame);
+    // Adds the oldest frames being encoded until no more than `pending` are left.
+    void addEncodedUntil(std::size_t pending);
 
     TGIFImage &m_gif;
     QSize m_size;
-    // For every pixel, the colour it was last drawn for (not the palette colour it shows).
-    QImage m_drawnFor;
-    std::vector<quint8> m_changed; // one per pixel, for the frame being added
-    PaletteChooser m_chooser;
-    std::unique_ptr<Palette> m_global; // the first frame's
+    QImage m_before; // the picture added last
+    // The first frame's colours and the index of its transparent entry, for frames that change
+    // nothing.
+    std::vector<TGIFColor> m_global;
+    QThreadPool m_workers;
+    std::deque<std::future<Frame>> m_encoding;
 };

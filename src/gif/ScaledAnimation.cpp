@@ -32,3 +32,9 @@ void ScaledAnimation::add(const QImage &source, int delay, const QRect &changed)
     }
     m_encoder.add(m_canvas, delay, redrawn);
 }
+
+const std::shared_ptr<TGIFImage> &ScaledAnimation::gif()
+{
+    m_encoder.finish();
+    return m_gif;
+}

@@ -27,8 +27,9 @@ public:
     // may differ from the picture added before, when it had the same size; null: all of it.
     void add(const QImage &source, int delay, const QRect &changed = QRect());
 
-    // The animation so far, looping for ever; to be played or written.
-    const std::shared_ptr<TGIFImage> &gif() const { return m_gif; }
+    // The animation so far, looping for ever; to be played or written. Waits for the frames
+    // still being encoded.
+    const std::shared_ptr<TGIFImage> &gif();
 
 private:
     QRect m_drawRect;

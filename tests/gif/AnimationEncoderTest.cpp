@@ -43,6 +43,7 @@ TEST(AnimationEncoder, WritesWhatChangedAndAViewerShowsEveryPicture)
     AnimationEncoder encoder(gif, first.size());
     for (const QImage &picture : pictures)
         encoder.add(picture, 9);
+    encoder.finish();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("anim.gif"));
     gif.saveToFile(path);
@@ -91,6 +92,7 @@ TEST(AnimationEncoder, RefusesAFrameOfAnotherSize)
     AnimationEncoder encoder(gif, QSize(8, 6));
     encoder.add(TestTools::syntheticPhoto(8, 6), 5);
     EXPECT_THROW(encoder.add(TestTools::syntheticPhoto(6, 8), 5), GIFException);
+    encoder.finish();
     EXPECT_EQ(gif.count(), 1);
 }
 
