@@ -56,6 +56,7 @@ std::optional<CliTexts> CliTexts::load(const QString &language, QString *error)
         // No path reads as a file without keys: every text its built-in default.
         const IniFile file(path);
         texts.m_messages.load(file);
+        texts.m_messages.useForReasons();
         for (const auto &[key, russian] : kRussianTexts)
             texts.m_texts.insert(QString::fromLatin1(key),
                                  file.readString(section(), QString::fromLatin1(key), QString::fromUtf8(russian)));

@@ -1,6 +1,7 @@
 #include "convert/ConversionRun.h"
 
 #include "base/Error.h"
+#include "base/Reasons.h"
 #include "convert/EntryConversion.h"
 
 #include <QDir>
@@ -60,7 +61,7 @@ void ConversionRun::run()
         }
     } catch (const std::bad_alloc &) {
         m_host.runEnded();
-        throw AppError(QStringLiteral("Out of memory"));
+        throw AppError(Reasons::text("ReasonOutOfMemory"));
     } catch (...) {
         m_host.runEnded();
         throw;

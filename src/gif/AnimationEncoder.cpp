@@ -1,5 +1,6 @@
 #include "gif/AnimationEncoder.h"
 
+#include "base/Reasons.h"
 #include "gif/GifException.h"
 #include "gif/GifImage.h"
 #include "gif/NearestColour.h"
@@ -206,8 +207,7 @@ QImage indexedFrame(const QImage &picture, const QRect &box, const QRect &area, 
     const int width = box.width();
     QImage indexed(box.size(), QImage::Format_Indexed8);
     if (indexed.isNull())
-        throw GIFException(
-            QStringLiteral("Not enough memory for a picture of %1 × %2 pixels").arg(width).arg(box.height()));
+        throw GIFException(Reasons::text("ReasonPictureMemory").arg(width).arg(box.height()));
     QList<QRgb> table;
     for (const TGIFColor &c : palette.colours)
         table << c.rgb();

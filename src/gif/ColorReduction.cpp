@@ -1,5 +1,6 @@
 #include "gif/ColorReduction.h"
 
+#include "base/Reasons.h"
 #include "gif/ColorQuantizer.h"
 #include "gif/Ditherer.h"
 #include "gif/GifException.h"
@@ -20,9 +21,7 @@ QImage asRgb32(const QImage &picture)
         return picture;
     QImage converted = picture.convertToFormat(QImage::Format_RGB32);
     if (converted.isNull())
-        throw GIFException(QStringLiteral("Not enough memory for a picture of %1 × %2 pixels")
-                               .arg(picture.width())
-                               .arg(picture.height()));
+        throw GIFException(Reasons::text("ReasonPictureMemory").arg(picture.width()).arg(picture.height()));
     return converted;
 }
 
@@ -57,7 +56,7 @@ QImage reduceColors(const QImage &picture, TPaletteMethod, TDitherKernel, TSlowC
 
     QImage output(width, height, QImage::Format_Indexed8);
     if (output.isNull() && width > 0 && height > 0)
-        throw GIFException(QStringLiteral("Not enough memory for a picture of %1 × %2 pixels").arg(width).arg(height));
+        throw GIFException(Reasons::text("ReasonPictureMemory").arg(width).arg(height));
     QList<QRgb> table(256);
     for (int i = 0; i < 256; ++i)
         table[i] = palette[size_t(i)].rgb();

@@ -1,12 +1,13 @@
 #include "gif/GifColorMap.h"
 
+#include "base/Reasons.h"
 #include "gif/GifException.h"
 #include "gif/GifImage.h"
 
 void GifInput::readExact(void *destination, qsizetype count)
 {
     if (read(destination, count) != count)
-        throw GIFException(QStringLiteral("Premature end of data"));
+        throw GIFException(Reasons::text("ReasonGifEndsEarly"));
 }
 
 int TGIFColorMap::bitsPerPixel(int count)

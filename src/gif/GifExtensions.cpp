@@ -1,5 +1,6 @@
 #include "gif/GifExtensions.h"
 
+#include "base/Reasons.h"
 #include "gif/GifException.h"
 #include "gif/GifSubImage.h"
 
@@ -219,7 +220,7 @@ void TGIFApplicationExtension::loadBody(GifInput &in)
 {
     const int blockSize = in.readByte();
     if (blockSize < 0)
-        throw GIFException(QStringLiteral("Premature end of data"));
+        throw GIFException(Reasons::text("ReasonGifEndsEarly"));
     if (blockSize < 10)
         throw GIFException(QStringLiteral("Unsupported Application Extension block size"));
     char identification[11];
@@ -272,14 +273,14 @@ void TGIFAppExtNSLoop::loadData(GifInput &in)
         switch (id & 7) {
         case 1:
             if (left < 2)
-                throw GIFException(QStringLiteral("Invalid GIF data"));
+                throw GIFException(Reasons::text("ReasonGifInvalid"));
             in.readExact(b, 2);
             m_loops = quint16(b[0] | b[1] << 8);
             left -= 2;
             break;
         case 2:
             if (left < 4)
-                throw GIFException(QStringLiteral("Invalid GIF data"));
+                throw GIFException(Reasons::text("ReasonGifInvalid"));
             in.readExact(b, 4);
             m_bufferSize = quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24;
             left -= 4;

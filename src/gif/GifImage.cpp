@@ -1,5 +1,8 @@
 #include "gif/GifImage.h"
 
+#include "base/Reasons.h"
+
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <cstring>
@@ -187,7 +190,7 @@ void TGIFHeader::saveToStream(GifOutput &out) const
 void TGIFImage::saveToStream(GifOutput &out) const
 {
     if (version() == GIFVersion::Unknown)
-        throw GIFException(QStringLiteral("Unsupported GIF version"));
+        throw GIFException(Reasons::text("ReasonGifVersion"));
     m_header.saveToStream(out);
     for (const auto &frame : m_images)
         frame->saveToStream(out);
@@ -207,7 +210,7 @@ void TGIFImage::saveToFile(const QString &path) const
     const QByteArray bytes = saveToBytes();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw GIFException(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+        throw GIFException(Reasons::text("ReasonCannotCreate").arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 
 void TGIFImage::loadFromBytes(const QByteArray &bytes)
@@ -220,7 +223,7 @@ void TGIFImage::loadFromFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw GIFException(QStringLiteral("the file cannot be opened (%1)").arg(file.errorString()));
+        throw GIFException(Reasons::text("ReasonCannotOpen").arg(file.errorString()));
     const QByteArray bytes = file.readAll();
     loadFromBytes(bytes);
 }

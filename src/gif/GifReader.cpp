@@ -1,6 +1,7 @@
 // Reading GIF files into the image model: tolerant of many defects (the list in GifQuirks.h),
 // which become warnings, and stopped only by those that leave nothing sensible to read. The
 // state of a reading lives in GifReadingContext, never in the model.
+#include "base/Reasons.h"
 #include "gif/GifImage.h"
 #include "gif/LzwDecoder.h"
 
@@ -55,7 +56,7 @@ void GifReadingContext::readHeader(TGIFHeader &header)
         m_in.skip(4);
         m_in.readExact(signature, 6);
         if (!isGifSignature(signature))
-            throw GIFException(QStringLiteral("Invalid GIF signature"));
+            throw GIFException(Reasons::text("ReasonGifSignature"));
     }
     header.fileVersion = QByteArray(signature + 3, 3);
     quint8 b[7];
@@ -66,8 +67,7 @@ void GifReadingContext::readHeader(TGIFHeader &header)
     header.backgroundColorIndex = b[5];
     header.aspectRatio = b[6];
     if (header.width == 0 || header.height == 0)
-        throw GIFException(
-            QStringLiteral("The logical screen has no width or height (%1 x %2)").arg(header.width).arg(header.height));
+        throw GIFException(Reasons::text("ReasonGifNoScreen").arg(header.width).arg(header.height));
     if (header.packedFields & 0x80)
         header.colorMap().loadFromStream(m_in, 2 << (header.packedFields & 7));
     else
@@ -125,7 +125,7 @@ void GifReadingContext::reserveFramePixels(int width, int height)
     const qint64 limit = m_image.memoryLimit();
     const qint64 available = std::min(TGIFImage::kMaxFramePixels, onDemand ? limit : limit - m_memoryUsed);
     if (pixels > available)
-        throw GIFException(QStringLiteral("Not enough memory for a frame of %1 × %2 pixels").arg(width).arg(height));
+        throw GIFException(Reasons::text("ReasonFrameMemory").arg(width).arg(height));
     if (!onDemand)
         m_memoryUsed += pixels;
 }

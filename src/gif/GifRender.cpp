@@ -1,6 +1,7 @@
 // Turning frames into pictures: the 8-bit frame picture with its transparency mask, drawing
 // one frame into a rectangle of an RGB32 surface, and the first frame on the logical screen.
 #include "base/Arithmetic.h"
+#include "base/Reasons.h"
 #include "gif/GifImage.h"
 
 #include <cstring>
@@ -33,7 +34,7 @@ QRgb nearestToWhite(const TGIFColorMap *colors)
 void TGIFImage::checkPictureSize(qint64 width, qint64 height, int bytesPerPixel) const
 {
     if (width * height * bytesPerPixel > m_memoryLimit)
-        throw GIFException(QStringLiteral("Not enough memory for a picture of %1 × %2 pixels").arg(width).arg(height));
+        throw GIFException(Reasons::text("ReasonPictureMemory").arg(width).arg(height));
 }
 
 const QImage &TGIFSubImage::bitmap() const
@@ -44,8 +45,7 @@ const QImage &TGIFSubImage::bitmap() const
     image()->checkPictureSize(width(), height(), 1);
     QImage picture(width(), height(), QImage::Format_Indexed8);
     if (picture.isNull())
-        throw GIFException(
-            QStringLiteral("Not enough memory for a picture of %1 × %2 pixels").arg(width()).arg(height()));
+        throw GIFException(Reasons::text("ReasonPictureMemory").arg(width()).arg(height()));
     picture.setColorTable(colors->colorTable());
     for (int y = 0; y < height(); ++y)
         std::memcpy(picture.scanLine(y), data() + qsizetype(y) * width(), size_t(width()));

@@ -1,5 +1,6 @@
 #include "gif/GifSubImage.h"
 
+#include "base/Reasons.h"
 #include "gif/ColorReduction.h"
 #include "gif/GifException.h"
 #include "gif/GifImage.h"
@@ -74,8 +75,7 @@ std::unique_ptr<quint8[]> TGIFSubImage::newPixels(quint8 fill) const
         return nullptr;
     std::unique_ptr<quint8[]> pixels(new (std::nothrow) quint8[size_t(size)]);
     if (!pixels)
-        throw GIFException(
-            QStringLiteral("Not enough memory for a frame of %1 × %2 pixels").arg(width()).arg(height()));
+        throw GIFException(Reasons::text("ReasonFrameMemory").arg(width()).arg(height()));
     std::memset(pixels.get(), fill, size_t(size));
     return pixels;
 }
@@ -138,8 +138,7 @@ void TGIFSubImage::assign(const QImage &bitmap)
         break;
     }
     if (indexed.isNull())
-        throw GIFException(
-            QStringLiteral("Not enough memory for a picture of %1 × %2 pixels").arg(width()).arg(height()));
+        throw GIFException(Reasons::text("ReasonPictureMemory").arg(width()).arg(height()));
 
     const QList<QRgb> table = indexed.colorTable();
     std::array<TGIFColor, 256> colors{};

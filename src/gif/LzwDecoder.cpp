@@ -1,5 +1,6 @@
 #include "gif/LzwDecoder.h"
 
+#include "base/Reasons.h"
 #include "gif/GifException.h"
 #include "gif/GifInterlace.h"
 #include "gif/GifItem.h"
@@ -12,7 +13,7 @@ constexpr int kEndOfData = -2;
 
 [[noreturn]] void circularEntry()
 {
-    throw GIFException(QStringLiteral("Circular decoder table entry"));
+    throw GIFException(Reasons::text("ReasonGifCircular"));
 }
 } // namespace
 
@@ -169,7 +170,7 @@ inline void LzwDecoder::addEntry()
 void LzwDecoder::checkMinimumCodeSize(int minimumCodeSize)
 {
     if (minimumCodeSize > kMaxMinimumCodeSize)
-        throw GIFException(QStringLiteral("Unsupported LZW minimum code size %1").arg(minimumCodeSize));
+        throw GIFException(Reasons::text("ReasonGifCodeSize").arg(minimumCodeSize));
 }
 
 void LzwDecoder::decode(quint8 *pixels, int width, int height, bool interlaced)

@@ -41,6 +41,7 @@ void applyLanguage(ComponentRegistry &window, const IniFile &file, MessageTable 
         }
     }
     messages.load(languageFile);
+    messages.useForReasons();
 }
 
 void applyLanguage(ComponentRegistry &window, const QString &languageName, MessageTable &messages)

@@ -1,6 +1,7 @@
 #include "lang/MessageTable.h"
 
 #include "base/IniFile.h"
+#include "base/Reasons.h"
 
 #include <utility>
 #include <vector>
@@ -44,7 +45,14 @@ const std::vector<std::pair<QString, QString>> &table()
         {QStringLiteral("OpenSkipped"),
          QStringLiteral("Эти файлы не добавлены в список: их нет или программа не работает с такими файлами:")},
     };
-    return entries;
+    // Then why files cannot be read or written, as the readers and writers say it.
+    static const std::vector<std::pair<QString, QString>> withReasons = [] {
+        std::vector<std::pair<QString, QString>> all = entries;
+        for (const Reasons::Entry &reason : Reasons::entries())
+            all.emplace_back(QString::fromLatin1(reason.key), QString::fromUtf8(reason.russian));
+        return all;
+    }();
+    return withReasons;
 }
 
 } // namespace
@@ -73,7 +81,13 @@ const QStringList &MessageTable::templateKeys()
         QStringLiteral("Frame"),       QStringLiteral("Conv3"),       QStringLiteral("Conv4"),
         QStringLiteral("Conv5"),       QStringLiteral("OpenSkipped"),
     };
-    return names;
+    static const QStringList withReasons = [] {
+        QStringList all = names;
+        for (const Reasons::Entry &reason : Reasons::entries())
+            all << QString::fromLatin1(reason.key);
+        return all;
+    }();
+    return withReasons;
 }
 
 QString MessageTable::russianDefault(const QString &key)
@@ -89,6 +103,11 @@ void MessageTable::load(const IniFile &languageFile)
 {
     for (const auto &[key, russian] : table())
         m_texts.insert(key, languageFile.readString(section(), key, russian));
+}
+
+void MessageTable::useForReasons() const
+{
+    Reasons::use([this](const QString &key) { return text(key); });
 }
 
 void MessageTable::loadDefaults()

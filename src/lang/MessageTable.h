@@ -32,6 +32,8 @@ public:
     // default, not the previous value.
     void load(const IniFile &languageFile);
     void loadDefaults();
+    // Makes the readers and writers give their reasons in these texts, from now on.
+    void useForReasons() const;
 
 private:
     QHash<QString, QString> m_texts;

@@ -1,6 +1,7 @@
 #include "picture/BitmapHeader.h"
 
 #include "base/Error.h"
+#include "base/Reasons.h"
 #include "picture/Raster.h"
 
 #include <QString>
@@ -28,12 +29,12 @@ constexpr std::uint32_t kAlphaBitFields = 6;
 
 [[noreturn]] void notABitmap()
 {
-    throw AppError(QStringLiteral("damaged or not a BMP picture"));
+    throw AppError(Reasons::text("ReasonDamagedOrNot").arg(QStringLiteral("BMP")));
 }
 
 [[noreturn]] void cannotRead(const QString &what)
 {
-    throw AppError(QStringLiteral("a kind of BMP picture this program cannot read (%1)").arg(what));
+    throw AppError(Reasons::text("ReasonCannotReadKind").arg(QStringLiteral("BMP"), what));
 }
 
 class Bytes {
@@ -79,14 +80,14 @@ Coding codingFor(std::uint32_t compression, int bitsPerPixel, bool os2Version2)
     // OS/2 2.x gives 3 and 4 to its own Huffman and 24-bit run-length codings.
     const bool masked = !os2Version2 && (compression == kBitFields || compression == kAlphaBitFields);
     if (compression != kRgb && compression != kRle8 && compression != kRle4 && !masked)
-        cannotRead(QStringLiteral("compression %1").arg(compression));
+        cannotRead(Reasons::text("ReasonCompression").arg(compression));
     const int bits = bitsPerPixel;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
-        cannotRead(QStringLiteral("%1 bits per pixel").arg(bits));
+        cannotRead(Reasons::text("ReasonBitsPerPixel").arg(bits));
     const bool fits = (compression == kRgb) || (compression == kRle8 && bitsPerPixel == 8) ||
                       (compression == kRle4 && bitsPerPixel == 4) || (masked && bitsPerPixel >= 16);
     if (!fits)
-        cannotRead(QStringLiteral("compression %1 with %2 bits per pixel").arg(compression).arg(bitsPerPixel));
+        cannotRead(Reasons::text("ReasonCompressionBits").arg(compression).arg(bitsPerPixel));
     return compression == kRle8 ? Coding::Rle8 : compression == kRle4 ? Coding::Rle4 : Coding::Uncompressed;
 }
 
@@ -101,7 +102,7 @@ Header read(const QByteArray &file)
     if (headerSize < kCoreHeaderBytes || headerSize > kLargestSensibleHeader)
         notABitmap();
     if (!isKnownHeaderSize(headerSize))
-        cannotRead(QStringLiteral("a header of %1 bytes").arg(headerSize));
+        cannotRead(Reasons::text("ReasonHeaderSize").arg(headerSize));
     if (bytes.size() < kFileHeaderBytes + headerSize)
         notABitmap();
 
@@ -127,11 +128,11 @@ Header read(const QByteArray &file)
     header.topDown = height < 0;
     height = std::abs(height);
     if (width <= 0 || height <= 0 || height > std::numeric_limits<qint32>::max())
-        throw AppError(QStringLiteral("damaged BMP picture: it declares %1 x %2 pixels").arg(width).arg(height));
+        throw AppError(Reasons::text("ReasonBmpDeclares").arg(width).arg(height));
     const int bits = header.bitsPerPixel;
     header.coding = codingFor(compression, bits, isOs2Version2(headerSize));
     if (width > Raster::kMaxPictureBytes / 4 / height) // width * height * 4 overflows for the largest sizes
-        throw AppError(QStringLiteral("Picture too large (%1 x %2)").arg(width).arg(height));
+        throw AppError(Reasons::text("ReasonTooLarge").arg(width).arg(height));
     header.width = int(width);
     header.height = int(height);
 
@@ -152,7 +153,7 @@ Header read(const QByteArray &file)
 
     const qint64 offset = bytes.u32(10);
     if (offset != 0 && offset < headersEnd)
-        throw AppError(QStringLiteral("damaged BMP picture: the pixel data starts inside the header"));
+        throw AppError(Reasons::text("ReasonBmpDataInHeader"));
     if (bits > 8) {
         header.pixelDataOffset = offset != 0 ? offset : headersEnd + coloursUsed * 4;
         return header;

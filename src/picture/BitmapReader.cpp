@@ -1,6 +1,7 @@
 #include "picture/BitmapReader.h"
 
 #include "base/Error.h"
+#include "base/Reasons.h"
 #include "picture/BitmapHeader.h"
 #include "picture/BitmapMasks.h"
 #include "picture/BitmapRle.h"
@@ -65,7 +66,7 @@ public:
         m_data = reinterpret_cast<const std::uint8_t *>(file.constData()) + offset;
         m_size = file.size() - offset;
         if (m_size <= 0)
-            throw AppError(QStringLiteral("damaged BMP picture: the pixel data ends early"));
+            throw AppError(Reasons::text("ReasonBmpEndsEarly"));
         m_picture = Raster::uninitialisedPicture(header.width, header.height);
         if (m_masks.hasAlpha())
             m_picture.reinterpretAsFormat(QImage::Format_ARGB32);
@@ -95,9 +96,9 @@ public:
         for (int storedRow = rowsGiven; storedRow < m_header.height; ++storedRow)
             std::fill_n(pictureRow(storedRow), m_header.width, kWhite);
         if (endedEarly)
-            warnings << QStringLiteral("the file ends early: the missing rows are white");
+            warnings << Reasons::text("ReasonMissingRowsWhite");
         if (m_palette.usedIndicesOutside())
-            warnings << QStringLiteral("the picture uses colours its palette does not have: they are black");
+            warnings << Reasons::text("ReasonColoursOutsidePalette");
         return std::move(m_picture);
     }
 
@@ -119,7 +120,7 @@ private:
         const qint64 present = m_size < pixelBytes ? 0 : (m_size - pixelBytes) / stride + 1;
         const int rows = int(std::min(present, qint64(m_header.height)));
         if (rows == 0)
-            throw AppError(QStringLiteral("damaged BMP picture: the pixel data ends early"));
+            throw AppError(Reasons::text("ReasonBmpEndsEarly"));
         std::vector<std::uint8_t> indices(bits <= 8 ? std::size_t(width) : 0);
         for (int storedRow = 0; storedRow < rows; ++storedRow) {
             const std::uint8_t *in = m_data + stride * storedRow;
@@ -174,7 +175,7 @@ QImage readFile(const QString &path, PictureLoader::Orientation, QStringList &wa
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw AppError(QStringLiteral("the file cannot be opened (%1)").arg(file.errorString()));
+        throw AppError(Reasons::text("ReasonCannotOpen").arg(file.errorString()));
     return decode(file.readAll(), warnings);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Arithmetic.h"
 #include "base/Error.h"
+#include "base/Reasons.h"
 
 #include <array>
 
@@ -78,13 +79,13 @@ void ApplyBrightness(const QImage &from, QImage &into, int position)
     if (from.format() != QImage::Format_RGB32) {
         converted = from.convertToFormat(QImage::Format_RGB32);
         if (converted.isNull() && !from.isNull())
-            throw AppError(QStringLiteral("Out of memory"));
+            throw AppError(Reasons::text("ReasonOutOfMemory"));
         source = &converted;
     }
     if (into.size() != source->size() || into.format() != QImage::Format_RGB32) {
         into = QImage(source->size(), QImage::Format_RGB32);
         if (into.isNull() && !source->isNull())
-            throw AppError(QStringLiteral("Out of memory"));
+            throw AppError(Reasons::text("ReasonOutOfMemory"));
     }
     const int k = position > 10 ? (position - 10) * 10 : (10 - position) * 10;
     const ChannelTables tables = position >= 10 ? ChannelTables([k](int v) { return darkened(v, k); })

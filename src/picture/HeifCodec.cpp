@@ -1,6 +1,7 @@
 #include "picture/HeifCodec.h"
 
 #include "base/Error.h"
+#include "base/Reasons.h"
 #include "base/SharedLibrary.h"
 #include "picture/PictureFile.h"
 #include "picture/Raster.h"
@@ -43,7 +44,7 @@ const Library &library()
     static std::optional<Library> loaded;
     const std::lock_guard lock(loading);
     if (!loaded) {
-        const SharedLibrary heif("libheif.so.1", QStringLiteral("The HEIF library"));
+        const SharedLibrary heif("libheif.so.1", Reasons::text("ReasonHeifLibrary"));
         Library l{};
         heif.find("heif_context_alloc", l.context_alloc);
         heif.find("heif_context_free", l.context_free);
@@ -86,12 +87,12 @@ void check(const heif_error &error)
         return;
     const QString detail = QString::fromUtf8(error.message).trimmed();
     if (error.code == heif_error_Unsupported_filetype || error.subcode == heif_suberror_No_ftyp_box)
-        throw AppError(QStringLiteral("not a HEIF or AVIF picture"));
+        throw AppError(Reasons::text("ReasonNotHeif"));
     if (error.subcode == heif_suberror_End_of_data)
-        throw AppError(QStringLiteral("the file ends early (%1)").arg(detail));
+        throw AppError(Reasons::text("ReasonEndsEarly").arg(detail));
     if (error.code == heif_error_Unsupported_feature || error.code == heif_error_Decoder_plugin_error)
-        throw AppError(QStringLiteral("a kind of HEIF picture this program cannot read (%1)").arg(detail));
-    throw AppError(QStringLiteral("damaged HEIF picture (%1)").arg(detail));
+        throw AppError(Reasons::text("ReasonCannotReadKind").arg(QStringLiteral("HEIF"), detail));
+    throw AppError(Reasons::text("ReasonDamagedWhy").arg(QStringLiteral("HEIF"), detail));
 }
 
 } // namespace
@@ -105,7 +106,7 @@ QImage decodeFile(const QString &path, PictureLoader::Orientation orientation, Q
 
     const std::unique_ptr<heif_context, ContextRelease> context(heif.context_alloc());
     if (!context)
-        throw AppError(QStringLiteral("Out of memory"));
+        throw AppError(Reasons::text("ReasonOutOfMemory"));
     check(
         heif.context_read_from_memory_without_copy(context.get(), data.constData(), std::size_t(data.size()), nullptr));
     heif_image_handle *primary = nullptr;
@@ -114,12 +115,12 @@ QImage decodeFile(const QString &path, PictureLoader::Orientation orientation, Q
     const qint64 width = heif.image_handle_get_width(handle.get());
     const qint64 height = heif.image_handle_get_height(handle.get());
     if (width * height * 4 > Raster::kMaxPictureBytes)
-        throw AppError(QStringLiteral("Picture too large (%1 x %2)").arg(width).arg(height));
+        throw AppError(Reasons::text("ReasonTooLarge").arg(width).arg(height));
 
     const bool alpha = heif.image_handle_has_alpha_channel(handle.get()) != 0;
     const std::unique_ptr<heif_decoding_options, OptionsRelease> options(heif.decoding_options_alloc());
     if (!options)
-        throw AppError(QStringLiteral("Out of memory"));
+        throw AppError(Reasons::text("ReasonOutOfMemory"));
     options->ignore_transformations = orientation == PictureLoader::Orientation::AsStored;
     options->convert_hdr_to_8bit = 1;
     heif_image *decoded = nullptr;
@@ -132,10 +133,10 @@ QImage decodeFile(const QString &path, PictureLoader::Orientation orientation, Q
     const int w = heif.image_get_width(image.get(), heif_channel_interleaved);
     const int h = heif.image_get_height(image.get(), heif_channel_interleaved);
     if (!pixels || w <= 0 || h <= 0)
-        throw AppError(QStringLiteral("damaged HEIF picture"));
+        throw AppError(Reasons::text("ReasonDamaged").arg(QStringLiteral("HEIF")));
     QImage picture(w, h, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     if (picture.isNull())
-        throw AppError(QStringLiteral("Out of memory"));
+        throw AppError(Reasons::text("ReasonOutOfMemory"));
     const std::size_t rowBytes = std::size_t(w) * (alpha ? 4 : 3);
     for (int y = 0; y < h; ++y)
         std::memcpy(picture.scanLine(y), pixels + qsizetype(y) * stride, rowBytes);

@@ -1,6 +1,7 @@
 #include "picture/JpegCodec.h"
 
 #include "base/Error.h"
+#include "base/Reasons.h"
 #include "picture/Raster.h"
 
 #include <QFile>
@@ -84,11 +85,12 @@ void initErrorManager(ErrorManager &err)
 {
     switch (err.code) {
     case JERR_NO_SOI:
-        throw AppError(QStringLiteral("not a JPEG picture"));
+        throw AppError(Reasons::text("ReasonNotFormat").arg(QStringLiteral("JPEG")));
     case JERR_INPUT_EMPTY:
-        throw AppError(QStringLiteral("the file is empty"));
+        throw AppError(Reasons::text("ReasonEmpty"));
     default:
-        throw AppError(QStringLiteral("damaged JPEG data (%1)").arg(QString::fromLocal8Bit(err.message)));
+        throw AppError(
+            Reasons::text("ReasonDamagedData").arg(QStringLiteral("JPEG"), QString::fromLocal8Bit(err.message)));
     }
 }
 
@@ -97,9 +99,8 @@ void addWarning(const ErrorManager &err, QStringList *warnings)
 {
     if (!warnings || err.warning == 0)
         return;
-    *warnings << (err.warning == JWRN_JPEG_EOF
-                      ? QStringLiteral("the file ends early: what it holds is converted, the rest is grey")
-                      : QStringLiteral("the file holds damaged data: the picture may show faults"));
+    *warnings << (err.warning == JWRN_JPEG_EOF ? Reasons::text("ReasonJpegRestGrey")
+                                               : Reasons::text("ReasonJpegFaults"));
 }
 
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
@@ -211,7 +212,7 @@ QImage runDecoder(Decoder &d, DecodeSettings settings, QStringList *warnings)
     const qint64 width = d.cinfo.output_width;
     const qint64 height = d.cinfo.output_height;
     if (width * height * 4 > Raster::kMaxPictureBytes)
-        throw AppError(QStringLiteral("Picture too large (%1 x %2)").arg(width).arg(height));
+        throw AppError(Reasons::text("ReasonTooLarge").arg(width).arg(height));
     QImage picture = Raster::uninitialisedPicture(int(width), int(height));
     std::vector<unsigned char> cmykRow(d.cmyk ? std::size_t(width) * 4 : 0);
     if (!readScanlines(&d, picture.bits(), picture.bytesPerLine(), cmykRow.data()))
@@ -224,7 +225,7 @@ QByteArray readWhole(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw AppError(QStringLiteral("the file cannot be opened (%1)").arg(file.errorString()));
+        throw AppError(Reasons::text("ReasonCannotOpen").arg(file.errorString()));
     return file.readAll();
 }
 
@@ -341,7 +342,7 @@ QByteArray encode(const QImage &picture, int quality, Chroma chroma)
                                      std::clamp(quality, 1, 100), chroma == Chroma::Full);
     e.written.reset(e.buffer);
     if (!compressed)
-        throw AppError(QStringLiteral("the picture cannot be encoded (%1)").arg(QString::fromLocal8Bit(e.err.message)));
+        throw AppError(Reasons::text("ReasonCannotEncode").arg(QString::fromLocal8Bit(e.err.message)));
     return QByteArray(reinterpret_cast<const char *>(e.written.get()), qsizetype(e.size));
 }
 
@@ -354,7 +355,7 @@ void writeEncoded(const QByteArray &bytes, const QString &path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw AppError(QStringLiteral("Cannot create file %1: %2").arg(path, file.errorString()));
+        throw AppError(Reasons::text("ReasonCannotCreate").arg(path, file.errorString()));
 }
 
 } // namespace JpegCodec

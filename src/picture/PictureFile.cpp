@@ -1,15 +1,16 @@
 #include "picture/PictureFile.h"
 
 #include "base/Error.h"
+#include "base/Reasons.h"
 
 namespace PictureFile {
 
 void openForReading(QFile &file)
 {
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("the file cannot be opened (%1)").arg(file.errorString()));
+        throw AppError(Reasons::text("ReasonCannotOpen").arg(file.errorString()));
     if (file.size() == 0)
-        throw AppError(QStringLiteral("the file is empty"));
+        throw AppError(Reasons::text("ReasonEmpty"));
 }
 
 } // namespace PictureFile

@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/QtMessageCapture.h"
+#include "base/Reasons.h"
 #include "picture/BitmapReader.h"
 #include "picture/ExifOrientation.h"
 #include "picture/HeifCodec.h"
@@ -23,7 +24,7 @@ namespace {
 QImage readWithQt(const QString &path, const char *format, const char *formatName)
 {
     if (!QFileInfo(path).isFile())
-        throw AppError(QStringLiteral("the file cannot be opened (No such file)"));
+        throw AppError(Reasons::text("ReasonCannotOpen").arg(Reasons::text("ReasonNoSuchFile")));
     const QtMessageCapture said; // what Qt's reader complains of becomes the reason, not terminal output
     QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false); // the extension decides, as it does for every format
@@ -33,10 +34,10 @@ QImage readWithQt(const QString &path, const char *format, const char *formatNam
     QImage picture = reader.read();
     if (picture.isNull()) {
         if (reader.error() == QImageReader::FileNotFoundError || reader.error() == QImageReader::DeviceError)
-            throw AppError(QStringLiteral("the file cannot be opened (%1)").arg(reader.errorString()));
+            throw AppError(Reasons::text("ReasonCannotOpen").arg(reader.errorString()));
         const QString detail =
             said.messages().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(said.messages().first());
-        throw AppError(QStringLiteral("damaged or not a %1 picture%2").arg(QLatin1String(formatName), detail));
+        throw AppError(Reasons::text("ReasonDamagedOrNot").arg(QLatin1String(formatName)) + detail);
     }
     return picture;
 }
@@ -112,7 +113,7 @@ Loaded read(const QString &path, Orientation orientation)
     const QString extension = extensionOf(path);
     const Registered registered = readers().value(extension.toLower());
     if (!registered.reader)
-        throw AppError(QStringLiteral("Unknown picture file extension (.%1)").arg(extension));
+        throw AppError(Reasons::text("ReasonUnknownExtension").arg(extension));
     Loaded loaded;
     QImage picture;
     try {

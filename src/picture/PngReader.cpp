@@ -1,6 +1,7 @@
 #include "picture/PngReader.h"
 
 #include "base/Error.h"
+#include "base/Reasons.h"
 #include "picture/PictureFile.h"
 #include "picture/Raster.h"
 
@@ -61,14 +62,14 @@ QImage decodeFile(const QString &path, PictureLoader::Orientation, QStringList &
     PictureFile::openForReading(file);
     png_byte signature[8];
     if (file.read(reinterpret_cast<char *>(signature), 8) != 8 || png_sig_cmp(signature, 0, 8) != 0)
-        throw AppError(QStringLiteral("not a PNG picture"));
+        throw AppError(Reasons::text("ReasonNotFormat").arg(QStringLiteral("PNG")));
 
     ReadState state;
     state.file = &file;
     ReadStructs structs;
     structs.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &state, onError, onWarning);
     if (!structs.png || !(structs.info = png_create_info_struct(structs.png)))
-        throw AppError(QStringLiteral("Out of memory"));
+        throw AppError(Reasons::text("ReasonOutOfMemory"));
     png_set_read_fn(structs.png, &state, readBytes);
     png_set_sig_bytes(structs.png, 8);
 
@@ -79,11 +80,10 @@ QImage decodeFile(const QString &path, PictureLoader::Orientation, QStringList &
     volatile bool rowsRead = false;
     if (setjmp(state.failed)) {
         if (picture.isNull())
-            throw AppError(QStringLiteral("damaged PNG picture (%1)").arg(state.error));
+            throw AppError(Reasons::text("ReasonDamagedWhy").arg(QStringLiteral("PNG"), state.error));
         // A fault after the last row (a damaged chunk at the end, no end chunk) costs nothing.
         if (!rowsRead)
-            warnings
-                << QStringLiteral("damaged PNG data (%1): the rows that could not be read are white").arg(state.error);
+            warnings << Reasons::text("ReasonPngRowsWhite").arg(state.error);
         return picture;
     }
     png_set_user_limits(structs.png, 1 << 20, 1 << 20);
@@ -91,7 +91,7 @@ QImage decodeFile(const QString &path, PictureLoader::Orientation, QStringList &
     const png_uint_32 width = png_get_image_width(structs.png, structs.info);
     const png_uint_32 height = png_get_image_height(structs.png, structs.info);
     if (qint64(width) * height * 4 > Raster::kMaxPictureBytes)
-        throw AppError(QStringLiteral("Picture too large (%1 x %2)").arg(width).arg(height));
+        throw AppError(Reasons::text("ReasonTooLarge").arg(width).arg(height));
 
     const int colourType = png_get_color_type(structs.png, structs.info);
     const bool alpha =
@@ -107,7 +107,7 @@ QImage decodeFile(const QString &path, PictureLoader::Orientation, QStringList &
 
     picture = QImage(int(width), int(height), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (picture.isNull())
-        throw AppError(QStringLiteral("Out of memory"));
+        throw AppError(Reasons::text("ReasonOutOfMemory"));
     picture.fill(Qt::white);
     rows.resize(height);
     for (png_uint_32 y = 0; y < height; ++y)

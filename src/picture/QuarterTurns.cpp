@@ -1,6 +1,7 @@
 #include "picture/QuarterTurns.h"
 
 #include "base/Error.h"
+#include "base/Reasons.h"
 #include "picture/Raster.h"
 
 #include <algorithm>
@@ -108,7 +109,7 @@ void RotateQuarterTurns(QImage &picture, int turns, TurnProgress *progress)
     const QImage source =
         picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
     if (source.isNull())
-        throw AppError(QStringLiteral("Out of memory"));
+        throw AppError(Reasons::text("ReasonOutOfMemory"));
     switch (turns) {
     case 1:
         picture = quarterTurned<true>(source, progress);

@@ -1,6 +1,7 @@
 #include "picture/Raster.h"
 
 #include "base/Error.h"
+#include "base/Reasons.h"
 
 #include <sys/mman.h>
 
@@ -14,7 +15,7 @@ namespace Raster {
 namespace {
 [[noreturn]] void outOfMemory()
 {
-    throw AppError(QStringLiteral("Out of memory"));
+    throw AppError(Reasons::text("ReasonOutOfMemory"));
 }
 } // namespace
 

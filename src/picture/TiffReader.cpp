@@ -1,6 +1,7 @@
 #include "picture/TiffReader.h"
 
 #include "base/Error.h"
+#include "base/Reasons.h"
 #include "picture/CieLab.h"
 #include "picture/PictureFile.h"
 #include "picture/Raster.h"
@@ -125,15 +126,15 @@ QImage convertPixels(TIFF *tiff, int width, int height, const char *kind, int sa
     const uint16_t samplesPerPixel = field16(tiff, TIFFTAG_SAMPLESPERPIXEL);
     if ((bits != 8 && bits != 16) || samplesPerPixel < samplesNeeded ||
         field16(tiff, TIFFTAG_PLANARCONFIG) != PLANARCONFIG_CONTIG)
-        throw AppError(QStringLiteral("a kind of TIFF picture this program cannot read (%1 in %2 bits)")
-                           .arg(QLatin1String(kind))
-                           .arg(bits));
+        throw AppError(
+            Reasons::text("ReasonCannotReadKind")
+                .arg(QStringLiteral("TIFF"), Reasons::text("ReasonBitsIn").arg(QLatin1String(kind)).arg(bits)));
     const qsizetype pixelBytes = qsizetype(samplesPerPixel) * (bits / 8);
     QByteArray samples;
     complete = readInterleaved(tiff, width, height, pixelBytes, samples);
     QImage picture(width, height, QImage::Format_RGB32);
     if (picture.isNull())
-        throw AppError(QStringLiteral("Out of memory"));
+        throw AppError(Reasons::text("ReasonOutOfMemory"));
     const auto *p = reinterpret_cast<const uchar *>(samples.constData());
     for (int y = 0; y < height; ++y) {
         auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
@@ -184,7 +185,7 @@ QImage readSignedGrey(TIFF *tiff, int width, int height, uint16_t photometric, b
     complete = readInterleaved(tiff, width, height, 2, samples);
     QImage picture(width, height, QImage::Format_Grayscale8);
     if (picture.isNull())
-        throw AppError(QStringLiteral("Out of memory"));
+        throw AppError(Reasons::text("ReasonOutOfMemory"));
     const auto *p = reinterpret_cast<const uchar *>(samples.constData());
     for (int y = 0; y < height; ++y) {
         uchar *row = picture.scanLine(y);
@@ -202,16 +203,16 @@ QImage readRgba(TIFF *tiff, int width, int height, bool &complete)
     char reason[1024] = {};
     if (!TIFFRGBAImageOK(tiff, reason))
         throw AppError(
-            QStringLiteral("a kind of TIFF picture this program cannot read (%1)").arg(QString::fromLocal8Bit(reason)));
+            Reasons::text("ReasonCannotReadKind").arg(QStringLiteral("TIFF"), QString::fromLocal8Bit(reason)));
     TIFFRGBAImage image;
     if (!TIFFRGBAImageBegin(&image, tiff, 0, reason))
-        throw AppError(QStringLiteral("damaged TIFF picture (%1)").arg(QString::fromLocal8Bit(reason)));
+        throw AppError(Reasons::text("ReasonDamagedWhy").arg(QStringLiteral("TIFF"), QString::fromLocal8Bit(reason)));
     image.req_orientation = image.orientation;
     // The reader's packed ABGR words are RGBA bytes in memory, its alpha premultiplied.
     QImage picture(width, height, QImage::Format_RGBA8888_Premultiplied);
     if (picture.isNull()) {
         TIFFRGBAImageEnd(&image);
-        throw AppError(QStringLiteral("Out of memory"));
+        throw AppError(Reasons::text("ReasonOutOfMemory"));
     }
     picture.fill(Qt::transparent);
     complete =
@@ -232,14 +233,15 @@ QImage decodeFile(const QString &path, PictureLoader::Orientation, QStringList &
     Messages messages;
     const Tiff tiff = open(path, messages);
     if (!tiff)
-        throw AppError(QStringLiteral("damaged or not a TIFF picture (%1)").arg(firstOf(messages)));
+        throw AppError(Reasons::text("ReasonDamagedOrNot").arg(QStringLiteral("TIFF")) +
+                       QStringLiteral(" (%1)").arg(firstOf(messages)));
     uint32_t width = 0, height = 0;
     TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height);
     if (width == 0 || height == 0)
-        throw AppError(QStringLiteral("damaged TIFF picture (no width or height)"));
+        throw AppError(Reasons::text("ReasonDamagedWhy").arg(QStringLiteral("TIFF"), Reasons::text("ReasonNoSize")));
     if (qint64(width) * height * 4 > Raster::kMaxPictureBytes)
-        throw AppError(QStringLiteral("Picture too large (%1 x %2)").arg(width).arg(height));
+        throw AppError(Reasons::text("ReasonTooLarge").arg(width).arg(height));
 
     const uint16_t photometric = field16(tiff.get(), TIFFTAG_PHOTOMETRIC);
     const bool signedGrey = field16(tiff.get(), TIFFTAG_SAMPLEFORMAT) == SAMPLEFORMAT_INT &&
@@ -258,8 +260,7 @@ QImage decodeFile(const QString &path, PictureLoader::Orientation, QStringList &
         picture = readRgba(tiff.get(), int(width), int(height), complete);
     // libtiff's RGBA reader goes on past a strip it cannot decode: its errors tell.
     if (!complete || !messages.errors.isEmpty())
-        warnings << QStringLiteral("damaged TIFF data (%1): the parts that could not be read are white")
-                        .arg(firstOf(messages));
+        warnings << Reasons::text("ReasonTiffPartsWhite").arg(firstOf(messages));
     return picture;
 }
 

@@ -1,6 +1,7 @@
 #include "video/FfmpegLibrary.h"
 
 #include "base/Error.h"
+#include "base/Reasons.h"
 #include "base/SharedLibrary.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ namespace {
 SharedLibrary open(const char *name, int major)
 {
     return SharedLibrary(QByteArray("lib") + name + ".so." + QByteArray::number(major),
-                         QStringLiteral("The video libraries"));
+                         Reasons::text("ReasonVideoLibraries"));
 }
 
 Library load()
@@ -78,9 +79,7 @@ FilterLibrary loadFilters()
     // zscale comes with FFmpeg only when it is built with the zimg library.
     for (const char *needed : {"zscale", "tonemap"})
         if (!l.avfilter_get_by_name(needed))
-            throw AppError(
-                QStringLiteral("The video libraries cannot be loaded: FFmpeg's filter library has no %1 filter")
-                    .arg(QLatin1String(needed)));
+            throw AppError(Reasons::text("ReasonNoFilter").arg(QLatin1String(needed)));
     return l;
 }
 #undef QVX_FIND

@@ -1,6 +1,7 @@
 #include "video/ToneMapper.h"
 
 #include "base/Error.h"
+#include "base/Reasons.h"
 
 #include <QByteArray>
 #include <QString>
@@ -56,7 +57,7 @@ ToneMapper::ToneMapper() : m_mapped(Ffmpeg::library().av_frame_alloc())
 {
     filters();
     if (!m_mapped)
-        throw AppError(QStringLiteral("Out of memory"));
+        throw AppError(Reasons::text("ReasonOutOfMemory"));
 }
 
 bool ToneMapper::configure(const AVFrame &frame, QSize size)

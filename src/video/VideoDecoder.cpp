@@ -1,6 +1,7 @@
 #include "video/VideoDecoder.h"
 
 #include "base/Error.h"
+#include "base/Reasons.h"
 #include "picture/ExifOrientation.h"
 #include "video/DisplayMatrix.h"
 #include "video/ToneMapper.h"
@@ -20,7 +21,7 @@ const Ffmpeg::Library &ffmpeg()
 
 AppError openError(const QString &path, const QString &reason)
 {
-    return AppError(QStringLiteral("Cannot open the video %1: %2").arg(QDir::toNativeSeparators(path), reason));
+    return AppError(Reasons::text("ReasonCannotOpenVideo").arg(QDir::toNativeSeparators(path), reason));
 }
 
 QString errorText(int code)
@@ -52,7 +53,7 @@ VideoDecoder::VideoDecoder(const QString &path)
       m_frame(ffmpeg().av_frame_alloc())
 {
     if (!m_packet || !m_received || !m_frame)
-        throw openError(path, QStringLiteral("out of memory"));
+        throw openError(path, Reasons::text("ReasonOutOfMemory"));
     AVFormatContext *format = nullptr;
     const QByteArray fileName = QFile::encodeName(path);
     if (const int code = ffmpeg().avformat_open_input(&format, fileName.constData(), nullptr, nullptr); code < 0)
@@ -64,14 +65,14 @@ VideoDecoder::VideoDecoder(const QString &path)
     const AVCodec *decoder = nullptr;
     const int streamIndex = ffmpeg().av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (streamIndex < 0 || !decoder)
-        throw openError(path, QStringLiteral("it holds no video that can be played"));
+        throw openError(path, Reasons::text("ReasonNoPlayableVideo"));
     m_stream = format->streams[streamIndex];
     m_codec.reset(ffmpeg().avcodec_alloc_context3(decoder));
     if (!m_codec)
-        throw openError(path, QStringLiteral("out of memory"));
+        throw openError(path, Reasons::text("ReasonOutOfMemory"));
     if (ffmpeg().avcodec_parameters_to_context(m_codec.get(), m_stream->codecpar) < 0 ||
         ffmpeg().avcodec_open2(m_codec.get(), decoder, nullptr) < 0 || m_codec->width <= 0 || m_codec->height <= 0)
-        throw openError(path, QStringLiteral("its video cannot be decoded"));
+        throw openError(path, Reasons::text("ReasonVideoUndecodable"));
     std::size_t matrixSize = 0;
     const uint8_t *matrix = ffmpeg().av_stream_get_side_data(m_stream, AV_PKT_DATA_DISPLAYMATRIX, &matrixSize);
     if (matrix && matrixSize >= 9 * sizeof(int32_t))
@@ -79,7 +80,7 @@ VideoDecoder::VideoDecoder(const QString &path)
 
     buildIndex(path);
     if (!seek(0))
-        throw openError(path, QStringLiteral("no frame of it can be decoded"));
+        throw openError(path, Reasons::text("ReasonNoFrameDecodes"));
     // HDR frames are shown through the filter library: such a video does not open without it.
     if (ToneMapper::needed(*current()))
         loadedFor(path, Ffmpeg::filterLibrary);
@@ -99,7 +100,7 @@ void VideoDecoder::buildIndex(const QString &path)
     }
     m_index.finish();
     if (m_index.frameCount() == 0)
-        throw openError(path, QStringLiteral("it holds no video frames"));
+        throw openError(path, Reasons::text("ReasonNoVideoFrames"));
 }
 
 QSize VideoDecoder::frameSize() const

@@ -5,6 +5,7 @@
 #include "app/AllWindows.h"
 #include "base/IniFile.h"
 #include "base/ProgramFolder.h"
+#include "base/Reasons.h"
 #include "lang/ApplyLanguage.h"
 #include "lang/LanguageKeys.h"
 #include "lang/MessageTable.h"
@@ -106,6 +107,11 @@ TEST_F(ShippedLanguagesTest, EnglishLeavesNoRussianTextInAnyWindow)
         EXPECT_TRUE(english.keyExists(MessageTable::section(), key)) << key.toStdString();
         EXPECT_FALSE(hasCyrillic(messages.text(key))) << key.toStdString();
     }
+    // A reason reads the same before and after English is chosen.
+    for (const Reasons::Entry &reason : Reasons::entries())
+        EXPECT_EQ(english.readString(MessageTable::section(), QLatin1String(reason.key), QString()),
+                  QString::fromUtf8(reason.english))
+            << reason.key;
     EXPECT_TRUE(m_dialogs.calls().empty());
 }
 

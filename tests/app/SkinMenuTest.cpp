@@ -145,7 +145,7 @@ TEST_F(SkinMenuTest, AnUnreadablePictureAtStartIsReportedAndTheStartGoesOn)
     MainWindow &form = createForm();
     ASSERT_EQ(m_dialogs.calls().size(), 1u);
     EXPECT_EQ(m_dialogs.calls()[0].kind, ScriptedDialogs::Kind::Error);
-    EXPECT_TRUE(m_dialogs.calls()[0].text.contains(QStringLiteral("fon.bmp: damaged or not a BMP picture")))
+    EXPECT_TRUE(m_dialogs.calls()[0].text.contains(QStringLiteral("fon.bmp: повреждённый файл или не картинка BMP")))
         << m_dialogs.calls()[0].text.toStdString();
     EXPECT_EQ(control<QLabel>("Label9")->x(), 40);
     EXPECT_TRUE(form.isVisible());

@@ -115,6 +115,28 @@ TEST_F(ConvertBatchTest, KeepGoingSkipsADamagedEntryAndExitsWithOne)
     EXPECT_EQ(QDir(out()).entryList(QDir::Files), (QStringList{QStringLiteral("a.jpg"), QStringLiteral("c.jpg")}));
 }
 
+// The reason a file is refused comes in the language of the report, as the rest of it.
+TEST_F(ConvertBatchTest, TheReasonOfARefusalIsInTheLanguageOfTheReport)
+{
+    const QString damaged = damagedJpeg(QStringLiteral("damaged.jpg"));
+    const struct {
+        const char *language;
+        QString reason;
+    } cases[] = {
+        {"default", QStringLiteral("это не картинка JPEG")},
+        {"Russian", QStringLiteral("это не картинка JPEG")},
+        {"English", QStringLiteral("not a JPEG picture")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        const CliResult result = convert(
+            {QStringLiteral("--language"), QLatin1String(c.language), QStringLiteral("--keep-going")}, {damaged});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(result.err.startsWith(QStringLiteral("quorvex-cli convert: %1: %2\n").arg(damaged, c.reason)))
+            << result.err.toStdString();
+    }
+}
+
 // Two threads: the failing first entry stops the run; the entry under way on the other thread
 // may finish, no entry starts after the failure, and the report names every entry not
 // converted, which are exactly those without an output.

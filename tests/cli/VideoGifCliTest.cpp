@@ -225,12 +225,17 @@ TEST_F(VideoGifCliTest, TheLanguageOfTheReportAndQuietRuns)
         QStringList language;
         QString written;
         QString summary;
+        QString refusal;
     } cases[] = {
-        {{}, "  -> %1 (40x30, 3 frames)\n", "2 videos, 1 GIFs written, 1 failed.\n"},
-        {{"--language", "English"}, "  -> %1 (40x30, 3 frames)\n", "2 videos, 1 GIFs written, 1 failed.\n"},
+        {{}, "  -> %1 (40x30, 3 frames)\n", "2 videos, 1 GIFs written, 1 failed.\n", "Cannot open the video %1: "},
+        {{"--language", "English"},
+         "  -> %1 (40x30, 3 frames)\n",
+         "2 videos, 1 GIFs written, 1 failed.\n",
+         "Cannot open the video %1: "},
         {{"--language", "Russian"},
          QStringLiteral("  -> %1 (40x30, кадров: 3)\n"),
-         QStringLiteral("Видео: 2, записано GIF: 1, с ошибкой: 1.\n")},
+         QStringLiteral("Видео: 2, записано GIF: 1, с ошибкой: 1.\n"),
+         QStringLiteral("Не удаётся открыть видео %1: ")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.language.join(QLatin1Char(' ')).toStdString());
@@ -238,8 +243,7 @@ TEST_F(VideoGifCliTest, TheLanguageOfTheReportAndQuietRuns)
         const CliResult result = videoGif(run + c.language + QStringList{video("mpeg4.avi"), damaged});
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_EQ(result.out, video("mpeg4.avi") + "\n" + c.written.arg(gif) + damaged + "\n" + c.summary);
-        EXPECT_TRUE(
-            result.err.startsWith(QStringLiteral("quorvex-cli video-gif: Cannot open the video %1: ").arg(damaged)))
+        EXPECT_TRUE(result.err.startsWith(QStringLiteral("quorvex-cli video-gif: ") + c.refusal.arg(damaged)))
             << result.err.toStdString();
     }
 

@@ -1,5 +1,6 @@
 #include "lang/ApplyLanguage.h"
 #include "base/EightBitText.h"
+#include "base/Reasons.h"
 #include "lang/MessageTable.h"
 #include "support/TemporaryProgramFolder.h"
 #include "widgets/ComponentRegistry.h"
@@ -81,7 +82,7 @@ TEST_F(ApplyLanguageTest, MissingFileKeepsTextsAndLoadsTheRussianMessages)
     EXPECT_EQ(m_about->toolTip(), QStringLiteral("designed"));
     EXPECT_EQ(m_image->toolTip(), QStringLiteral("designed"));
 
-    ASSERT_EQ(MessageTable::keys().size(), 26);
+    ASSERT_EQ(MessageTable::keys().size(), 26 + qsizetype(Reasons::entries().size()));
     for (const QString &key : MessageTable::keys())
         EXPECT_EQ(m_messages.text(key), MessageTable::russianDefault(key)) << key.toStdString();
     EXPECT_EQ(m_messages.text(QStringLiteral("Conv2")), QStringLiteral("Конвертирование завершено."));

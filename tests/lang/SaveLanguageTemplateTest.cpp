@@ -4,6 +4,7 @@
 #include "base/EightBitText.h"
 #include "base/Error.h"
 #include "base/IniFile.h"
+#include "base/Reasons.h"
 #include "lang/ApplyLanguage.h"
 #include "lang/MessageTable.h"
 #include "widgets/ComponentRegistry.h"
@@ -117,6 +118,15 @@ const char *const kStrings = "[STRINGS]\n"
                              "OpenSkipped=Эти файлы не добавлены в список: их нет или программа не работает с "
                              "такими файлами:\n";
 
+// The reasons of the readers and writers close the messages, in the Russian of their table.
+QByteArray reasonLines()
+{
+    QByteArray lines;
+    for (const Reasons::Entry &reason : Reasons::entries())
+        lines += QByteArray(reason.key) + '=' + reason.russian + '\n';
+    return lines;
+}
+
 // Owned order; no key for the picture or the Tag 11111 label; both items of the radio group
 // and no more; the tab sheet without a hint; hints as they stand, labels and buttons included;
 // the messages in the template's own order. A new file is UTF-8.
@@ -144,7 +154,7 @@ TEST_F(SaveLanguageTemplateTest, WritesEveryTranslatableTextInOwnedOrder)
                                            "mLang=Язык\n"
                                            "mLang_Hint=Выбор языка\n"
                                            "\n") +
-                                kStrings;
+                                kStrings + reasonLines();
     EXPECT_EQ(QString::fromUtf8(readAll(file.fileName())), QString::fromUtf8(expected));
 }
 

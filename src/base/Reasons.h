@@ -1,0 +1,27 @@
+// Why a file cannot be read or written, in the user's language: the texts of the messages that
+// the readers, the writers and the codecs raise. Each has a key of section STRINGS of the language
+// files, its English text and its built-in Russian one. Until a language is chosen (use()), the
+// English texts serve.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace Reasons {
+
+struct Entry {
+    const char *key;
+    const char *english;
+    const char *russian;
+};
+const std::vector<Entry> &entries();
+
+// The text of `key` in the language chosen last; %1, %2... stand for its values.
+QString text(const char *key);
+
+// Takes every text from `textOf`, given a key; any thread may ask for texts meanwhile.
+void use(const std::function<QString(const QString &key)> &textOf);
+
+} // namespace Reasons
