@@ -2,6 +2,8 @@
 
 #include "lang/MessageTable.h"
 
+#include <QDir>
+
 ProgressContent gifProgressContent(const MessageTable &messages, const GifStepReport &report)
 {
     const auto text = [&messages](const char *key) { return messages.text(QString::fromLatin1(key)); };
@@ -32,4 +34,19 @@ ProgressContent gifProgressContent(const MessageTable &messages, const GifStepRe
         break;
     }
     return content;
+}
+
+QString runReportText(const MessageTable &messages, const RunReport &report)
+{
+    QStringList lines =
+        messages.finishedMessage(report.renamedOutputs, report.oversizedOutputs, int(report.warnings.size()))
+            .split(QLatin1Char('\n'));
+    if (report.stopped)
+        lines[0] = messages.text(QStringLiteral("Conv1"));
+    lines.insert(1, messages.text(QStringLiteral("RunWritten"))
+                        .arg(report.written)
+                        .arg(QDir::toNativeSeparators(report.outputFolder)));
+    if (!report.notConverted.isEmpty())
+        lines << messages.text(QStringLiteral("RunNotConverted")) << report.notConverted;
+    return (lines + report.warnings).join(QLatin1Char('\n'));
 }

@@ -36,6 +36,7 @@
 #include "lang/FirstStartLanguage.h"
 #include "lang/LanguageFile.h"
 #include "widgets/ClickFilter.h"
+#include "widgets/Dialogs.h"
 #include "widgets/FolderListBox.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/ImageControl.h"
@@ -44,6 +45,7 @@
 #include "widgets/SpinEdit.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -415,6 +417,15 @@ void MainWindow::writeSettings()
 // A settings file that cannot be written is reported, and the window closes all the same.
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // A run goes on only with its window: it stops after the entry under way, then the window
+    // closes.
+    if (PageConvert::running()) {
+        event->ignore();
+        if (Dialogs::current().question(m_messages.text(QStringLiteral("QuitRunning")),
+                                        QGuiApplication::applicationDisplayName()))
+            m_page4->stopRunAndClose();
+        return;
+    }
     if (m_settings)
         runHandler([this] { writeSettings(); });
     m_page2->catalogue().setModelIni(nullptr);

@@ -4,7 +4,7 @@
 //   imPa_4      background picture
 //   lb2         the work list                                    setWorkList; Delete: removeSelectedOnDelete
 //   pb          the gauge of a run
-//   btnGo       starts the run                                   convert (PageConvertRun.cpp)
+//   btnGo       starts the run; Stop during one (and Esc)        convertOrStop (PageConvertRun.cpp)
 //   p1, imP_1   the result panel and the picture a skin may give it
 //   lbWarning   the counter                                      showWorkListCount
 //   imSample    the preview of the last output
@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 
 PageConvert::PageConvert(QWidget *form, ComponentRegistry &components, const MessageTable &messages,
                          std::function<ConversionSettings()> settings)
@@ -57,7 +58,10 @@ PageConvert::PageConvert(QWidget *form, ComponentRegistry &components, const Mes
     imSample =
         components.create<ImageControl>(p1, QStringLiteral("imSample"), ComponentKind::Image, QRect(8, 32, 321, 401));
 
-    connect(btnGo, &QPushButton::clicked, this, guarded([this] { convert(); }));
+    connect(btnGo, &QPushButton::clicked, this, guarded([this] { convertOrStop(); }));
+    m_stopKey = new QShortcut(QKeySequence(Qt::Key_Escape), form);
+    m_stopKey->setEnabled(false);
+    connect(m_stopKey, &QShortcut::activated, this, [this] { m_stopRequested = true; });
 }
 
 void PageConvert::showWorkListCount()

@@ -17,6 +17,7 @@ class QLabel;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
+class QShortcut;
 
 class PageConvert : public Panel {
     Q_OBJECT
@@ -39,11 +40,19 @@ public:
     void showWorkListCount();
     // The files to convert, replacing the list's entries.
     void setWorkList(const QStringList &files);
+    // Whether a run is under way.
+    static bool running();
+    // Stops the run under way after the entry being converted, without the closing message,
+    // then closes the window.
+    void stopRunAndClose();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Starts a run; during one, stops it after the entry being converted (the button then reads
+    // Stop, and Esc does the same).
+    void convertOrStop();
     void convert();
     void removeSelectedOnDelete(int key);
 
@@ -54,4 +63,7 @@ private:
     // window's state while a GIF converts.
     GifConversionState m_gifState;
     ProgressWindowModel m_progressWindow;
+    QShortcut *m_stopKey = nullptr;
+    bool m_stopRequested = false;
+    bool m_closeAfterRun = false;
 };

@@ -2,14 +2,49 @@
 #include "app/PageConvert.h"
 
 #include "convert/ConversionRun.h"
+#include "lang/MessageTable.h"
 
-// Events are processed during a run, so btnGo can be pressed again: ConversionRun then does
-// nothing.
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QShortcut>
+
+bool PageConvert::running()
+{
+    return ConversionRun::inProgress();
+}
+
+void PageConvert::stopRunAndClose()
+{
+    m_stopRequested = true;
+    m_closeAfterRun = true;
+}
+
+// Events are processed during a run, so btnGo can be pressed again: it then stops the run.
+void PageConvert::convertOrStop()
+{
+    if (running())
+        m_stopRequested = true;
+    else
+        convert();
+}
+
 void PageConvert::convert()
 {
-    if (ConversionRun::inProgress())
-        return;
-    WindowConversionHost host(lb2, pb, lbWarning, imSample, m_messages, m_settings, m_windows);
-    host.setGifConversion(m_gifState, m_progressWindow);
-    ConversionRun(host).run();
+    m_stopRequested = false;
+    m_closeAfterRun = false;
+    const QString caption = btnGo->text();
+    btnGo->setText(m_messages.text(QStringLiteral("RunStop")));
+    m_stopKey->setEnabled(true);
+    {
+        const auto restore = qScopeGuard([this, caption] {
+            btnGo->setText(caption);
+            m_stopKey->setEnabled(false);
+        });
+        WindowConversionHost host(lb2, pb, lbWarning, imSample, m_messages, m_settings, m_windows);
+        host.setGifConversion(m_gifState, m_progressWindow);
+        host.setStopRequest([this] { return m_stopRequested; }, [this] { return m_closeAfterRun; });
+        ConversionRun(host).run();
+    }
+    if (m_closeAfterRun)
+        window()->close();
 }

@@ -13,6 +13,7 @@
 #include "widgets/ImageControl.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -154,16 +155,48 @@ void WindowConversionHost::outputWritten(const QString &, const QImage &picture)
     m_preview->setPicture(picture);
 }
 
-void WindowConversionHost::runFinished(int renamedOutputs, int oversizedOutputs, const QStringList &warnings)
+void WindowConversionHost::setStopRequest(std::function<bool()> stopRequested, std::function<bool()> closing)
 {
-    // The warnings follow the counts, a line each.
-    QStringList lines{m_messages.finishedMessage(renamedOutputs, oversizedOutputs, int(warnings.size()))};
-    Dialogs::current().message((lines + warnings).join(QLatin1Char('\n')), m_messages.text(QStringLiteral("Warning")));
+    m_stopRequested = std::move(stopRequested);
+    m_closing = std::move(closing);
+}
+
+// The box names the file and the reason; closing it without a button stops the run.
+FailureChoice WindowConversionHost::entryFailed(const QString &reason)
+{
+    if (m_closing && m_closing())
+        return FailureChoice::Stop;
+    const QStringList buttons{m_messages.text(QStringLiteral("FailSkip")),
+                              m_messages.text(QStringLiteral("FailSkipAll")),
+                              m_messages.text(QStringLiteral("FailStop"))};
+    switch (Dialogs::current().choice(reason, QGuiApplication::applicationDisplayName(), buttons, true)) {
+    case 0:
+        return FailureChoice::Skip;
+    case 1:
+        return FailureChoice::SkipAll;
+    default:
+        return FailureChoice::Stop;
+    }
+}
+
+bool WindowConversionHost::stopRequested() const
+{
+    return m_stopRequested && m_stopRequested();
+}
+
+void WindowConversionHost::runFinished(const RunReport &report)
+{
+    if (m_closing && m_closing())
+        return;
+    const QStringList buttons{QStringLiteral("OK"), m_messages.text(QStringLiteral("OpenFolder"))};
+    if (Dialogs::current().choice(runReportText(m_messages, report), m_messages.text(QStringLiteral("RunResult")),
+                                  buttons, false) == 1)
+        Dialogs::current().showFolder(report.outputFolder);
 }
 
 void WindowConversionHost::runCancelled()
 {
-    Dialogs::current().message(m_messages.text(QStringLiteral("Conv1")), m_messages.text(QStringLiteral("Warning")));
+    Dialogs::current().message(m_messages.text(QStringLiteral("Conv1")), m_messages.text(QStringLiteral("RunResult")));
 }
 
 CropOutcome WindowConversionHost::cropStep(const QImage &source, const ConversionSettings &settings)

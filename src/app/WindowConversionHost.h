@@ -47,6 +47,9 @@ public:
     // their progress shown in the progress window (or, without one, kept in `progressWindow`);
     // without this call they are left out.
     void setGifConversion(GifConversionState &state, ProgressWindowModel &progressWindow);
+    // Whether the user asked the run to stop (the Stop button, Esc, closing the window), and
+    // whether the closing message is still wanted (not when the window is closing).
+    void setStopRequest(std::function<bool()> stopRequested, std::function<bool()> closing);
     std::unique_ptr<GifEntry> loadGif(const QString &path) override;
 
     QStringList workList() const override;
@@ -58,7 +61,9 @@ public:
     void runEnded() override;
     ConversionSettings currentSettings() const override;
     void outputWritten(const QString &path, const QImage &picture) override;
-    void runFinished(int renamedOutputs, int oversizedOutputs, const QStringList &warnings) override;
+    FailureChoice entryFailed(const QString &reason) override;
+    bool stopRequested() const override;
+    void runFinished(const RunReport &report) override;
     void runCancelled() override;
     CropOutcome cropStep(const QImage &source, const ConversionSettings &settings) override;
     void turnPicture(QImage &picture, int turns) override;
@@ -74,4 +79,6 @@ private:
     ConversionWindows m_windows;
     GifConversionState *m_gifState = nullptr;
     std::unique_ptr<GifProgress> m_gifProgress;
+    std::function<bool()> m_stopRequested;
+    std::function<bool()> m_closing;
 };

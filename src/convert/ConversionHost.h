@@ -63,6 +63,20 @@ public:
     virtual CropResult videoEntry(const QString &path, const ConversionSettings &settings);
 };
 
+// How a run went, for its closing message.
+struct RunReport {
+    bool stopped = false;     // by the user's Stop, before the list was done
+    int written = 0;          // output files written
+    QString outputFolder;     // where they were written
+    QStringList notConverted; // the entries that failed and were skipped: "<file>: <reason>"
+    int renamedOutputs = 0;   // outputs written under another name so as not to replace a file
+    int oversizedOutputs = 0; // outputs larger than the size limit
+    QStringList warnings;     // what the readers noticed: "<file>: <warning>"
+};
+
+// What the run does after an entry failed.
+enum class FailureChoice { Skip, SkipAll, Stop };
+
 // The whole run: its work list, its progress and its closing message.
 class ConversionHost : public EntryHost {
 public:
@@ -84,9 +98,14 @@ public:
     // from the next entry on.
     virtual ConversionSettings currentSettings() const = 0;
 
-    // The closing message, after runEnded: the list is done, with the number of outputs
-    // written under another name and of outputs over the size limit, and the warnings of the
-    // files read ("<file>: <warning>"); or a dialog cancelled.
-    virtual void runFinished(int renamedOutputs, int oversizedOutputs, const QStringList &warnings) = 0;
+    // An entry failed for `reason`, which names the file: skip it and go on, skip every failing
+    // entry of the run without asking again, or stop the run.
+    virtual FailureChoice entryFailed(const QString &reason) = 0;
+    // Asked before each entry: the user asked the run to stop.
+    virtual bool stopRequested() const = 0;
+
+    // The closing message, after runEnded: the list is done or the run was stopped; or a dialog
+    // cancelled.
+    virtual void runFinished(const RunReport &report) = 0;
     virtual void runCancelled() = 0;
 };

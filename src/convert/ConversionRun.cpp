@@ -34,9 +34,10 @@ void ConversionRun::run()
         return;
     RunningFlag running;
     m_names = OutputNames(m_host.workList());
-    m_oversized = 0;
-    m_warnings.clear();
+    m_report = RunReport();
+    m_skipAll = false;
 
+    m_report.outputFolder = m_host.currentSettings().outputFolder;
     const int maximum = m_host.entryCount();
     m_host.runStarted(maximum);
     int position = 0;
@@ -45,12 +46,22 @@ void ConversionRun::run()
             ++position;
             m_host.entryStarted(position, maximum);
             // The host processes pending events in entryStarted, where the user may have
-            // emptied the list (the Delete key on the work list); then there is nothing left.
+            // emptied the list (the Delete key on the work list) or asked the run to stop.
             if (m_host.entryCount() == 0)
                 break;
+            if (m_host.stopRequested()) {
+                m_report.stopped = true;
+                break;
+            }
             const QString entry = m_host.firstEntry();
             m_names.addSource(entry); // the list may have been refilled meanwhile
-            const Outcome outcome = convertEntry(entry, m_host.currentSettings());
+            const ConversionSettings settings = m_host.currentSettings();
+            m_report.outputFolder = settings.outputFolder;
+            const Outcome outcome = convertEntry(entry, settings);
+            if (outcome == Outcome::Stopped) {
+                m_report.stopped = true;
+                break;
+            }
             if (m_host.entryCount() > 0)
                 m_host.removeFirstEntry();
             if (outcome == Outcome::Cancelled) {
@@ -59,23 +70,49 @@ void ConversionRun::run()
                 return;
             }
         }
-    } catch (const std::bad_alloc &) {
-        m_host.runEnded();
-        throw AppError(Reasons::text("ReasonOutOfMemory"));
     } catch (...) {
         m_host.runEnded();
         throw;
     }
     m_host.runEnded();
-    m_host.runFinished(m_names.renamed(), m_oversized, m_warnings);
+    m_report.renamedOutputs = m_names.renamed();
+    m_host.runFinished(m_report);
 }
 
 ConversionRun::Outcome ConversionRun::convertEntry(const QString &entry, const ConversionSettings &settings)
 {
-    const EntryOutcome outcome =
-        ::convertEntry(m_host, entry, settings, [this](const QString &wanted) { return m_names.claim(wanted); });
-    m_oversized += outcome.oversized ? 1 : 0;
+    EntryOutcome outcome;
+    QString failure;
+    try {
+        outcome =
+            ::convertEntry(m_host, entry, settings, [this](const QString &wanted) { return m_names.claim(wanted); });
+    } catch (const AppError &e) {
+        failure = e.message();
+    } catch (const std::bad_alloc &) {
+        failure = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(entry), Reasons::text("ReasonOutOfMemory"));
+    }
+    if (!failure.isEmpty())
+        return goesOnAfter(failure) ? Outcome::Continue : Outcome::Stopped;
+    m_report.written += outcome.output.isEmpty() ? 0 : 1;
+    m_report.oversizedOutputs += outcome.oversized ? 1 : 0;
     for (const QString &warning : outcome.warnings)
-        m_warnings << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(entry), warning);
+        m_report.warnings << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(entry), warning);
     return outcome.result == CropResult::Cancel ? Outcome::Cancelled : Outcome::Continue;
+}
+
+bool ConversionRun::goesOnAfter(const QString &reason)
+{
+    m_report.notConverted << reason;
+    if (m_skipAll)
+        return true;
+    switch (m_host.entryFailed(reason)) {
+    case FailureChoice::Stop:
+        return false;
+    case FailureChoice::SkipAll:
+        m_skipAll = true;
+        break;
+    case FailureChoice::Skip:
+        break;
+    }
+    return true;
 }

@@ -44,6 +44,24 @@ const std::vector<std::pair<QString, QString>> &table()
         // Heads the list of the files named at start that the program leaves out.
         {QStringLiteral("OpenSkipped"),
          QStringLiteral("Эти файлы не добавлены в список: их нет или программа не работает с такими файлами:")},
+        // The caption of the closing message of a run.
+        {QStringLiteral("RunResult"), QStringLiteral("Результат конвертирования")},
+        // Follows Conv2 or Conv1 in the closing message; %1 is the number of files written, %2 the folder.
+        {QStringLiteral("RunWritten"), QStringLiteral("Записано файлов: %1, папка: %2")},
+        // Heads the entries of a run that failed and were skipped, a line each with its reason.
+        {QStringLiteral("RunNotConverted"), QStringLiteral("Не преобразованы:")},
+        // The buttons of the box of an entry that failed: go on with the next entry,
+        {QStringLiteral("FailSkip"), QStringLiteral("Пропустить")},
+        // go on and ask no more in this run,
+        {QStringLiteral("FailSkipAll"), QStringLiteral("Пропустить все")},
+        // or end the run.
+        {QStringLiteral("FailStop"), QStringLiteral("Остановить")},
+        // The closing message's button that opens the output folder.
+        {QStringLiteral("OpenFolder"), QStringLiteral("Открыть папку")},
+        // The caption of the Convert button while a run is under way.
+        {QStringLiteral("RunStop"), QStringLiteral("Остановить")},
+        // Asked when the window is closed during a run.
+        {QStringLiteral("QuitRunning"), QStringLiteral("Идёт конвертирование. Остановить его и выйти?")},
     };
     // Then why files cannot be read or written, as the readers and writers say it.
     static const std::vector<std::pair<QString, QString>> withReasons = [] {
@@ -71,15 +89,41 @@ const QStringList &MessageTable::keys()
 const QStringList &MessageTable::templateKeys()
 {
     static const QStringList names = {
-        QStringLiteral("pic1"),        QStringLiteral("pic2"),        QStringLiteral("Conv1"),
-        QStringLiteral("Warning"),     QStringLiteral("Conv2"),       QStringLiteral("EnterFirm1"),
-        QStringLiteral("EnterFirm2"),  QStringLiteral("DeleteFirm"),  QStringLiteral("EditFirm1"),
-        QStringLiteral("EditFirm2"),   QStringLiteral("EnterModel1"), QStringLiteral("EnterModel2"),
-        QStringLiteral("DeleteModel"), QStringLiteral("EditModel1_"), QStringLiteral("EditModel2_"),
-        QStringLiteral("SavePic_"),    QStringLiteral("ConvertGIF"),  QStringLiteral("SaveFrame"),
-        QStringLiteral("SaveGIF"),     QStringLiteral("Rotate"),      QStringLiteral("GoToFrame"),
-        QStringLiteral("Frame"),       QStringLiteral("Conv3"),       QStringLiteral("Conv4"),
-        QStringLiteral("Conv5"),       QStringLiteral("OpenSkipped"),
+        QStringLiteral("pic1"),
+        QStringLiteral("pic2"),
+        QStringLiteral("Conv1"),
+        QStringLiteral("Warning"),
+        QStringLiteral("Conv2"),
+        QStringLiteral("EnterFirm1"),
+        QStringLiteral("EnterFirm2"),
+        QStringLiteral("DeleteFirm"),
+        QStringLiteral("EditFirm1"),
+        QStringLiteral("EditFirm2"),
+        QStringLiteral("EnterModel1"),
+        QStringLiteral("EnterModel2"),
+        QStringLiteral("DeleteModel"),
+        QStringLiteral("EditModel1_"),
+        QStringLiteral("EditModel2_"),
+        QStringLiteral("SavePic_"),
+        QStringLiteral("ConvertGIF"),
+        QStringLiteral("SaveFrame"),
+        QStringLiteral("SaveGIF"),
+        QStringLiteral("Rotate"),
+        QStringLiteral("GoToFrame"),
+        QStringLiteral("Frame"),
+        QStringLiteral("Conv3"),
+        QStringLiteral("Conv4"),
+        QStringLiteral("Conv5"),
+        QStringLiteral("OpenSkipped"),
+        QStringLiteral("RunResult"),
+        QStringLiteral("RunWritten"),
+        QStringLiteral("RunNotConverted"),
+        QStringLiteral("FailSkip"),
+        QStringLiteral("FailSkipAll"),
+        QStringLiteral("FailStop"),
+        QStringLiteral("OpenFolder"),
+        QStringLiteral("RunStop"),
+        QStringLiteral("QuitRunning"),
     };
     static const QStringList withReasons = [] {
         QStringList all = names;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class Dialogs {
 public:
@@ -26,6 +27,11 @@ public:
     virtual bool question(const QString &text, const QString &caption) = 0;
     // The chosen path; empty when cancelled.
     virtual QString saveFile(const SaveRequest &request) = 0;
+    // A box with the buttons given, the first the default; the index of the button pressed, -1
+    // when the box was closed without one (Esc or its close box).
+    virtual int choice(const QString &text, const QString &caption, const QStringList &buttons, bool isError) = 0;
+    // Opens a folder in the desktop's file manager.
+    virtual void showFolder(const QString &folder) = 0;
 
     // The service in use: the Qt boxes unless another has been installed.
     static Dialogs &current();

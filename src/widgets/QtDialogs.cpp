@@ -1,9 +1,12 @@
 #include "widgets/QtDialogs.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
 
 namespace {
 QWidget *activeWindow()
@@ -47,4 +50,22 @@ QString QtDialogs::saveFile(const SaveRequest &request)
         dialog.selectFile(request.fileName);
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
                                                                                    : QString();
+}
+
+int QtDialogs::choice(const QString &text, const QString &caption, const QStringList &buttons, bool isError)
+{
+    QMessageBox box(isError ? QMessageBox::Critical : QMessageBox::NoIcon, caption, text, QMessageBox::NoButton,
+                    activeWindow());
+    QList<QAbstractButton *> added;
+    for (const QString &button : buttons)
+        added << box.addButton(button, QMessageBox::AcceptRole);
+    if (!added.isEmpty())
+        box.setDefaultButton(static_cast<QPushButton *>(added.first()));
+    box.exec();
+    return int(added.indexOf(box.clickedButton()));
+}
+
+void QtDialogs::showFolder(const QString &folder)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }

@@ -38,3 +38,14 @@ QString ScriptedDialogs::saveFile(const SaveRequest &request)
     m_calls.push_back({Kind::SaveFile, request.title, request.folder});
     return takeOr(m_saves, QString());
 }
+
+int ScriptedDialogs::choice(const QString &text, const QString &caption, const QStringList &buttons, bool isError)
+{
+    m_calls.push_back({isError ? Kind::Error : Kind::Choice, text, caption, buttons});
+    return takeOr(m_choices, -1);
+}
+
+void ScriptedDialogs::showFolder(const QString &folder)
+{
+    m_calls.push_back({Kind::ShowFolder, folder, QString()});
+}

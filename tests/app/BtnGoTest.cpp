@@ -3,6 +3,7 @@
 #include "picture/JpegCodec.h"
 #include "picture/Raster.h"
 #include "picture/ScaledDrawing.h"
+#include "support/ClosingMessage.h"
 #include "widgets/FolderListBox.h"
 #include "widgets/ImageControl.h"
 #include "widgets/SpinEdit.h"
@@ -37,6 +38,12 @@ protected:
         return file;
     }
 
+    // The closing message of a run that wrote `written` files into out/, then `more` lines.
+    QString closing(int written, const QString &more = {}, bool stopped = false) const
+    {
+        return closingMessage(written, path(QStringLiteral("out")), more, stopped);
+    }
+
     QStringList messages() const
     {
         QStringList shown;
@@ -49,24 +56,78 @@ protected:
 TEST_F(BtnGoTest, EmptyWorkListOnlySaysTheRunIsFinished)
 {
     control<QPushButton>("btnGo")->click();
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("Внимание: Конвертирование завершено.")});
+    EXPECT_EQ(messages(), QStringList{closing(0)});
     EXPECT_TRUE(control<QProgressBar>("pb")->isHidden());
 }
 
-// Pending events are processed during a run, so btnGo can be pressed again meanwhile; that
-// press starts nothing.
-TEST_F(BtnGoTest, ConvertsTheWorkListAndRefusesASecondRunMeanwhile)
+// Pending events are processed during a run, so btnGo can be pressed again meanwhile: it reads
+// Stop then, and a press (or Esc) stops the run after the entry under way; the entries not
+// reached stay in the list and the closing message says what was done.
+TEST_F(BtnGoTest, APressOnStopOrEscDuringARunStopsItAfterTheEntryUnderWay)
 {
-    auto *lb2 = control<QListWidget>("lb2");
-    lb2->addItem(writePicture(QStringLiteral("a.b.bmp")));
-    QTimer::singleShot(0, control<QPushButton>("btnGo"), &QPushButton::click);
-    control<QPushButton>("btnGo")->click();
+    m_form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+    auto *btnGo = control<QPushButton>("btnGo");
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Esc" : "Stop");
+        m_dialogs.clear();
+        for (const QString &file : QDir(path(QStringLiteral("out"))).entryList(QDir::Files))
+            QFile::remove(path(QStringLiteral("out/") + file));
+        auto *lb2 = control<QListWidget>("lb2");
+        lb2->clear();
+        lb2->addItems({writePicture(QStringLiteral("a.b.bmp")), writePicture(QStringLiteral("c.bmp")),
+                       writePicture(QStringLiteral("d.bmp"))});
+        QString captionDuringRun;
+        auto *pb = control<QProgressBar>("pb");
+        const QMetaObject::Connection stopper =
+            QObject::connect(pb, &QProgressBar::valueChanged, pb, [&](int position) {
+                if (position != 2)
+                    return;
+                captionDuringRun = btnGo->text();
+                if (escape)
+                    QTest::keyClick(m_form.get(), Qt::Key_Escape);
+                else
+                    QTest::mouseClick(btnGo, Qt::LeftButton);
+            });
+        QTest::mouseClick(btnGo, Qt::LeftButton);
+        QObject::disconnect(stopper);
 
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("Внимание: Конвертирование завершено.")});
-    EXPECT_EQ(lb2->count(), 0);
-    EXPECT_EQ(control<QLabel>("lbWarning")->text(), QStringLiteral("Картинка 1 из 1"));
-    EXPECT_TRUE(QFile::exists(path(QStringLiteral("out/a.b.jpg"))));
-    EXPECT_EQ(control<ImageControl>("imSample")->picture().size(), QSize(128, 96));
+        EXPECT_EQ(captionDuringRun, QStringLiteral("Остановить"));
+        EXPECT_EQ(btnGo->text(), QStringLiteral("Конвертировать"));
+        EXPECT_EQ(messages(), QStringList{closing(1, {}, true)});
+        EXPECT_EQ(lb2->count(), 2);
+        EXPECT_EQ(QDir(path(QStringLiteral("out"))).entryList(QDir::Files), QStringList{QStringLiteral("a.b.jpg")});
+        EXPECT_EQ(control<ImageControl>("imSample")->picture().size(), QSize(128, 96));
+    }
+}
+
+// Closing the window during a run asks first; yes stops the run and closes the window, without
+// the closing message; no lets the run go on.
+TEST_F(BtnGoTest, ClosingTheWindowDuringARunAsksAndStopsIt)
+{
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "yes" : "no");
+        m_dialogs.clear();
+        auto *lb2 = control<QListWidget>("lb2");
+        lb2->clear();
+        lb2->addItems({writePicture(QStringLiteral("a.bmp")), writePicture(QStringLiteral("b.bmp"))});
+        m_dialogs.answerQuestion(quit);
+        auto *pb = control<QProgressBar>("pb");
+        const QMetaObject::Connection closer = QObject::connect(pb, &QProgressBar::valueChanged, pb, [&](int position) {
+            if (position == 2)
+                m_form->close();
+        });
+        m_form->show();
+        QTest::mouseClick(control<QPushButton>("btnGo"), Qt::LeftButton);
+        QObject::disconnect(closer);
+
+        ASSERT_GE(m_dialogs.calls().size(), 1u);
+        EXPECT_EQ(m_dialogs.calls()[0].kind, ScriptedDialogs::Kind::Question);
+        EXPECT_EQ(m_dialogs.calls()[0].text, QStringLiteral("Идёт конвертирование. Остановить его и выйти?"));
+        EXPECT_EQ(m_form->isVisible(), !quit);
+        EXPECT_EQ(messages().size(), quit ? 1 : 2) << messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(lb2->count(), quit ? 1 : 0);
+    }
 }
 
 // Page 3's "exact pixels" box, ticked by the user, makes the run write the classic picture:
@@ -107,8 +168,10 @@ TEST_F(BtnGoTest, AnOutputNeverReplacesItsSourcePicture)
     control<QListWidget>("lb2")->addItem(path(QStringLiteral("IMG.jpg")));
     control<QPushButton>("btnGo")->click();
 
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("Внимание: Конвертирование завершено.\nФайлов, записанных под "
-                                                     "другим именем, чтобы не заменить исходные картинки: 1.")});
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Результат конвертирования: Конвертирование завершено.\n"
+                                                     "Записано файлов: 1, папка: %1\nФайлов, записанных под "
+                                                     "другим именем, чтобы не заменить исходные картинки: 1.")
+                                          .arg(m_folder.path())});
     EXPECT_EQ(readFile(QStringLiteral("IMG.jpg")), original);
     EXPECT_EQ(JpegCodec::decodeFile(path(QStringLiteral("IMG (2).jpg"))).size(), QSize(128, 96));
 }
@@ -133,7 +196,7 @@ TEST_F(BtnGoTest, ASizeTypedDuringARunAppliesFromTheNextEntry)
     });
     control<QPushButton>("btnGo")->click();
 
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("Внимание: Конвертирование завершено.")});
+    EXPECT_EQ(messages(), QStringList{closing(2)});
     EXPECT_EQ(JpegCodec::decodeFile(path(QStringLiteral("out/first.jpg"))).size(), QSize(128, 96));
     EXPECT_EQ(JpegCodec::decodeFile(path(QStringLiteral("out/second.jpg"))).size(), QSize(64, 64));
 }
@@ -147,7 +210,7 @@ TEST_F(BtnGoTest, AGifEntryBecomesAnAnimatedGifThatThePreviewPlays)
     lb2->addItems({gifPath});
     control<QPushButton>("btnGo")->click();
 
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("Внимание: Конвертирование завершено.")});
+    EXPECT_EQ(messages(), QStringList{closing(1)});
     TGIFImage written;
     written.loadFromFile(path(QStringLiteral("out/Anim.gif")));
     ASSERT_EQ(written.count(), 2);
@@ -163,23 +226,33 @@ TEST_F(BtnGoTest, AGifEntryBecomesAnAnimatedGifThatThePreviewPlays)
     EXPECT_FALSE(imSample->isPlaying());
 }
 
-TEST_F(BtnGoTest, AnErrorStopsTheRunWithTheFailingEntryFirst)
+// A failing entry's box names the file and the reason and offers Skip, Skip all and Stop; Stop
+// ends the run with the failing entry first in the list, and the window goes on; Skip goes on with
+// the next entry, and the closing message lists the entry not converted.
+TEST_F(BtnGoTest, AFailingEntryIsSkippedOrStopsTheRun)
 {
     writeFile(QStringLiteral("bad.jpg"), "not a picture");
+    const QString reason = path(QStringLiteral("bad.jpg")) + QStringLiteral(": это не картинка JPEG");
     auto *lb2 = control<QListWidget>("lb2");
     lb2->addItems({path(QStringLiteral("bad.jpg")), writePicture(QStringLiteral("good.bmp"))});
-    control<QPushButton>("btnGo")->click();
+    m_dialogs.answerChoice(2); // Stop
+    QTest::mouseClick(control<QPushButton>("btnGo"), Qt::LeftButton);
 
-    ASSERT_EQ(m_dialogs.calls().size(), 1u);
+    ASSERT_EQ(m_dialogs.calls().size(), 2u);
     EXPECT_EQ(m_dialogs.calls()[0].kind, ScriptedDialogs::Kind::Error);
+    EXPECT_EQ(m_dialogs.calls()[0].text, reason);
+    EXPECT_EQ(messages()[1], closing(0, QStringLiteral("Не преобразованы:\n") + reason, true));
     ASSERT_EQ(lb2->count(), 2);
     EXPECT_EQ(lb2->item(0)->text(), path(QStringLiteral("bad.jpg")));
     EXPECT_TRUE(control<QProgressBar>("pb")->isHidden());
 
-    // The window goes on: the next press runs again.
-    delete lb2->takeItem(0);
-    control<QPushButton>("btnGo")->click();
-    EXPECT_EQ(m_dialogs.calls().back().text, QStringLiteral("Конвертирование завершено."));
+    // The window goes on: the next press runs again, and Skip leaves the bad entry behind.
+    m_dialogs.clear();
+    m_dialogs.answerChoice(0); // Skip
+    QTest::mouseClick(control<QPushButton>("btnGo"), Qt::LeftButton);
+    EXPECT_EQ(messages(), (QStringList{QGuiApplication::applicationDisplayName() + QStringLiteral(": ") + reason,
+                                       closing(1, QStringLiteral("Не преобразованы:\n") + reason)}));
+    EXPECT_EQ(lb2->count(), 0);
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("out/good.jpg"))));
 }
 

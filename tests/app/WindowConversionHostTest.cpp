@@ -50,14 +50,54 @@ TEST_F(WindowConversionHostTest, ShowsTheRunOnPageFour)
 
     host.runEnded();
     EXPECT_TRUE(pb->isHidden());
-    host.runFinished(0, 0, {});
+    RunReport report;
+    report.written = 1;
+    report.outputFolder = QStringLiteral("/out");
+    report.notConverted = QStringList{QStringLiteral("/p/two.bmp: повреждённая картинка BMP")};
+    m_dialogs.answerChoice(1); // Open folder
+    host.runFinished(report);
+    report.stopped = true;
+    host.runFinished(report);
     host.runCancelled();
-    ASSERT_EQ(m_dialogs.calls().size(), 2u);
-    EXPECT_EQ(m_dialogs.calls()[0].kind, ScriptedDialogs::Kind::Message);
-    EXPECT_EQ(m_dialogs.calls()[0].text, QStringLiteral("Конвертирование завершено."));
-    EXPECT_EQ(m_dialogs.calls()[0].caption, QStringLiteral("Внимание"));
-    EXPECT_EQ(m_dialogs.calls()[1].text, QStringLiteral("Конвертирование прервано."));
-    EXPECT_EQ(m_dialogs.calls()[1].caption, QStringLiteral("Внимание"));
+    ASSERT_EQ(m_dialogs.calls().size(), 4u);
+    const ScriptedDialogs::Call &finished = m_dialogs.calls()[0];
+    EXPECT_EQ(finished.kind, ScriptedDialogs::Kind::Choice);
+    EXPECT_EQ(finished.text, QStringLiteral("Конвертирование завершено.\nЗаписано файлов: 1, папка: /out\n"
+                                            "Не преобразованы:\n/p/two.bmp: повреждённая картинка BMP"));
+    EXPECT_EQ(finished.caption, QStringLiteral("Результат конвертирования"));
+    EXPECT_EQ(finished.buttons, (QStringList{QStringLiteral("OK"), QStringLiteral("Открыть папку")}));
+    EXPECT_EQ(m_dialogs.calls()[1].kind, ScriptedDialogs::Kind::ShowFolder);
+    EXPECT_EQ(m_dialogs.calls()[1].text, QStringLiteral("/out"));
+    EXPECT_TRUE(m_dialogs.calls()[2].text.startsWith(QStringLiteral("Конвертирование прервано.\nЗаписано файлов: 1")));
+    EXPECT_EQ(m_dialogs.calls()[3].text, QStringLiteral("Конвертирование прервано."));
+    EXPECT_EQ(m_dialogs.calls()[3].caption, QStringLiteral("Результат конвертирования"));
+}
+
+// The box of a failing entry names the file and the reason and offers Skip, Skip all and Stop;
+// closed without a button, it stops.
+TEST_F(WindowConversionHostTest, AFailingEntryAsksWhatToDo)
+{
+    createForm();
+    WindowConversionHost host(control<QListWidget>("lb2"), control<QProgressBar>("pb"), control<QLabel>("lbWarning"),
+                              control<ImageControl>("imSample"), m_form->messages(),
+                              [] { return ConversionSettings(); });
+    const QString reason = QStringLiteral("/p/a.jpg: это не картинка JPEG");
+    const struct {
+        int button;
+        FailureChoice choice;
+    } cases[] = {
+        {0, FailureChoice::Skip}, {1, FailureChoice::SkipAll}, {2, FailureChoice::Stop}, {-1, FailureChoice::Stop}};
+    for (const auto &c : cases) {
+        m_dialogs.clear();
+        m_dialogs.answerChoice(c.button);
+        EXPECT_EQ(host.entryFailed(reason), c.choice) << c.button;
+        ASSERT_EQ(m_dialogs.calls().size(), 1u);
+        EXPECT_EQ(m_dialogs.calls()[0].kind, ScriptedDialogs::Kind::Error);
+        EXPECT_EQ(m_dialogs.calls()[0].text, reason);
+        EXPECT_EQ(m_dialogs.calls()[0].buttons,
+                  (QStringList{QStringLiteral("Пропустить"), QStringLiteral("Пропустить все"),
+                               QStringLiteral("Остановить")}));
+    }
 }
 
 // A GIF conversion's steps in the progress window's words: the title, the frame counter and

@@ -7,7 +7,8 @@ TEST(Arithmetic, NearestTakesHalvesToTheEvenNeighbour)
     const struct {
         std::int64_t num, den;
         int expected;
-    } cases[] = {{5, 2, 2}, {7, 2, 4}, {3, 2, 2}, {1, 2, 0}, {-5, 2, -2}, {202, 1, 202}, {20200, 100, 202}, {10, 3, 3}, {20, 3, 7}};
+    } cases[] = {{5, 2, 2},     {7, 2, 4},         {3, 2, 2},  {1, 2, 0}, {-5, 2, -2},
+                 {202, 1, 202}, {20200, 100, 202}, {10, 3, 3}, {20, 3, 7}};
     for (const auto &c : cases)
         EXPECT_EQ(nearestQuotient(c.num, c.den), c.expected) << c.num << "/" << c.den;
 }

@@ -17,7 +17,8 @@ TEST(EightBitText, DetectsUtf8AndCodePage1251)
 
 TEST(EightBitText, RejectsMalformedUtf8)
 {
-    for (const char *bytes : {"\xC0\x80", "\xE0\x80\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "abc\xD0", "\x80", "\xE2\x82"})
+    for (const char *bytes :
+         {"\xC0\x80", "\xE0\x80\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "abc\xD0", "\x80", "\xE2\x82"})
         EXPECT_FALSE(EightBitText::isValidUtf8(QByteArray(bytes))) << bytes;
     EXPECT_TRUE(EightBitText::isValidUtf8(QByteArray("\xE2\x82\xAC \xF0\x9F\x98\x80")));
 }

@@ -60,17 +60,18 @@ protected:
         return path;
     }
 
-    // Runs and returns the AppError's message, empty when the run ended normally.
+    // Runs; returns the reasons of the entries that failed as the host was told them, a line
+    // each (empty when none failed).
     QString run(ScriptedHost &host)
     {
         host.settings = settings;
         host.messages = &messages;
-        try {
-            ConversionRun(host).run();
-        } catch (const AppError &e) {
-            return e.message();
-        }
-        return QString();
+        ConversionRun(host).run();
+        QStringList failed;
+        for (const QString &event : host.events)
+            if (event.startsWith(QLatin1String("failed ")))
+                failed << event.mid(7);
+        return failed.join(QLatin1Char('\n'));
     }
 
     QStringList outputFiles() const { return QDir(out()).entryList(QDir::Files, QDir::Name); }
@@ -385,18 +386,68 @@ TEST_F(ConversionRunTest, AJpegThatEndsEarlyConvertsWithAWarningNamingIt)
                   .arg(cut));
 }
 
-TEST_F(ConversionRunTest, ADamagedJpegStopsTheRunWithItFirstInTheList)
+// A failing entry is the host's to decide on: Stop ends the run with the failing entry and
+// those after it still in the list; Skip goes on with the next entry; Skip all goes on and asks no
+// more. The closing message lists every entry not converted.
+TEST_F(ConversionRunTest, AFailingEntryIsSkippedOrStopsTheRun)
+{
+    const QString notJpeg = QStringLiteral(": not a JPEG picture");
+    const struct {
+        const char *name;
+        std::deque<FailureChoice> answers;
+        int questions;
+        QStringList left;
+        QStringList written;
+        bool stopped;
+    } cases[] = {
+        {"stop", {FailureChoice::Stop}, 1, {"d1.jpg", "c.jpg", "d2.jpg"}, {"a.jpg"}, true},
+        {"skip", {FailureChoice::Skip, FailureChoice::Skip}, 2, {}, {"a.jpg", "c.jpg"}, false},
+        {"skip all", {FailureChoice::SkipAll}, 1, {}, {"a.jpg", "c.jpg"}, false},
+        {"skip, then stop", {FailureChoice::Skip, FailureChoice::Stop}, 2, {"d2.jpg"}, {"a.jpg", "c.jpg"}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString &file : outputFiles())
+            QFile::remove(out(file));
+        const QString a = jpeg(QStringLiteral("a.jpg"), 40, 30);
+        const QString d1 = in(QStringLiteral("d1.jpg"));
+        const QString d2 = in(QStringLiteral("d2.jpg"));
+        ASSERT_TRUE(writeFile(d1, "this is no JPEG"));
+        ASSERT_TRUE(writeFile(d2, "nor is this"));
+        const QString cJpeg = jpeg(QStringLiteral("c.jpg"), 40, 30);
+        ScriptedHost host({a, d1, cJpeg, d2});
+        host.failureAnswers = c.answers;
+        const QStringList asked = run(host).split(QLatin1Char('\n'));
+        EXPECT_EQ(int(asked.size()), c.questions);
+        EXPECT_EQ(asked.first(), d1 + notJpeg);
+        QStringList left;
+        for (const QString &entry : c.left)
+            left << in(entry);
+        EXPECT_EQ(host.entries, left);
+        EXPECT_EQ(outputFiles(), c.written);
+        EXPECT_EQ(host.report.stopped, c.stopped);
+        EXPECT_EQ(host.report.written, int(c.written.size()));
+        EXPECT_EQ(host.report.outputFolder, out());
+        EXPECT_EQ(host.report.notConverted.first(), d1 + notJpeg);
+        EXPECT_EQ(host.report.notConverted.size(), c.name == std::string("stop") ? 1 : 2);
+        EXPECT_TRUE(host.events.last().startsWith(QStringLiteral("message "))) << "the closing message ends the run";
+    }
+}
+
+// Asked between entries, a stop ends the run before the next entry; the entry under way
+// finishes.
+TEST_F(ConversionRunTest, AStopAskedDuringAnEntryEndsTheRunAfterIt)
 {
     const QString a = jpeg(QStringLiteral("a.jpg"), 40, 30);
-    const QString damaged = in(QStringLiteral("damaged.jpg"));
-    ASSERT_TRUE(writeFile(damaged, "this is no JPEG"));
-    const QString c = jpeg(QStringLiteral("c.jpg"), 40, 30);
-    ScriptedHost host({a, damaged, c});
-    const QString error = run(host);
-    EXPECT_EQ(error, damaged + QStringLiteral(": not a JPEG picture"));
-    EXPECT_EQ(host.entries, (QStringList{damaged, c}));
+    const QString b = jpeg(QStringLiteral("b.jpg"), 40, 30);
+    ScriptedHost host({a, b});
+    host.onEntryStarted = [&host] { host.stopAsked = host.entries.size() == 1; };
+    EXPECT_EQ(run(host), QString());
     EXPECT_EQ(outputFiles(), QStringList{QStringLiteral("a.jpg")});
-    EXPECT_EQ(host.events.last(), QStringLiteral("ended")) << "the gauge is hidden, no closing message";
+    EXPECT_EQ(host.entries, QStringList{b});
+    EXPECT_TRUE(host.report.stopped);
+    EXPECT_EQ(host.report.written, 1);
+    EXPECT_EQ(host.events.last(), QStringLiteral("message Конвертирование завершено.\nstopped | Внимание"));
 }
 
 TEST_F(ConversionRunTest, AFailedEntryLeavesTheOldOutputFileIntact)
@@ -410,7 +461,7 @@ TEST_F(ConversionRunTest, AFailedEntryLeavesTheOldOutputFileIntact)
     EXPECT_EQ(outputFiles(), QStringList{QStringLiteral("x.jpg")});
 }
 
-TEST_F(ConversionRunTest, AMissingOutputFolderRaisesCannotCreateFile)
+TEST_F(ConversionRunTest, AMissingOutputFolderFailsWithCannotCreateFile)
 {
     settings.outputFolder = dir.filePath(QStringLiteral("gone"));
     const QString a = jpeg(QStringLiteral("a.jpg"), 40, 30);

@@ -496,7 +496,10 @@ TEST_F(GifRunTest, DamagedGifEndsTheRunWithTheReadersMessage)
     settings.outputFolder = path(QStringLiteral("."));
     ScriptedHost h = host({path(QStringLiteral("bad.gif"))});
     h.settings = settings;
-    EXPECT_THROW(ConversionRun(h).run(), AppError);
+    ConversionRun(h).run();
+    EXPECT_TRUE(
+        h.events.contains(QStringLiteral("failed %1: Premature end of data").arg(path(QStringLiteral("bad.gif")))))
+        << h.events.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(h.entries.size(), 1);
 }
 

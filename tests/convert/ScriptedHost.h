@@ -35,12 +35,31 @@ public:
     {
         events << QStringLiteral("written %1 %2x%3").arg(path).arg(picture.width()).arg(picture.height());
     }
-    void runFinished(int renamedOutputs, int oversizedOutputs, const QStringList &warnings) override
+    // The closing message's counts and lists, worded by the message table: a stopped run says so
+    // on a line of its own, then come the files written, the entries not converted and the
+    // warnings.
+    // The closing message's counts and lists, worded by the message table: a stopped run says so
+    // on a line of its own, then come the entries not converted and the warnings. The report is
+    // kept whole in `report`.
+    void runFinished(const RunReport &finished) override
     {
-        message(
-            (QStringList{messages->finishedMessage(renamedOutputs, oversizedOutputs, int(warnings.size()))} + warnings)
-                .join(QLatin1Char('\n')));
+        report = finished;
+        QStringList lines{
+            messages->finishedMessage(report.renamedOutputs, report.oversizedOutputs, int(report.warnings.size()))};
+        if (report.stopped)
+            lines << QStringLiteral("stopped");
+        message((lines + report.notConverted + report.warnings).join(QLatin1Char('\n')));
     }
+    FailureChoice entryFailed(const QString &reason) override
+    {
+        events << QStringLiteral("failed %1").arg(reason);
+        if (failureAnswers.empty())
+            return FailureChoice::Stop;
+        const FailureChoice answer = failureAnswers.front();
+        failureAnswers.pop_front();
+        return answer;
+    }
+    bool stopRequested() const override { return stopAsked; }
     void runCancelled() override { message(messages->text(QStringLiteral("Conv1"))); }
     // The closing message with its caption, worded as the window words it.
     void message(const QString &text)
@@ -88,4 +107,7 @@ public:
     std::deque<CropResult> videoAnswers;
     std::function<std::unique_ptr<GifEntry>(const QString &)> gifLoader;
     std::function<void()> onEntryStarted;
+    std::deque<FailureChoice> failureAnswers; // with none left, a failure stops the run
+    bool stopAsked = false;
+    RunReport report; // of the last run finished
 };

@@ -8,6 +8,7 @@
 #include "gif/GifAnimation.h"
 #include "gif/GifImage.h"
 #include "picture/PictureLoader.h"
+#include "support/ClosingMessage.h"
 #include "widgets/FolderListBox.h"
 #include "widgets/ImageControl.h"
 #include "widgets/SpinEdit.h"
@@ -192,7 +193,7 @@ TEST_F(CropRunTest, AcceptedFrameTurnAndBrightnessShapeTheOutput)
     control<QPushButton>("btnGo")->click();
 
     EXPECT_EQ(m_showings, 1);
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("Внимание: Конвертирование завершено.")});
+    EXPECT_EQ(messages(), QStringList{closingMessage(1, path(QStringLiteral("out")))});
     expectQuadrants(output(QStringLiteral("quad.jpg")), {256, 256}, 128, 120,
                     {halved(Blue), halved(Red), halved(Yellow), halved(Green)});
     // The turn of the 300 source rows outlasted the progress window's timer.
@@ -219,7 +220,7 @@ TEST_F(CropRunTest, CancelOnTheSecondOfFiveEntriesStopsTheRun)
     control<QPushButton>("btnGo")->click();
 
     EXPECT_EQ(m_showings, 2);
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("Внимание: Конвертирование прервано.")});
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Результат конвертирования: Конвертирование прервано.")});
     expectQuadrants(output(QStringLiteral("q1.jpg")), {256, 256}, 86, 128, {Red, Green, Blue, Yellow});
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("out/q2.jpg"))));
     ASSERT_EQ(lb2->count(), 3);
@@ -259,7 +260,7 @@ TEST_F(CropRunTest, EqualProportionsShowTheTranslatedDialogOnlyWhenAlwaysTicked)
     EXPECT_EQ(m_showings, 1);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("out/skipped.jpg"))));
     EXPECT_EQ(lb2->count(), 0);
-    EXPECT_EQ(m_dialogs.calls().back().text, QStringLiteral("Конвертирование завершено."));
+    EXPECT_EQ(messages().back(), closingMessage(0, path(QStringLiteral("out"))));
 }
 
 // The progress window is up (as during a long GIF conversion) when a damaged entry ends the
@@ -274,8 +275,9 @@ TEST_F(CropRunTest, AnErrorEndsTheRunWithoutLeavingTheProgressWindowUp)
         m_gauge->processEvents();
     ASSERT_TRUE(m_gauge->isVisible());
 
+    m_dialogs.answerChoice(2); // Stop
     control<QPushButton>("btnGo")->click();
-    ASSERT_EQ(m_dialogs.calls().size(), 1u);
+    ASSERT_EQ(m_dialogs.calls().size(), 2u);
     EXPECT_EQ(m_dialogs.calls()[0].kind, ScriptedDialogs::Kind::Error);
     EXPECT_TRUE(m_gauge->isHidden());
     EXPECT_TRUE(control<QProgressBar>("pb")->isHidden());
@@ -302,7 +304,7 @@ TEST_F(CropRunTest, AGifConversionShowsItsProgressInTheProgressWindow)
     control<QPushButton>("btnGo")->click();
 
     EXPECT_EQ(m_showings, 0);
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("Внимание: Конвертирование завершено.")});
+    EXPECT_EQ(messages(), QStringList{closingMessage(1, path(QStringLiteral("out")))});
     ASSERT_FALSE(m_gaugeShown.titles.isEmpty());
     EXPECT_EQ(m_gaugeShown.titles.front(), QStringLiteral("Конвертирование GIF"));
     EXPECT_TRUE(m_gauge->isHidden());

@@ -116,7 +116,16 @@ const char *const kStrings = "[STRINGS]\n"
                              "Conv4=Файлов больше заданного предела размера: %1.\n"
                              "Conv5=Файлов, прочитанных с предупреждением: %1.\n"
                              "OpenSkipped=Эти файлы не добавлены в список: их нет или программа не работает с "
-                             "такими файлами:\n";
+                             "такими файлами:\n"
+                             "RunResult=Результат конвертирования\n"
+                             "RunWritten=Записано файлов: %1, папка: %2\n"
+                             "RunNotConverted=Не преобразованы:\n"
+                             "FailSkip=Пропустить\n"
+                             "FailSkipAll=Пропустить все\n"
+                             "FailStop=Остановить\n"
+                             "OpenFolder=Открыть папку\n"
+                             "RunStop=Остановить\n"
+                             "QuitRunning=Идёт конвертирование. Остановить его и выйти?\n";
 
 // The reasons of the readers and writers close the messages, in the Russian of their table.
 QByteArray reasonLines()

@@ -7,6 +7,7 @@
 #include "FilmUser.h"
 #include "NumberedVideo.h"
 #include "picture/PictureLoader.h"
+#include "support/ClosingMessage.h"
 #include "support/TestTools.h"
 #include "widgets/FolderListBox.h"
 
@@ -140,7 +141,7 @@ TEST_F(FilmRunTest, SkipAndDoneGoOnWithTheNextEntry)
     ASSERT_EQ(m_dialogs.calls().size(), 2u);
     EXPECT_EQ(m_dialogs.calls()[0].kind, ScriptedDialogs::Kind::SaveFile);
     EXPECT_EQ(m_dialogs.calls()[0].caption, path(QStringLiteral("out"))); // the output folder
-    EXPECT_EQ(messages().back(), QStringLiteral("Внимание: Конвертирование завершено."));
+    EXPECT_EQ(messages().back(), closingMessage(2, path(QStringLiteral("out"))));
     EXPECT_FALSE(m_film.isVisible());
     EXPECT_FALSE(m_film.player().isOpen());
 }
@@ -166,7 +167,7 @@ TEST_F(FilmRunTest, CancelAndTheCloseBoxStopTheRun)
         convert();
 
         EXPECT_EQ(m_script.showings, before + 1);
-        EXPECT_EQ(messages(), QStringList{QStringLiteral("Внимание: Конвертирование прервано.")});
+        EXPECT_EQ(messages(), QStringList{QStringLiteral("Результат конвертирования: Конвертирование прервано.")});
         EXPECT_EQ(workList(), QStringList{QStringLiteral("b.jpg")});
         EXPECT_TRUE(written().isEmpty());
         EXPECT_TRUE(control<QProgressBar>("pb")->isHidden());
@@ -174,17 +175,18 @@ TEST_F(FilmRunTest, CancelAndTheCloseBoxStopTheRun)
     }
 }
 
-// A file named like a video that is none: the run ends with an error naming it, before any
-// dialog, and the entry stays first in the list.
+// A file named like a video that is none: its box names it, before any dialog; Stop ends the
+// run with the entry first in the list.
 TEST_F(FilmRunTest, AFileThatIsNoVideoEndsTheRunWithAnErrorNamingIt)
 {
     writeFile(QStringLiteral("broken.avi"), "RIFF, but no video in it");
     control<QListWidget>("lb2")->addItem(path(QStringLiteral("broken.avi")));
     addEntries({"b.jpg"});
+    m_dialogs.answerChoice(2); // Stop
     convert();
 
     EXPECT_EQ(m_script.showings, 0);
-    ASSERT_EQ(m_dialogs.calls().size(), 1u);
+    ASSERT_EQ(m_dialogs.calls().size(), 2u);
     EXPECT_EQ(m_dialogs.calls()[0].kind, ScriptedDialogs::Kind::Error);
     EXPECT_TRUE(m_dialogs.calls()[0].text.contains(QDir::toNativeSeparators(path(QStringLiteral("broken.avi")))))
         << m_dialogs.calls()[0].text.toStdString();
