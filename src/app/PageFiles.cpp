@@ -21,6 +21,7 @@
 #include "app/PageGeometry.h"
 #include "base/Error.h"
 #include "base/FileExtensions.h"
+#include "base/Reasons.h"
 #include "gif/GifImage.h"
 #include "picture/PictureLoader.h"
 #include "selection/DroppedFiles.h"
@@ -28,6 +29,7 @@
 #include "selection/FileMask.h"
 #include "selection/MountedDrives.h"
 #include "selection/SelectionList.h"
+#include "video/VideoStill.h"
 #include "widgets/FolderListBox.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/ImageControl.h"
@@ -37,8 +39,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -171,6 +175,12 @@ void PageFiles::createButtons(ComponentRegistry &components)
                                           QRect(0, 0, 201, 121));
     im1->setStretch(true);
     im1->setProportional(true);
+    m_previewFailure = new QLabel(m_previewBox);
+    m_previewFailure->setObjectName(QStringLiteral("previewFailure"));
+    m_previewFailure->setGeometry(4, 4, 193, 113);
+    m_previewFailure->setAlignment(Qt::AlignCenter);
+    m_previewFailure->setWordWrap(true);
+    m_previewFailure->hide();
 
     for (const MoveButton &entry : after)
         create(entry);
@@ -305,20 +315,40 @@ void PageFiles::clearList()
     lb->clear();
 }
 
-// A video has no preview; a file that cannot be read leaves the preview empty.
+// A video shows its first frame. A file that cannot be shown says why in the preview box, and
+// the lists go on working.
 void PageFiles::preview(const QString &path)
 {
     if (!m_previewOn())
         return;
     im1->setPicture(QImage());
-    if (path.isEmpty() || FileKind::isVideo(path))
+    m_previewFailure->hide();
+    if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0)
-        showAnimatedPreview(path);
-    else
-        im1->setPicture(PictureLoader::read(path, m_upright() ? PictureLoader::Orientation::Upright
-                                                              : PictureLoader::Orientation::AsStored)
-                            .picture);
+    try {
+        if (FileKind::isVideo(path))
+            im1->setPicture(firstVideoFrame(path, kVideoPreviewBound));
+        else if (QFileInfo(path).suffix().compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0)
+            showAnimatedPreview(path);
+        else
+            im1->setPicture(PictureLoader::read(path, m_upright() ? PictureLoader::Orientation::Upright
+                                                                  : PictureLoader::Orientation::AsStored)
+                                .picture);
+    } catch (const AppError &e) {
+        showPreviewFailure(path, e.message());
+    } catch (const std::bad_alloc &) {
+        showPreviewFailure(path, Reasons::text("ReasonOutOfMemory"));
+    }
+}
+
+// The reason without the file's name, which the list shows already.
+void PageFiles::showPreviewFailure(const QString &path, QString reason)
+{
+    const QString named = QDir::toNativeSeparators(path) + QStringLiteral(": ");
+    if (reason.startsWith(named))
+        reason.remove(0, named.size());
+    m_previewFailure->setText(Reasons::text("ReasonCannotShow").arg(reason));
+    m_previewFailure->show();
 }
 
 void PageFiles::showAnimatedPreview(const QString &path)

@@ -8,6 +8,7 @@
 #include "widgets/Panel.h"
 
 #include <QFileSystemWatcher>
+#include <QSize>
 #include <QUrl>
 
 #include <functional>
@@ -17,6 +18,7 @@ class FolderListBox;
 class ImageControl;
 class OverlayHint;
 class QComboBox;
+class QLabel;
 class QListWidget;
 
 class PageFiles : public Panel {
@@ -75,8 +77,12 @@ private:
     void preview(const QString &path);
     // Shows a GIF in the preview, playing it when it is animated.
     void showAnimatedPreview(const QString &path);
+    void showPreviewFailure(const QString &path, QString reason);
+    // A video's first frame is decoded at most this large for the preview.
+    static constexpr QSize kVideoPreviewBound{402, 242};
 
     Panel *m_previewBox = nullptr;
+    QLabel *m_previewFailure = nullptr; // why the file chosen cannot be shown
     // Files appearing in or vanishing from the folder shown refresh the file list.
     QFileSystemWatcher m_folderWatcher;
     std::function<bool()> m_previewOn;

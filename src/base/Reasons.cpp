@@ -72,6 +72,7 @@ const std::vector<Entry> &entries()
         {"ReasonGifInvalid", "Invalid GIF data", "Неверные данные GIF"},
         {"ReasonFrameMemory", "Not enough memory for a frame of %1 × %2 pixels",
          "Недостаточно памяти для кадра %1 x %2 точек"},
+        {"ReasonCannotShow", "Cannot show: %1", "Не удаётся показать: %1"},
         {"ReasonPictureMemory", "Not enough memory for a picture of %1 × %2 pixels",
          "Недостаточно памяти для картинки %1 x %2 точек"},
     };

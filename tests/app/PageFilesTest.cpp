@@ -18,6 +18,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -103,11 +104,12 @@ TEST_F(PageFilesTest, PhonesVideosAreListedWithTheVideos)
     page->cbFormat->setCurrentIndex(0);
     EXPECT_EQ(texts(page->flb), QStringList({"a.JPG", "b.bmp", "broken.bmp", "c.gif", "d.avi", "f.MP4", "g.mov",
                                              "h.3gp", "i.mkv", "j.WebM"}));
-    // Like AVI, they are never previewed, and nothing is reported.
+    // A file that is no video says so in the preview box; no box is shown.
     select(page->flb, {"a.JPG"});
     select(page->flb, {"f.MP4"});
     EXPECT_TRUE(page->im1->picture().isNull());
     EXPECT_TRUE(m_dialogs.calls().empty());
+    EXPECT_TRUE(control<QLabel>("previewFailure")->isVisible());
 }
 
 TEST_F(PageFilesTest, AddingKeepsOneSortedEntryPerFile)
@@ -189,9 +191,9 @@ TEST_F(PageFilesTest, FilesNamedAtStartAreListedAndTheOthersNamedInOneMessage)
     EXPECT_EQ(texts(page->lb).size(), 4);
 }
 
-// The preview always shows the entry selected, or nothing: a video, a file that cannot be
-// read or a file no longer selected leaves it empty.
-TEST_F(PageFilesTest, PreviewShowsPicturesButNotVideosAndOnlyWhileSwitchedOn)
+// The preview always shows the entry selected, or nothing: a file that cannot be read says why
+// in the preview box, and a file no longer selected leaves it empty.
+TEST_F(PageFilesTest, PreviewShowsTheSelectedPictureOnlyWhileSwitchedOn)
 {
     select(page->flb, {"a.JPG"});
     EXPECT_EQ(page->im1->picture().size(), QSize(40, 30));
@@ -210,9 +212,6 @@ TEST_F(PageFilesTest, PreviewShowsPicturesButNotVideosAndOnlyWhileSwitchedOn)
                       page->flb->visualItemRect(page->flb->currentItem()).center());
     ASSERT_FALSE(page->flb->currentItem()->isSelected());
     EXPECT_TRUE(page->im1->picture().isNull());
-    select(page->flb, {"a.JPG"});
-    select(page->flb, {"d.avi"});
-    EXPECT_TRUE(page->im1->picture().isNull());
 
     // The list previews its clicked entry.
     dropFiles({photo("b.bmp")});
@@ -220,13 +219,17 @@ TEST_F(PageFilesTest, PreviewShowsPicturesButNotVideosAndOnlyWhileSwitchedOn)
                       page->lb->visualItemRect(page->lb->item(0)).center());
     EXPECT_EQ(page->im1->picture().size(), QSize(20, 10));
 
-    // A file that cannot be read is reported and shows nothing.
+    // A file that cannot be read shows why in the preview box, without a box, and the next
+    // click previews again.
+    auto *failure = control<QLabel>("previewFailure");
     select(page->flb, {"broken.bmp"});
-    ASSERT_EQ(m_dialogs.calls().size(), 1u);
-    EXPECT_EQ(m_dialogs.calls()[0].kind, Kind::Error);
+    EXPECT_TRUE(m_dialogs.calls().empty());
     EXPECT_TRUE(page->im1->picture().isNull());
+    EXPECT_TRUE(failure->isVisible());
+    EXPECT_EQ(failure->text(), QStringLiteral("Не удаётся показать: повреждённый файл или не картинка BMP"));
     select(page->flb, {"b.bmp"});
     EXPECT_EQ(page->im1->picture().size(), QSize(20, 10));
+    EXPECT_FALSE(failure->isVisible());
 
     control<QAction>("N3")->trigger();
     EXPECT_TRUE(page->im1->isHidden());
@@ -268,6 +271,24 @@ TEST_F(PageFilesTest, ThePreviewShowsPhotosUprightUnlessAutoOrientationIsOff)
             EXPECT_LE(std::abs(qRed(shown.pixel(3, 3)) - qRed(topLeft)), 24);
         }
     }
+}
+
+// A video previews its first frame, upright and in its proportions.
+TEST_F(PageFilesTest, AVideoPreviewsItsFirstFrame)
+{
+    const TestTools::ToolResult made =
+        TestTools::runTool(QStringLiteral("ffmpeg"),
+                           {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
+                            QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("color=c=red:s=32x48:d=0.2"),
+                            QStringLiteral("-c:v"), QStringLiteral("mpeg4"), path(QStringLiteral("photos/clip.avi"))});
+    ASSERT_EQ(made.exitCode, 0) << made.err.constData();
+    QTRY_VERIFY(!page->flb->findItems(QStringLiteral("clip.avi"), Qt::MatchExactly).isEmpty());
+    select(page->flb, {"clip.avi"});
+    const QImage shown = page->im1->picture();
+    EXPECT_EQ(shown.size(), QSize(32, 48));
+    EXPECT_GT(qRed(shown.pixel(16, 24)), 200);
+    EXPECT_LT(qGreen(shown.pixel(16, 24)), 60);
+    EXPECT_TRUE(m_dialogs.calls().empty());
 }
 
 TEST_F(PageFilesTest, AnAnimatedGifPlaysInThePreviewUntilAnotherPictureIsShown)
