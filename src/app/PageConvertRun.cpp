@@ -5,7 +5,6 @@
 #include "lang/MessageTable.h"
 
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QShortcut>
 
 bool PageConvert::running()
@@ -35,16 +34,14 @@ void PageConvert::convert()
     const QString caption = btnGo->text();
     btnGo->setText(m_messages.text(QStringLiteral("RunStop")));
     m_stopKey->setEnabled(true);
-    {
-        const auto restore = qScopeGuard([this, caption] {
-            btnGo->setText(caption);
-            m_stopKey->setEnabled(false);
-        });
-        WindowConversionHost host(lb2, pb, lbWarning, imSample, m_messages, m_settings, m_windows);
-        host.setGifConversion(m_gifState, m_progressWindow);
-        host.setStopRequest([this] { return m_stopRequested; }, [this] { return m_closeAfterRun; });
-        ConversionRun(host).run();
-    }
+    WindowConversionHost host(lb2, pb, lbWarning, imSample, m_messages, m_settings, m_windows);
+    host.setGifConversion(m_gifState, m_progressWindow);
+    host.setRunControl({[this] { return m_stopRequested; }, [this] { return m_closeAfterRun; },
+                        [this, caption] {
+                            btnGo->setText(caption);
+                            m_stopKey->setEnabled(false);
+                        }});
+    ConversionRun(host).run();
     if (m_closeAfterRun)
         window()->close();
 }

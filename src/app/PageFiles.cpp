@@ -177,7 +177,10 @@ void PageFiles::createButtons(ComponentRegistry &components)
     im1->setProportional(true);
     m_previewFailure = new QLabel(m_previewBox);
     m_previewFailure->setObjectName(QStringLiteral("previewFailure"));
-    m_previewFailure->setGeometry(4, 4, 193, 113);
+    // Over the box's caption, in the box's colour.
+    m_previewFailure->setGeometry(2, 2, 197, 117);
+    m_previewFailure->setAutoFillBackground(true);
+    m_previewFailure->setMargin(4);
     m_previewFailure->setAlignment(Qt::AlignCenter);
     m_previewFailure->setWordWrap(true);
     m_previewFailure->hide();

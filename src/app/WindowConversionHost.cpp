@@ -141,6 +141,8 @@ void WindowConversionHost::runEnded()
     m_gauge->hide();
     if (m_windows.fmGauge)
         m_windows.fmGauge->hideProgress();
+    if (m_control.ended)
+        m_control.ended();
 }
 
 ConversionSettings WindowConversionHost::currentSettings() const
@@ -155,16 +157,10 @@ void WindowConversionHost::outputWritten(const QString &, const QImage &picture)
     m_preview->setPicture(picture);
 }
 
-void WindowConversionHost::setStopRequest(std::function<bool()> stopRequested, std::function<bool()> closing)
-{
-    m_stopRequested = std::move(stopRequested);
-    m_closing = std::move(closing);
-}
-
 // The box names the file and the reason; closing it without a button stops the run.
 FailureChoice WindowConversionHost::entryFailed(const QString &reason)
 {
-    if (m_closing && m_closing())
+    if (m_control.closing && m_control.closing())
         return FailureChoice::Stop;
     const QStringList buttons{m_messages.text(QStringLiteral("FailSkip")),
                               m_messages.text(QStringLiteral("FailSkipAll")),
@@ -181,12 +177,12 @@ FailureChoice WindowConversionHost::entryFailed(const QString &reason)
 
 bool WindowConversionHost::stopRequested() const
 {
-    return m_stopRequested && m_stopRequested();
+    return m_control.stopRequested && m_control.stopRequested();
 }
 
 void WindowConversionHost::runFinished(const RunReport &report)
 {
-    if (m_closing && m_closing())
+    if (m_control.closing && m_control.closing())
         return;
     const QStringList buttons{QStringLiteral("OK"), m_messages.text(QStringLiteral("OpenFolder"))};
     if (Dialogs::current().choice(runReportText(m_messages, report), m_messages.text(QStringLiteral("RunResult")),

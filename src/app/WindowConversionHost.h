@@ -47,9 +47,15 @@ public:
     // their progress shown in the progress window (or, without one, kept in `progressWindow`);
     // without this call they are left out.
     void setGifConversion(GifConversionState &state, ProgressWindowModel &progressWindow);
-    // Whether the user asked the run to stop (the Stop button, Esc, closing the window), and
-    // whether the closing message is still wanted (not when the window is closing).
-    void setStopRequest(std::function<bool()> stopRequested, std::function<bool()> closing);
+    // How the page controls a run: whether the user asked it to stop (the Stop button, Esc,
+    // closing the window), whether the window is closing (no questions, no closing message then),
+    // and what the page does when the run ends, before its closing message.
+    struct RunControl {
+        std::function<bool()> stopRequested;
+        std::function<bool()> closing;
+        std::function<void()> ended;
+    };
+    void setRunControl(RunControl control) { m_control = std::move(control); }
     std::unique_ptr<GifEntry> loadGif(const QString &path) override;
 
     QStringList workList() const override;
@@ -79,6 +85,5 @@ private:
     ConversionWindows m_windows;
     GifConversionState *m_gifState = nullptr;
     std::unique_ptr<GifProgress> m_gifProgress;
-    std::function<bool()> m_stopRequested;
-    std::function<bool()> m_closing;
+    RunControl m_control;
 };
