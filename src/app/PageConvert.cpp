@@ -57,6 +57,9 @@ PageConvert::PageConvert(QWidget *form, ComponentRegistry &components, const Mes
                             QRect(8, 8, 321, 17));
     imSample =
         components.create<ImageControl>(p1, QStringLiteral("imSample"), ComponentKind::Image, QRect(8, 32, 321, 401));
+    // Each result whole, in its proportions.
+    imSample->setStretch(true);
+    imSample->setProportional(true);
 
     connect(btnGo, &QPushButton::clicked, this, guarded([this] { convertOrStop(); }));
     m_stopKey = new QShortcut(QKeySequence(Qt::Key_Escape), form);

@@ -60,7 +60,6 @@ public:
     }
     void gifWritten(const QString &, const std::shared_ptr<const TGIFImage> &gif) override
     {
-        m_preview->setStretch(false);
         m_preview->setAnimation(gif);
     }
 
@@ -125,6 +124,7 @@ void WindowConversionHost::runStarted(int total)
     m_gauge->setRange(0, std::max(total, 1));
     m_gauge->setValue(0);
     m_gauge->show();
+    m_preview->setPicture(QImage()); // the last run's result is not this run's
 }
 
 // The window stays painted and usable between entries.
@@ -150,10 +150,8 @@ ConversionSettings WindowConversionHost::currentSettings() const
     return m_settings();
 }
 
-// The preview shows the output at its own size from its top-left corner, cut to its area.
 void WindowConversionHost::outputWritten(const QString &, const QImage &picture)
 {
-    m_preview->setStretch(false);
     m_preview->setPicture(picture);
 }
 

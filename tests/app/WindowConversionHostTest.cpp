@@ -40,11 +40,24 @@ TEST_F(WindowConversionHostTest, ShowsTheRunOnPageFour)
     EXPECT_EQ(pb->value(), 1);
     EXPECT_EQ(control<QLabel>("lbWarning")->text(), QStringLiteral("Картинка 1 из 2"));
 
-    QImage output(300, 500, QImage::Format_RGB32);
+    // A tall result shows whole, in its proportions: its blue lower half reaches the bottom of
+    // the preview, and the sides of the preview stay empty.
+    QImage output(720, 1520, QImage::Format_RGB32);
     output.fill(Qt::red);
+    for (int y = 760; y < 1520; ++y)
+        std::fill_n(reinterpret_cast<QRgb *>(output.scanLine(y)), 720, qRgb(0, 0, 255));
     host.outputWritten(QStringLiteral("/out/one.jpg"), output);
     EXPECT_EQ(imSample->picture(), output);
-    EXPECT_FALSE(imSample->stretch());
+    QImage shown(imSample->size(), QImage::Format_ARGB32);
+    shown.fill(Qt::transparent);
+    imSample->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+    const int middle = shown.width() / 2;
+    EXPECT_EQ(shown.pixel(middle, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(middle, shown.height() - 10), qRgb(0, 0, 255));
+    EXPECT_EQ(qAlpha(shown.pixel(5, shown.height() / 2)), 0);
+    // The next run starts with an empty preview.
+    host.runStarted(1);
+    EXPECT_TRUE(imSample->picture().isNull());
     host.removeFirstEntry();
     EXPECT_EQ(host.firstEntry(), QStringLiteral("/p/two.bmp"));
 
