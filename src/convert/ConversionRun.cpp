@@ -62,13 +62,15 @@ void ConversionRun::run()
                 m_report.stopped = true;
                 break;
             }
-            if (m_host.entryCount() > 0)
-                m_host.removeFirstEntry();
+            // A cancelled entry was not converted: it stays first in the list, like the failing
+            // entry of a stopped run.
             if (outcome == Outcome::Cancelled) {
                 m_host.runEnded();
                 m_host.runCancelled();
                 return;
             }
+            if (m_host.entryCount() > 0)
+                m_host.removeFirstEntry();
         }
     } catch (...) {
         m_host.runEnded();

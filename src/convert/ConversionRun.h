@@ -15,7 +15,7 @@ public:
 
     // Ends after the closing message: runFinished when the list is done or the run stopped
     // (the user's Stop, or Stop after a failure: the failing entry and those after it stay in
-    // the list), runCancelled when a dialog cancelled. Files written before stay. While one run
+    // the list), runCancelled when a dialog cancelled (its entry stays first). Files written before stay. While one run
     // is in progress (events are processed during it) another does nothing: this is the one
     // guard against a second run.
     void run();

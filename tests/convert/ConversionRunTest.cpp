@@ -497,7 +497,7 @@ TEST_F(ConversionRunTest, CropStepSkipGoesOnAndCancelStopsWithTheRestInTheList)
     host.cropAnswers = {accept, skip, cancel};
     EXPECT_EQ(run(host), QString());
     EXPECT_EQ(outputFiles(), QStringList{QStringLiteral("p1.jpg")});
-    EXPECT_EQ(host.entries, entries.mid(3)) << "the cancelled entry leaves the list, the others stay";
+    EXPECT_EQ(host.entries, entries.mid(2)) << "the cancelled entry stays first in the list, and the others";
     EXPECT_EQ(host.events.mid(host.events.size() - 2), (QStringList{QStringLiteral("ended"), kCancelled}));
 }
 
@@ -540,7 +540,7 @@ TEST_F(ConversionRunTest, VideoEntriesTakeTheDialogsResult)
     ScriptedHost host({in(QStringLiteral("a.avi")), in(QStringLiteral("b.AVI")), photo});
     host.videoAnswers = {CropResult::Accept, CropResult::Cancel};
     EXPECT_EQ(run(host), QString());
-    EXPECT_EQ(host.entries, QStringList{photo});
+    EXPECT_EQ(host.entries, (QStringList{in(QStringLiteral("b.AVI")), photo}));
     EXPECT_TRUE(outputFiles().isEmpty());
     EXPECT_EQ(host.events.last(), kCancelled);
 }

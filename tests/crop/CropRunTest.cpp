@@ -223,8 +223,8 @@ TEST_F(CropRunTest, CancelOnTheSecondOfFiveEntriesStopsTheRun)
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Результат конвертирования: Конвертирование прервано.")});
     expectQuadrants(output(QStringLiteral("q1.jpg")), {256, 256}, 86, 128, {Red, Green, Blue, Yellow});
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("out/q2.jpg"))));
-    ASSERT_EQ(lb2->count(), 3);
-    EXPECT_EQ(lb2->item(0)->text(), path(QStringLiteral("q3.bmp")));
+    ASSERT_EQ(lb2->count(), 4) << "the cancelled entry stays";
+    EXPECT_EQ(lb2->item(0)->text(), path(QStringLiteral("q2.bmp")));
     EXPECT_EQ(control<QLabel>("lbWarning")->text(), QStringLiteral("Картинка 2 из 5"));
     EXPECT_FALSE(m_rezak->isVisible());
 }

@@ -146,8 +146,8 @@ TEST_F(FilmRunTest, SkipAndDoneGoOnWithTheNextEntry)
     EXPECT_FALSE(m_film.player().isOpen());
 }
 
-// "Отмена" and the close box end the run with its message; the video leaves the list, the
-// picture after it stays unconverted.
+// "Отмена" and the close box end the run with its message; the video stays first in the list,
+// the picture after it unconverted.
 TEST_F(FilmRunTest, CancelAndTheCloseBoxStopTheRun)
 {
     const struct {
@@ -168,7 +168,7 @@ TEST_F(FilmRunTest, CancelAndTheCloseBoxStopTheRun)
 
         EXPECT_EQ(m_script.showings, before + 1);
         EXPECT_EQ(messages(), QStringList{QStringLiteral("Результат конвертирования: Конвертирование прервано.")});
-        EXPECT_EQ(workList(), QStringList{QStringLiteral("b.jpg")});
+        EXPECT_EQ(workList(), QStringList({"a.avi", "b.jpg"}));
         EXPECT_TRUE(written().isEmpty());
         EXPECT_TRUE(control<QProgressBar>("pb")->isHidden());
         EXPECT_FALSE(m_film.isVisible());
