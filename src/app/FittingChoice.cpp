@@ -35,7 +35,6 @@ void FittingChoice::chooseVerticalSide(int side)
     m_handPicked = false;
     if (m_horizontal < 0)
         m_horizontal = 0;
-    m_offersCropDialog = false;
 }
 
 void FittingChoice::chooseHorizontalSide(int side)
@@ -53,7 +52,6 @@ void FittingChoice::chooseCentre()
     m_horizontal = -1;
     m_centre = true;
     m_handPicked = false;
-    m_offersCropDialog = false;
 }
 
 void FittingChoice::chooseHandPicked()
@@ -62,7 +60,6 @@ void FittingChoice::chooseHandPicked()
     m_horizontal = -1;
     m_centre = false;
     m_handPicked = true;
-    m_offersCropDialog = true;
 }
 
 CropAnchor FittingChoice::anchor() const

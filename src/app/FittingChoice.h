@@ -33,8 +33,8 @@ public:
     int horizontalSide() const { return m_horizontal; }
     bool centreChosen() const { return m_centre; }
     bool handPickedChosen() const { return m_handPicked; }
-    // Only a hand-picked part offers to show the crop dialog for every picture.
-    bool offersCropDialog() const { return m_offersCropDialog; }
+    // Only cropping to a hand-picked part offers to show the crop dialog for every picture.
+    bool offersCropDialog() const { return m_mode == FitMode::Crop && m_handPicked; }
 
 private:
     // The program starts cropping, keeping the centre.
@@ -44,5 +44,4 @@ private:
     int m_horizontal = -1;
     bool m_centre = true;
     bool m_handPicked = false;
-    bool m_offersCropDialog = false;
 };

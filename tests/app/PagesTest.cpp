@@ -129,18 +129,22 @@ TEST_F(PagesTest, SameCornerTwiceChangesNothing)
     EXPECT_EQ(enabledModeLabel(), QStringLiteral("lb_6"));
 }
 
-TEST_F(PagesTest, StretchAfterHandPickedKeepsTheCheckBoxUntilAnotherAnchor)
+// "Always show the crop window" belongs to the hand-picked part alone: any other mode hides it,
+// and coming back shows it again as it was left.
+TEST_F(PagesTest, TheCropWindowBoxShowsOnlyWithTheHandPickedPart)
 {
-    click("im_8");
-    EXPECT_FALSE(m_page3->cbAlways->isHidden());
-    click("Image1");
-    EXPECT_EQ(m_page3->fitMode(), FitMode::Stretch);
-    EXPECT_FALSE(m_page3->cbAlways->isHidden());
-    click("Image3");
-    EXPECT_TRUE(m_page3->cbAlways->isHidden());
-    click("im_8");
-    click("Image7");
-    EXPECT_TRUE(m_page3->cbAlways->isHidden());
+    const struct {
+        const char *picture;
+        bool shown;
+    } steps[] = {{"im_8", true},    {"Image1", false}, {"im_8", true},   {"Image2", false},
+                 {"Image3", false}, {"im_8", true},    {"Image7", false}};
+    for (const auto &step : steps) {
+        click(step.picture);
+        EXPECT_EQ(!m_page3->cbAlways->isHidden(), step.shown) << step.picture;
+        if (step.shown && !m_page3->cbAlways->isChecked())
+            QTest::mouseClick(m_page3->cbAlways, Qt::LeftButton, {}, QPoint(8, m_page3->cbAlways->height() / 2));
+        EXPECT_TRUE(m_page3->cbAlways->isChecked()) << "the box keeps its tick while hidden";
+    }
 }
 
 // Choosing a horizontal item alone also chooses the first vertical one, through the click
