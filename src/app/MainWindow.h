@@ -9,12 +9,14 @@
 #include "convert/ConversionSettings.h"
 #include "lang/MessageTable.h"
 #include "lang/QtTranslation.h"
+#include "skins/DesignedLook.h"
 #include "widgets/ComponentRegistry.h"
 #include "widgets/FileChoiceMenu.h"
 
 #include <QImage>
 #include <QWidget>
 
+#include <map>
 #include <memory>
 
 class ImageControl;
@@ -124,6 +126,8 @@ private:
     bool m_staysOnTop = false;
     // The stay-on-top key as the design or the skin draws it, without the lit mark.
     QImage m_topPicture;
+    // Each window's look before its first skin, put back before the next.
+    std::map<const ComponentRegistry *, DesignedLook> m_designedLooks;
 
     ImageControl *m_background = nullptr;
     ImageControl *m_activeTab = nullptr;

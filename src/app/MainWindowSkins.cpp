@@ -3,9 +3,11 @@
 #include "app/MainWindow.h"
 
 #include "app/BuiltInArt.h"
+#include "app/PageFitting.h"
 #include "lang/LanguageFile.h"
 #include "lang/SaveLanguageTemplate.h"
 #include "skins/ApplySkin.h"
+#include "skins/DesignedLook.h"
 #include "skins/SaveSkinTemplate.h"
 #include "skins/SkinFile.h"
 #include "widgets/HandlerGuard.h"
@@ -37,11 +39,18 @@ void MainWindow::markSkinItem(const QString &name)
     m_skinMenu.mark(name, Qt::CaseInsensitive);
 }
 
+// A skin applies over the window's designed look, whatever skin it had before.
 void MainWindow::applySkinTo(ComponentRegistry &window)
 {
     auto *imTop = m_components.get<ImageControl>(QStringLiteral("imTop"));
     imTop->setPicture(m_topPicture);
+    const auto taken = m_designedLooks.find(&window);
+    if (taken != m_designedLooks.end() && taken->second.isOf(window))
+        taken->second.restore();
+    else
+        m_designedLooks.insert_or_assign(&window, DesignedLook(window));
     ::applySkin(window, m_skinName);
+    m_page3->showChosenMode();
     m_topPicture = imTop->picture();
     showStayOnTopMode();
     shapeWindow();

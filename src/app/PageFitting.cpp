@@ -275,6 +275,11 @@ bool PageFitting::alwaysShowCropDialog() const
 void PageFitting::chooseMode(const ImageControl *picture)
 {
     m_choice.chooseModeTag(Component::tagOf(picture));
+    showChosenMode();
+}
+
+void PageFitting::showChosenMode()
+{
     for (const Component &component : m_components.components()) {
         if (component.name().left(3).compare(QLatin1String("lb_"), Qt::CaseInsensitive) == 0) {
             if (auto *widget = qobject_cast<QWidget *>(component.object()))

@@ -33,6 +33,9 @@ public:
     void setAutoOrient(bool on);
     void setMaxKb(int kb);
     void setPipeline(Pipeline pipeline);
+    // Shows the chosen mode's caption as chosen and the others not, and the mode's controls; a
+    // skin's fonts, once applied, need it again.
+    void showChosenMode();
 
     // The controls by their component names, for tests that drive the page as a user does.
     RadioGroup *rg1 = nullptr;

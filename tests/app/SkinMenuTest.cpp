@@ -178,6 +178,40 @@ TEST_F(SkinMenuTest, AboutTakesTheSkinWhenShownAndBringsBackPageOne)
     EXPECT_TRUE(windows.form1.findChild<QWidget *>(QStringLiteral("pa_3"))->isHidden());
 }
 
+// A skin applies over the designed look, not over the skin before it: choosing a skin that names
+// nothing after one that moved a label, coloured it and gave a page its picture brings the designed
+// label and page back; the fitting mode chosen meanwhile stays shown as chosen.
+TEST_F(SkinMenuTest, ASkinChosenAfterAnotherStartsFromTheDesignedLook)
+{
+    QImage paper(8, 8, QImage::Format_RGB32);
+    paper.fill(QColor(250, 240, 200));
+    QDir(m_folder.path()).mkpath(QStringLiteral("Skins/warm"));
+    writePicture(QStringLiteral("Skins/warm/page.png"), paper);
+    writeFile(QStringLiteral("Skins/plain.ini"), "[GENERAL]\nName=Plain\n");
+    writeFile(QStringLiteral("Skins/warm.ini"), "[GENERAL]\nName=Warm\n[Form1]\nLabel9_Left=40\n"
+                                                "Label9_FontColor=255\nimPa_1_Path=page.png\n");
+    createForm();
+    auto *label = control<QLabel>("Label9");
+    auto *page = control<ImageControl>("imPa_1");
+    const int designedLeft = label->x();
+    const QColor designedColour = fontColour(label);
+    const QImage designedPage = page->picture();
+    ASSERT_NE(designedLeft, 40);
+
+    chooseSkin(1); // Warm
+    EXPECT_EQ(label->x(), 40);
+    EXPECT_EQ(fontColour(label), QColor(Qt::red));
+    EXPECT_EQ(page->picture(), paper);
+    QTest::mouseClick(control<QWidget>("Image3"), Qt::LeftButton);
+
+    chooseSkin(0); // Plain
+    EXPECT_EQ(label->x(), designedLeft);
+    EXPECT_EQ(fontColour(label), designedColour);
+    EXPECT_EQ(page->picture(), designedPage);
+    EXPECT_TRUE(control<QLabel>("lb_3")->font().bold());
+    EXPECT_FALSE(control<QLabel>("lb_7")->font().bold());
+}
+
 // The run opens a video's dialog with the current language and then the current skin.
 TEST_F(SkinMenuTest, TheVideoDialogTakesTheSkinWhenItOpens)
 {
