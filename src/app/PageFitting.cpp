@@ -40,21 +40,23 @@ struct ModeControl {
     const char *label;
     const char *caption;
     QPoint place;
+    // Of the caption under the picture: lines enough for the caption in bold, as it shows chosen.
+    int captionHeight;
 };
 
 // The pictures in the order the window owns them; Image5 and Image6 carry each other's
 // corner, so their tags are swapped against their names.
 const ModeControl kScaleModes[] = {
-    {"Image1", 1, "lb_1", "Вписать картинку в заданный размер не соблюдая пропорций", {8, 22}},
-    {"Image2", 2, "lb_2", "Вписать картинку в заданный размер соблюдая пропорции", {270, 22}},
+    {"Image1", 1, "lb_1", "Вписать картинку в заданный размер не соблюдая пропорций", {8, 22}, 50},
+    {"Image2", 2, "lb_2", "Вписать картинку в заданный размер соблюдая пропорции", {270, 22}, 50},
 };
 const ModeControl kCropModes[] = {
-    {"Image3", 3, "lb_3", "Оставить левый верхний угол", {8, 212}},
-    {"Image4", 4, "lb_4", "Оставить правый верхний угол", {270, 212}},
-    {"Image6", 5, "lb_5", "Оставить левый нижний угол", {8, 322}},
-    {"Image5", 6, "lb_6", "Оставить правый нижний угол", {270, 322}},
-    {"Image7", 7, "lb_7", "Оставить центр", {532, 212}},
-    {"im_8", 8, "lb_8", "Оставить другую (выбранную) часть картинки", {532, 322}},
+    {"Image3", 3, "lb_3", "Оставить левый верхний угол", {8, 212}, 30},
+    {"Image4", 4, "lb_4", "Оставить правый верхний угол", {270, 212}, 30},
+    {"Image6", 5, "lb_5", "Оставить левый нижний угол", {8, 322}, 30},
+    {"Image5", 6, "lb_6", "Оставить правый нижний угол", {270, 322}, 30},
+    {"Image7", 7, "lb_7", "Оставить центр", {532, 212}, 30},
+    {"im_8", 8, "lb_8", "Оставить другую (выбранную) часть картинки", {532, 322}, 46},
 };
 
 // Caption colours of the chosen mode and of the others, both readable on the page.
@@ -118,7 +120,7 @@ PageFitting::PageFitting(QWidget *form, ComponentRegistry &components) : Panel(f
                                               QRect(275, 0, 85, 20));
     rbOther->setText(QStringLiteral("Другое"));
     cbAlways = components.create<QCheckBox>(this, QStringLiteral("cbAlways"), ComponentKind::CheckBox,
-                                            QRect(496, 432, 217, 20));
+                                            QRect(462, 124, 251, 20));
     cbAlways->setText(QStringLiteral("Всегда выдавать окно настр."));
     cbAlways->hide();
     createOutputOptions(components);
@@ -223,7 +225,7 @@ void PageFitting::createModes(ComponentRegistry &components)
         m_pictures.append(picture);
         QLabel *label =
             createLabel(components, this, QString::fromLatin1(control.label), QString::fromUtf8(control.caption),
-                        QRect(control.place + QPoint(0, 76), QSize(180, control.tag <= 2 ? 50 : 30)), control.tag);
+                        QRect(control.place + QPoint(0, 76), QSize(180, control.captionHeight)), control.tag);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         showModeChosen(label, control.tag == m_choice.chosenModeTag());

@@ -15,7 +15,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHash>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -113,6 +115,27 @@ TEST_F(ShippedLanguagesTest, EnglishLeavesNoRussianTextInAnyWindow)
                   QString::fromUtf8(reason.english))
             << reason.key;
     EXPECT_TRUE(m_dialogs.calls().empty());
+}
+
+// Page 3's mode captions show whole in either language, in bold as the chosen one shows.
+TEST_F(ShippedLanguagesTest, EveryModeCaptionFitsInBold)
+{
+    AllWindows windows;
+    ComponentRegistry &form = windows.form1.components();
+    MessageTable messages;
+    for (const char *language : {"Russian", "English"}) {
+        applyLanguage(form, QString::fromLatin1(language), messages);
+        for (int mode = 1; mode <= 8; ++mode) {
+            const auto *caption = form.get<QLabel>(QStringLiteral("lb_%1").arg(mode));
+            ASSERT_NE(caption, nullptr);
+            QFont bold = caption->font();
+            bold.setBold(true);
+            const QRect needed = QFontMetrics(bold).boundingRect(QRect(0, 0, caption->width(), 1000),
+                                                                 Qt::TextWordWrap | Qt::AlignHCenter, caption->text());
+            EXPECT_LE(needed.height(), caption->height()) << language << ": " << caption->text().toStdString();
+            EXPECT_LE(needed.width(), caption->width()) << language << ": " << caption->text().toStdString();
+        }
+    }
 }
 
 // Switching back: Russian gives every built-in text of the main window again (values lose
