@@ -1,6 +1,7 @@
 #include "catalogue/Catalogue.h"
 
 #include "base/Error.h"
+#include "base/NaturalOrder.h"
 #include "base/ProgramPaths.h"
 #include "catalogue/CatalogueNames.h"
 
@@ -15,10 +16,9 @@ bool sameName(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-QStringList sortedIgnoringCase(QStringList names)
+QStringList sortedNaturally(QStringList names)
 {
-    std::sort(names.begin(), names.end(),
-              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::sort(names.begin(), names.end(), NaturalOrder::less);
     return names;
 }
 
@@ -58,12 +58,12 @@ IniFile &Catalogue::writing()
 
 QStringList Catalogue::manufacturers() const
 {
-    return sortedIgnoringCase(reading().sectionNames());
+    return sortedNaturally(reading().sectionNames());
 }
 
 QStringList Catalogue::models(const QString &manufacturer) const
 {
-    return sortedIgnoringCase(reading().keyNames(manufacturer));
+    return sortedNaturally(reading().keyNames(manufacturer));
 }
 
 ModelSize Catalogue::modelSize(const QString &manufacturer, const QString &model) const

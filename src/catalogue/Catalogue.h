@@ -20,7 +20,8 @@ public:
     // written.
     Catalogue(const QString &shippedPath, const QString &userPath);
 
-    // Both sorted without regard to letter case; a name present twice is listed once.
+    // Both in natural order ("Note9" before "Note20 Ultra", letter case aside); a name present
+    // twice is listed once.
     QStringList manufacturers() const;
     QStringList models(const QString &manufacturer) const;
     // The stored size of a model; nothing (and no error) when the model has no value.

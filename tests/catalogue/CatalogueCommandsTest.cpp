@@ -115,12 +115,14 @@ TEST_F(CatalogueCommandsTest, EachCommandWritesExactlyThisFile)
     }
 }
 
-TEST_F(CatalogueCommandsTest, ListsAreSortedWithoutRegardToCase)
+TEST_F(CatalogueCommandsTest, ListsAreSortedNaturallyWithoutRegardToCase)
 {
-    writeBytes("[siemens]\nSX1=176-220\nc55=101-64\nC60=101-80\n[NOKIA]\n[Alcatel]\n[nokia]\nlate=1-1\n");
+    writeBytes("[siemens]\nSX1=176-220\nc55=101-64\nC60=101-80\n[NOKIA]\n[Alcatel]\n[nokia]\nlate=1-1\n"
+               "[SAMSUNG]\nGalaxy Note20 Ultra=1440-3088\nGalaxy Note9=1440-2960\ngalaxy note10=1080-2280\n");
     const Catalogue catalogue(path());
-    EXPECT_EQ(catalogue.manufacturers(), QStringList({"Alcatel", "NOKIA", "siemens"}));
+    EXPECT_EQ(catalogue.manufacturers(), QStringList({"Alcatel", "NOKIA", "SAMSUNG", "siemens"}));
     EXPECT_EQ(catalogue.models("SIEMENS"), QStringList({"c55", "C60", "SX1"}));
+    EXPECT_EQ(catalogue.models("SAMSUNG"), QStringList({"Galaxy Note9", "galaxy note10", "Galaxy Note20 Ultra"}));
     EXPECT_TRUE(catalogue.models("NOKIA").isEmpty()) << "the first section of a name is the one read";
 }
 
