@@ -158,7 +158,7 @@ void CatalogueControls::loadManufacturers(const QString &firma)
             lbFirma->addItems(m_modelIni->manufacturers());
     }
     if (lbFirma->count() > 0)
-        chooseNamed(lbFirma, firma);
+        chooseNamed(lbFirma, firma.isEmpty() ? m_modelIni->firstChoice() : firma);
     showChosenManufacturer();
 }
 

@@ -66,6 +66,16 @@ QStringList Catalogue::models(const QString &manufacturer) const
     return sortedNaturally(reading().keyNames(manufacturer));
 }
 
+QString Catalogue::firstChoice() const
+{
+    const QStringList names = manufacturers();
+    for (const QString &name : names) {
+        if (!reading().keyNames(name).isEmpty())
+            return name;
+    }
+    return names.value(0);
+}
+
 ModelSize Catalogue::modelSize(const QString &manufacturer, const QString &model) const
 {
     return parseModelSize(reading().readString(manufacturer, model, QString()));

@@ -24,6 +24,9 @@ public:
     // twice is listed once.
     QStringList manufacturers() const;
     QStringList models(const QString &manufacturer) const;
+    // The manufacturer chosen when none is named: the first one that has models, so that a
+    // size comes with the choice, or else the first one; empty for an empty catalogue.
+    QString firstChoice() const;
     // The stored size of a model; nothing (and no error) when the model has no value.
     ModelSize modelSize(const QString &manufacturer, const QString &model) const;
 

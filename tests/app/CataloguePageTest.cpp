@@ -17,8 +17,9 @@ namespace {
 
 using Kind = ScriptedDialogs::Kind;
 
+// The first manufacturer in the list has no models.
 const QByteArray kCatalogue = "[NOKIA]\n6600=176-208\n3310=84-48\n[alcatel]\nOT 511=128-128\n"
-                              "[Empty]\n[SonyEricsson]\nK750=176-220\n";
+                              "[Acer]\n[SonyEricsson]\nK750=176-220\n";
 
 class CataloguePageTest : public Form1Fixture {
 protected:
@@ -90,10 +91,10 @@ protected:
     SpinEdit *seHeight = nullptr;
 };
 
-TEST_F(CataloguePageTest, ListsAreSortedAndTheFirstModelSetsTheSize)
+TEST_F(CataloguePageTest, ListsAreSortedAndTheFirstMakerWithModelsSetsTheSize)
 {
     start();
-    EXPECT_EQ(texts(lbFirma), QStringList({"alcatel", "Empty", "NOKIA", "SonyEricsson"}));
+    EXPECT_EQ(texts(lbFirma), QStringList({"Acer", "alcatel", "NOKIA", "SonyEricsson"}));
     EXPECT_EQ(chosen(lbFirma), QStringLiteral("alcatel"));
     EXPECT_EQ(chosen(lbModel), QStringLiteral("OT 511"));
     EXPECT_EQ(size(), QSize(128, 128));
@@ -104,7 +105,7 @@ TEST_F(CataloguePageTest, ListsAreSortedAndTheFirstModelSetsTheSize)
     chooseModel(QStringLiteral("6600"));
     EXPECT_EQ(size(), QSize(176, 208));
     // A manufacturer without models empties the model list and keeps the size.
-    chooseFirma(QStringLiteral("Empty"));
+    chooseFirma(QStringLiteral("Acer"));
     EXPECT_EQ(lbModel->count(), 0);
     EXPECT_EQ(size(), QSize(176, 208));
     EXPECT_TRUE(m_dialogs.calls().empty());
@@ -378,7 +379,7 @@ TEST_F(CataloguePageTest, StartRestoresTheStoredChoiceWhereTheListsHoldIt)
         {"both found", "NOKIA", "6600", "NOKIA", "6600", QSize(176, 208)},
         {"model only under another manufacturer", "SonyEricsson", "6600", "SonyEricsson", "K750", QSize(176, 220)},
         {"manufacturer in another letter case", "nokia", "6600", "alcatel", "OT 511", QSize(128, 128)},
-        {"manufacturer without models", "Empty", "", "Empty", "", QSize(128, 128)},
+        {"manufacturer without models", "Acer", "", "Acer", "", QSize(128, 128)},
         {"nothing stored", "", "", "alcatel", "OT 511", QSize(128, 128)},
     };
     for (const RestoreCase &restore : cases) {
@@ -399,6 +400,26 @@ TEST_F(CataloguePageTest, StartRestoresTheStoredChoiceWhereTheListsHoldIt)
                   QString::fromUtf8(restore.chosenModel));
         m_form.reset();
     }
+}
+
+// The shipped catalogue begins with a manufacturer without models; the choice passes over it,
+// at the first start and after the chosen manufacturer is deleted, and the models read in the
+// order of their numbers.
+TEST_F(CataloguePageTest, TheChoiceGoesToAManufacturerWithModelsInNaturalOrder)
+{
+    start("[ALCATEL]\n[Apple]\niPhone 15 Pro=1179-2556\niPhone 9=750-1334\niPhone 15=1179-2556\n"
+          "[Xiaomi]\nMi 10=1080-2340\nMi 8=1080-2248\n");
+    EXPECT_EQ(chosen(lbFirma), QStringLiteral("Apple"));
+    EXPECT_EQ(texts(lbModel), QStringList({"iPhone 9", "iPhone 15", "iPhone 15 Pro"}));
+    EXPECT_EQ(size(), QSize(750, 1334));
+
+    m_dialogs.answerQuestion(true);
+    press("SpeedButton2");
+    m_dialogs.clear();
+    EXPECT_EQ(texts(lbFirma), QStringList({"ALCATEL", "Xiaomi"}));
+    EXPECT_EQ(chosen(lbFirma), QStringLiteral("Xiaomi"));
+    EXPECT_EQ(texts(lbModel), QStringList({"Mi 8", "Mi 10"}));
+    EXPECT_EQ(size(), QSize(1080, 2248));
 }
 
 TEST_F(CataloguePageTest, ABadSizeAtStartIsReportedAndTheWindowStillOpens)

@@ -126,6 +126,22 @@ TEST_F(CatalogueCommandsTest, ListsAreSortedNaturallyWithoutRegardToCase)
     EXPECT_TRUE(catalogue.models("NOKIA").isEmpty()) << "the first section of a name is the one read";
 }
 
+TEST_F(CatalogueCommandsTest, TheFirstChoiceIsTheFirstManufacturerWithModels)
+{
+    const struct {
+        QByteArray file;
+        const char *choice;
+    } cases[] = {
+        {"[NOKIA]\n3310=84-48\n[ALCATEL]\n[Apple]\niPhone 15=1179-2556\n", "Apple"},
+        {"[B]\n[A]\n", "A"}, // none has models: the first
+        {"", ""},
+    };
+    for (const auto &c : cases) {
+        writeBytes(c.file);
+        EXPECT_EQ(Catalogue(path()).firstChoice(), QString::fromLatin1(c.choice)) << c.file.constData();
+    }
+}
+
 TEST_F(CatalogueCommandsTest, AddedManufacturerAndModelReadBack)
 {
     writeBytes("[A]\nx=2-3");
