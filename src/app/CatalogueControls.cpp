@@ -263,7 +263,7 @@ void CatalogueControls::addModel()
         return;
     const QString name = Dialogs::current().input(m_messages.text(QStringLiteral("EnterModel1")),
                                                   m_messages.text(QStringLiteral("EnterModel2")), QString());
-    const QString added = m_modelIni->addModel(firma, name);
+    const QString added = m_modelIni->addModel(firma, name, m_seWidth->value(), m_seHeight->value());
     if (!added.isEmpty())
         showModels(added);
 }

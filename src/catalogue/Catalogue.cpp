@@ -9,8 +9,6 @@
 
 namespace {
 
-const QString kNewModelSize = QStringLiteral("1-1");
-
 bool sameName(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -123,7 +121,7 @@ QString Catalogue::renameManufacturer(const QString &oldName, const QString &new
     return name;
 }
 
-QString Catalogue::addModel(const QString &manufacturer, const QString &name)
+QString Catalogue::addModel(const QString &manufacturer, const QString &name, int width, int height)
 {
     if (name.isEmpty())
         return QString();
@@ -132,7 +130,7 @@ QString Catalogue::addModel(const QString &manufacturer, const QString &name)
     const QString existing = entryNamed(reading().keyNames(manufacturer), added);
     if (!existing.isEmpty())
         throw AppError(QStringLiteral("The catalogue already has the model \"%1\" of %2.").arg(existing, manufacturer));
-    writing().writeString(manufacturer, added, kNewModelSize);
+    writing().writeString(manufacturer, added, formatModelSize(width, height));
     return added;
 }
 

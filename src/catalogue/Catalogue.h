@@ -39,8 +39,9 @@ public:
     // the models into its section, the moved sizes replacing its own.
     QString renameManufacturer(const QString &oldName, const QString &newName);
 
-    // An empty name ends the command; a new model gets the size "1-1".
-    QString addModel(const QString &manufacturer, const QString &name);
+    // An empty name ends the command; a new model gets the size given (the page gives the one
+    // its size fields hold).
+    QString addModel(const QString &manufacturer, const QString &name, int width, int height);
     void deleteModel(const QString &manufacturer, const QString &model);
     // A name equal to the old one ends the command; renaming onto another model of the same
     // manufacturer replaces that model's size with the moved one.

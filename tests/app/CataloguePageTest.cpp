@@ -212,31 +212,37 @@ TEST_F(CataloguePageTest, ModelCommandsAskTheirQuestionsAndChooseWhatTheyMade)
     start("[NOKIA]\n6600=176-208\n3310=84-48\n");
     chooseModel(QStringLiteral("6600"));
 
+    // A new model is made for the size in the fields, which keep it.
+    type(seWidth, QStringLiteral("720"));
+    type(seHeight, QStringLiteral("1520"));
     m_dialogs.answerInput(QStringLiteral("7610"));
     press("SpeedButton4");
     expectAsked(Kind::Input, QStringLiteral("Введите модель телефона:"), QStringLiteral("Ввод модели телефона"));
-    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n6600=176-208\n3310=84-48\n7610=1-1\n"));
+    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n6600=176-208\n3310=84-48\n7610=720-1520\n"));
     EXPECT_EQ(chosen(lbModel), QStringLiteral("7610"));
-    EXPECT_EQ(size(), QSize(1, 1));
+    EXPECT_EQ(size(), QSize(720, 1520));
+    chooseModel(QStringLiteral("6600"));
+    chooseModel(QStringLiteral("7610"));
+    EXPECT_EQ(size(), QSize(720, 1520));
 
     // A model that is there already keeps its size.
     m_dialogs.answerInput(QStringLiteral("3310"));
     press("SpeedButton4");
     expectRefused(QStringLiteral("The catalogue already has the model \"3310\" of NOKIA."));
-    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n6600=176-208\n3310=84-48\n7610=1-1\n"));
+    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n6600=176-208\n3310=84-48\n7610=720-1520\n"));
 
     chooseModel(QStringLiteral("3310"));
     m_dialogs.answerInput(QStringLiteral("N-Gage"));
     press("SpeedButton6");
     expectAsked(Kind::Input, QStringLiteral("Введите название телефона:"), QStringLiteral("Редактирование модели"));
-    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n6600=176-208\nN-Gage=84-48\n7610=1-1\n"));
+    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n6600=176-208\nN-Gage=84-48\n7610=720-1520\n"));
     EXPECT_EQ(chosen(lbModel), QStringLiteral("N-Gage"));
     EXPECT_EQ(size(), QSize(84, 48));
 
     m_dialogs.answerQuestion(true);
     press("SpeedButton5");
     expectAsked(Kind::Question, QStringLiteral("Удалить модель телефона?\nNOKIA N-Gage"), QStringLiteral("Внимание"));
-    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n6600=176-208\n7610=1-1\n"));
+    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n6600=176-208\n7610=720-1520\n"));
     EXPECT_EQ(texts(lbModel), QStringList({"6600", "7610"}));
     EXPECT_EQ(chosen(lbModel), QStringLiteral("6600"));
 }
