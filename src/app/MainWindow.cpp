@@ -316,6 +316,8 @@ void MainWindow::readSettings()
     m_skinName = ini.readString(kGeneral, QStringLiteral("Skin"), m_skinName);
     m_firma = ini.readString(kGeneral, QStringLiteral("Firma"), m_firma);
     m_model = ini.readString(kGeneral, QStringLiteral("Model"), m_model);
+    m_targetSize = QSize(ini.readInteger(kGeneral, QStringLiteral("Width"), 0),
+                         ini.readInteger(kGeneral, QStringLiteral("Height"), 0));
     m_previewItem->setChecked(ini.readBool(kGeneral, QStringLiteral("Preview"), m_previewItem->isChecked()));
     m_page3->setAutoOrient(ini.readBool(kGeneral, QStringLiteral("AutoOrient"), m_page3->autoOrient()));
     m_page3->setMaxKb(ini.readInteger(kGeneral, QStringLiteral("MaxKb"), m_page3->maxKb()));
@@ -346,9 +348,12 @@ void MainWindow::loadCatalogue()
     runHandler([this] { m_page2->catalogue().loadManufacturers(); });
 }
 
+// The size comes back after the model: a size typed over the model's own wins.
 void MainWindow::restoreFirmAndModel()
 {
     runHandler([this] { m_page2->catalogue().restoreChoice(m_firma, m_model); });
+    if (!m_targetSize.isEmpty())
+        m_page2->setTargetSize(m_targetSize);
 }
 
 void MainWindow::showPage(WizardPage page)
@@ -406,6 +411,8 @@ void MainWindow::writeSettings()
     // With no entry chosen (an empty catalogue, a deleted entry) the key is written empty.
     m_settings->writeString(kGeneral, QStringLiteral("Firma"), m_page2->catalogue().chosenFirma());
     m_settings->writeString(kGeneral, QStringLiteral("Model"), m_page2->catalogue().chosenModel());
+    m_settings->writeInteger(kGeneral, QStringLiteral("Width"), m_page2->targetSize().width());
+    m_settings->writeInteger(kGeneral, QStringLiteral("Height"), m_page2->targetSize().height());
     m_settings->writeBool(kGeneral, QStringLiteral("Preview"), m_previewItem->isChecked());
     m_settings->writeBool(kGeneral, QStringLiteral("AutoOrient"), m_page3->autoOrient());
     m_settings->writeInteger(kGeneral, QStringLiteral("MaxKb"), m_page3->maxKb());

@@ -9,6 +9,7 @@
 #include "widgets/ImageControl.h"
 #include "widgets/SpinEdit.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 #include <QToolButton>
@@ -426,6 +427,46 @@ TEST_F(CataloguePageTest, TheChoiceGoesToAManufacturerWithModelsInNaturalOrder)
     EXPECT_EQ(chosen(lbFirma), QStringLiteral("Xiaomi"));
     EXPECT_EQ(texts(lbModel), QStringList({"Mi 8", "Mi 10"}));
     EXPECT_EQ(size(), QSize(1080, 2248));
+}
+
+// The size in the fields at closing comes back at the next start, over the size of the model
+// restored with it: whether typed or taken from a model, it is the size the user last saw.
+TEST_F(CataloguePageTest, TheSizeTypedBeforeClosingComesBackAtTheNextStart)
+{
+    start();
+    chooseFirma(QStringLiteral("NOKIA"));
+    chooseModel(QStringLiteral("6600"));
+    type(seWidth, QStringLiteral("300"));
+    type(seHeight, QStringLiteral("500"));
+    QTest::mouseClick(control<QLabel>("Label29"), Qt::LeftButton); // Exit
+    ASSERT_FALSE(m_form->isVisible());
+    m_form.reset();
+
+    createForm();
+    EXPECT_EQ(chosen(control<QListWidget>("lbFirma")), QStringLiteral("NOKIA"));
+    EXPECT_EQ(chosen(control<QListWidget>("lbModel")), QStringLiteral("6600"));
+    EXPECT_EQ(QSize(control<SpinEdit>("seWidth")->value(), control<SpinEdit>("seHeight")->value()), QSize(300, 500));
+}
+
+TEST_F(CataloguePageTest, AStoredSizeIsTakenWithinTheFieldsRange)
+{
+    const struct {
+        const char *stored;
+        QSize size;
+    } cases[] = {
+        {"Width=300\nHeight=500\n", QSize(300, 500)},
+        {"Width=9000\nHeight=9000\n", QSize(kMaxTargetSide, kMaxTargetSide)},
+        {"", QSize(176, 208)},                          // none stored: the model's own
+        {"Width=wide\nHeight=tall\n", QSize(176, 208)}, // no numbers: the same
+        {"Width=300\n", QSize(176, 208)},               // half a size: the same
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        start(kCatalogue, QByteArray("[GENERAL]\nFirma=NOKIA\nModel=6600\n") + c.stored);
+        EXPECT_EQ(size(), c.size);
+        m_form.reset();
+        QFile::remove(path(QStringLiteral("qvx.ini")));
+    }
 }
 
 TEST_F(CataloguePageTest, ABadSizeAtStartIsReportedAndTheWindowStillOpens)

@@ -32,7 +32,7 @@ TEST_F(Form1LifecycleTest, FirstStartUsesDefaultsAndClosingWritesAllItsKeys)
     const QString home = QDir::cleanPath(QDir::homePath());
     EXPECT_EQ(QString::fromUtf8(readFile(QStringLiteral("qvx.ini"))),
               QStringLiteral("[GENERAL]\nLanguage=default\nSkin=default\nPath1=%1\nPath2=%1\nFirma=\nModel=\n"
-                             "Preview=1\nAutoOrient=1\nMaxKb=0\nClassic=0\n")
+                             "Width=128\nHeight=96\nPreview=1\nAutoOrient=1\nMaxKb=0\nClassic=0\n")
                   .arg(home));
     EXPECT_TRUE(m_dialogs.calls().empty());
 }
