@@ -140,7 +140,10 @@ MainWindow::MainWindow() : m_components(this)
     createMenus();
     connectChrome();
 
-    // The creation sequence proper.
+    // The creation sequence proper. Until the language is read, the messages speak the
+    // built-in texts, as the window does.
+    m_messages.loadDefaults();
+    m_messages.useForReasons();
     removeCaptionBar();
     new ToolTipHook(this, [this](QObject *receiver) { return m_page1->showListHint(receiver); });
     setAcceptDrops(true);

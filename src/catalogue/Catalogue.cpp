@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/NaturalOrder.h"
 #include "base/ProgramPaths.h"
+#include "base/Reasons.h"
 #include "catalogue/CatalogueNames.h"
 
 #include <algorithm>
@@ -87,7 +88,7 @@ QString Catalogue::addManufacturer(const QString &name)
     // The file reads only the first section of a name: a second one would stay empty.
     const QString existing = entryNamed(reading().sectionNames(), added);
     if (!existing.isEmpty())
-        throw AppError(QStringLiteral("The catalogue already has the manufacturer \"%1\".").arg(existing));
+        throw AppError(Reasons::text("CatalogueHasFirm").arg(existing));
     writing().appendSection(added);
     return added;
 }
@@ -129,7 +130,7 @@ QString Catalogue::addModel(const QString &manufacturer, const QString &name, in
     // Writing it again would throw away the size stored for it.
     const QString existing = entryNamed(reading().keyNames(manufacturer), added);
     if (!existing.isEmpty())
-        throw AppError(QStringLiteral("The catalogue already has the model \"%1\" of %2.").arg(existing, manufacturer));
+        throw AppError(Reasons::text("CatalogueHasModel").arg(existing, manufacturer));
     writing().writeString(manufacturer, added, formatModelSize(width, height));
     return added;
 }

@@ -1,6 +1,6 @@
 // Page 2's catalogue driven through its controls: lists from model.ini, every command with
-// its boxes and the file it leaves, the logos, sizes that are no numbers, and the choice
-// restored at start and written at closing.
+// its boxes and the file it leaves, the logos, sizes that are no numbers, refusals in the
+// window's language, and the choice and the size restored at start and written at closing.
 #include "Form1Fixture.h"
 
 #include "catalogue/BrandLogo.h"
@@ -9,6 +9,7 @@
 #include "widgets/ImageControl.h"
 #include "widgets/SpinEdit.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -183,7 +184,7 @@ TEST_F(CataloguePageTest, ManufacturerCommandsAskTheirQuestionsAndChooseWhatThey
     // A manufacturer that is there already, in any letter case, is not added again.
     m_dialogs.answerInput(QStringLiteral("nokia"));
     press("SpeedButton1");
-    expectRefused(QStringLiteral("The catalogue already has the manufacturer \"NOKIA\"."));
+    expectRefused(QStringLiteral("В каталоге уже есть фирма «NOKIA»."));
     EXPECT_EQ(catalogue(), before + QStringLiteral("\n[Siemens]\n"));
 
     // The question names the manufacturer that goes: the one just added, not the first.
@@ -229,7 +230,7 @@ TEST_F(CataloguePageTest, ModelCommandsAskTheirQuestionsAndChooseWhatTheyMade)
     // A model that is there already keeps its size.
     m_dialogs.answerInput(QStringLiteral("3310"));
     press("SpeedButton4");
-    expectRefused(QStringLiteral("The catalogue already has the model \"3310\" of NOKIA."));
+    expectRefused(QStringLiteral("В каталоге уже есть модель «3310» фирмы NOKIA."));
     EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n6600=176-208\n3310=84-48\n7610=720-1520\n"));
 
     chooseModel(QStringLiteral("3310"));
@@ -270,19 +271,61 @@ TEST_F(CataloguePageTest, StoredSizeComesBackWhenTheModelIsChosenAgain)
     EXPECT_EQ(size(), QSize(240, 320));
 }
 
-TEST_F(CataloguePageTest, NamesTheFileCannotHoldAreRefusedWithAMessage)
+// Every refusal the page can meet, in the built-in Russian texts and in the shipped English
+// file; the catalogue is left as it was.
+TEST_F(CataloguePageTest, RefusalsSpeakTheWindowsLanguage)
 {
-    start("[NOKIA]\n3310=84-48\n");
-    m_dialogs.answerInput(QStringLiteral("a=b"));
-    press("SpeedButton4");
-    m_dialogs.answerInput(QStringLiteral("Sony]Ericsson"));
-    press("SpeedButton3");
-    ASSERT_EQ(m_dialogs.calls().size(), 4u);
-    EXPECT_EQ(m_dialogs.calls()[1].kind, Kind::Error);
-    EXPECT_TRUE(m_dialogs.calls()[1].text.contains(QLatin1String("\"=\""))) << m_dialogs.calls()[1].text.toStdString();
-    EXPECT_EQ(m_dialogs.calls()[3].kind, Kind::Error);
-    EXPECT_TRUE(m_dialogs.calls()[3].text.contains(QLatin1String("\"]\"")));
-    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n3310=84-48\n"));
+    struct Refusal {
+        const char *button; // none: the model named `answer` is chosen
+        const char *answer;
+        const char *russian;
+        const char *english;
+    };
+    const Refusal refusals[] = {
+        {"SpeedButton1", "nokia", "В каталоге уже есть фирма «NOKIA».",
+         "The catalogue already has the manufacturer \"NOKIA\"."},
+        {"SpeedButton1", "  ", "Название фирмы пустое.", "The manufacturer name is empty."},
+        {"SpeedButton3", "Sony]Ericsson",
+         "В названии фирмы «Sony]Ericsson» есть знак «]», которым в model.ini заканчивается название раздела.",
+         "The manufacturer name \"Sony]Ericsson\" contains \"]\", which ends a section name in model.ini."},
+        {"SpeedButton4", "3310", "В каталоге уже есть модель «3310» фирмы NOKIA.",
+         "The catalogue already has the model \"3310\" of NOKIA."},
+        {"SpeedButton4", "a=b",
+         "В названии модели «a=b» есть знак «=», которым в model.ini модель отделяется от своего размера.",
+         "The model name \"a=b\" contains \"=\", which separates a model from its size in model.ini."},
+        {"SpeedButton6", "[x",
+         "Название модели «[x» начинается со знака «[», с которого в model.ini начинается раздел фирмы.",
+         "The model name \"[x\" starts with \"[\", which begins a manufacturer's section in model.ini."},
+        {"SpeedButton6", " ", "Название модели пустое.", "The model name is empty."},
+        {nullptr, "bad", "«x» — не целое число", "'x' is not a valid integer value"},
+    };
+    const QByteArray before = "[NOKIA]\n3310=84-48\nbad=x-1\n";
+    QFile english(QStringLiteral(QUORVEX_DATA "/Lang/English.ini"));
+    ASSERT_TRUE(english.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("Lang")));
+    writeFile(QStringLiteral("Lang/English.ini"), english.readAll());
+
+    for (const char *language : {"default", "English"}) {
+        SCOPED_TRACE(language);
+        start(before, QByteArray("[GENERAL]\nLanguage=") + language + "\n");
+        for (const Refusal &refusal : refusals) {
+            SCOPED_TRACE(refusal.answer);
+            if (refusal.button) {
+                m_dialogs.answerInput(QString::fromUtf8(refusal.answer));
+                press(refusal.button);
+                ASSERT_EQ(m_dialogs.calls().size(), 2u);
+            } else {
+                chooseModel(QString::fromUtf8(refusal.answer));
+                ASSERT_EQ(m_dialogs.calls().size(), 1u);
+            }
+            EXPECT_EQ(m_dialogs.calls().back().kind, Kind::Error);
+            EXPECT_EQ(m_dialogs.calls().back().text,
+                      QString::fromUtf8(language == std::string("English") ? refusal.english : refusal.russian));
+            m_dialogs.clear();
+        }
+        EXPECT_EQ(catalogue(), QString::fromLatin1(before));
+        m_form.reset();
+    }
 }
 
 TEST_F(CataloguePageTest, SizesThatAreNoNumbersShowTheBadNumberBox)
@@ -296,9 +339,9 @@ TEST_F(CataloguePageTest, SizesThatAreNoNumbersShowTheBadNumberBox)
         const char *error;
     };
     const Case cases[] = {
-        {"2 bad width", QSize(kMaxTargetSide, 50), "'abc' is not a valid integer value"},
-        {"3 bad height", QSize(176, 50), "'x' is not a valid integer value"},
-        {"4 no dash", QSize(176, 50), "'' is not a valid integer value"},
+        {"2 bad width", QSize(kMaxTargetSide, 50), "«abc» — не целое число"},
+        {"3 bad height", QSize(176, 50), "«x» — не целое число"},
+        {"4 no dash", QSize(176, 50), "«» — не целое число"},
     };
     for (const Case &bad : cases) {
         SCOPED_TRACE(bad.model);
@@ -367,7 +410,7 @@ TEST_F(CataloguePageTest, WithoutACatalogueOnlyAddingAManufacturerAsksAndItFails
     press("SpeedButton1");
     ASSERT_EQ(m_dialogs.calls().size(), 2u);
     EXPECT_EQ(m_dialogs.calls()[1].kind, Kind::Error);
-    EXPECT_EQ(m_dialogs.calls()[1].text, QStringLiteral("File not found"));
+    EXPECT_EQ(m_dialogs.calls()[1].text, QStringLiteral("Файл не найден"));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("model.ini"))));
 }
 
@@ -473,7 +516,7 @@ TEST_F(CataloguePageTest, ABadSizeAtStartIsReportedAndTheWindowStillOpens)
 {
     start("[A]\nx=wide-1\n");
     EXPECT_FALSE(m_form->isHidden());
-    expectAsked(Kind::Error, QStringLiteral("'wide' is not a valid integer value"), QString());
+    expectAsked(Kind::Error, QStringLiteral("«wide» — не целое число"), QString());
 }
 
 } // namespace
