@@ -84,7 +84,7 @@ void CatalogueControls::createButtons(QWidget *groupBox, ComponentRegistry &comp
         void (CatalogueControls::*click)();
     };
     const SmallButton smallButtons[] = {
-        {"SpeedButton1", 128, CatalogueArt::Icon::Add, "Добавиьть фирму-производителя",
+        {"SpeedButton1", 128, CatalogueArt::Icon::Add, "Добавить фирму-производителя",
          &CatalogueControls::addManufacturer},
         {"SpeedButton2", 152, CatalogueArt::Icon::Delete, "Удалить фирму-производителя",
          &CatalogueControls::deleteManufacturer},

@@ -626,7 +626,7 @@ void VideoDialog::saveGif()
     if (!m_assembled)
         return;
     Dialogs::SaveRequest request;
-    request.title = QStringLiteral("Сохранение сохданного файла gif");
+    request.title = QStringLiteral("Сохранение созданного файла gif");
     request.folder = m_outputFolder;
     request.filter = QStringLiteral("Файлы GIF (*.gif);;Все файлы (*)");
     request.defaultSuffix = QStringLiteral("gif");
