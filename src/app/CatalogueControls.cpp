@@ -43,9 +43,16 @@ QToolButton *createSpeedButton(ComponentRegistry &components, QWidget *parent, c
     return button;
 }
 
+// The captions of the lists stand below the group box's title and the top line of its frame,
+// with room for larger faces; the lists end above the small buttons.
+constexpr int kCaptionTop = 18;
+constexpr int kListTop = 34;
+constexpr int kListBottom = 329;
+
 ChoiceList *createList(ComponentRegistry &components, QWidget *parent, const QString &name, int left)
 {
-    return components.create<ChoiceList>(parent, name, ComponentKind::OtherControl, QRect(left, 24, 145, 305));
+    return components.create<ChoiceList>(parent, name, ComponentKind::OtherControl,
+                                         QRect(left, kListTop, 145, kListBottom - kListTop));
 }
 
 // A delete question followed by what it deletes, on a line of its own.
@@ -61,9 +68,9 @@ CatalogueControls::CatalogueControls(QWidget *groupBox, QWidget *page, Component
     : QObject(page), m_messages(messages), m_seWidth(seWidth), m_seHeight(seHeight)
 {
     createLabel(components, groupBox, QStringLiteral("Label4"), QStringLiteral("Производитель"),
-                QRect(128, 10, 145, 14));
+                QRect(128, kCaptionTop, 145, 14));
     createLabel(components, groupBox, QStringLiteral("Label5"), QStringLiteral("Модель телефона"),
-                QRect(288, 10, 145, 14));
+                QRect(288, kCaptionTop, 145, 14));
     lbFirma = createList(components, groupBox, QStringLiteral("lbFirma"), 128);
     lbModel = createList(components, groupBox, QStringLiteral("lbModel"), 288);
     createButtons(groupBox, components);
@@ -84,7 +91,7 @@ void CatalogueControls::createButtons(QWidget *groupBox, ComponentRegistry &comp
         void (CatalogueControls::*click)();
     };
     const SmallButton smallButtons[] = {
-        {"SpeedButton1", 128, CatalogueArt::Icon::Add, "Добавиьть фирму-производителя",
+        {"SpeedButton1", 128, CatalogueArt::Icon::Add, "Добавить фирму-производителя",
          &CatalogueControls::addManufacturer},
         {"SpeedButton2", 152, CatalogueArt::Icon::Delete, "Удалить фирму-производителя",
          &CatalogueControls::deleteManufacturer},
@@ -158,7 +165,7 @@ void CatalogueControls::loadManufacturers(const QString &firma)
             lbFirma->addItems(m_modelIni->manufacturers());
     }
     if (lbFirma->count() > 0)
-        chooseNamed(lbFirma, firma);
+        chooseNamed(lbFirma, firma.isEmpty() ? m_modelIni->firstChoice() : firma);
     showChosenManufacturer();
 }
 
@@ -263,7 +270,7 @@ void CatalogueControls::addModel()
         return;
     const QString name = Dialogs::current().input(m_messages.text(QStringLiteral("EnterModel1")),
                                                   m_messages.text(QStringLiteral("EnterModel2")), QString());
-    const QString added = m_modelIni->addModel(firma, name);
+    const QString added = m_modelIni->addModel(firma, name, m_seWidth->value(), m_seHeight->value());
     if (!added.isEmpty())
         showModels(added);
 }

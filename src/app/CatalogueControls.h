@@ -26,7 +26,7 @@ public:
     void setModelIni(Catalogue *modelIni) { m_modelIni = modelIni; }
 
     // Refills the manufacturer list and chooses the manufacturer of that name (in any letter
-    // case), or else the first one.
+    // case), or else the catalogue's first choice: the first one with models.
     void loadManufacturers(const QString &firma = QString());
     void showChosenManufacturer();
     void showChosenModel();

@@ -142,7 +142,10 @@ MainWindow::MainWindow() : m_components(this)
     createMenus();
     connectChrome();
 
-    // The creation sequence proper.
+    // The creation sequence proper. Until the language is read, the messages speak the
+    // built-in texts, as the window does.
+    m_messages.loadDefaults();
+    m_messages.useForReasons();
     removeCaptionBar();
     new ToolTipHook(this, [this](QObject *receiver) { return m_page1->showListHint(receiver); });
     setAcceptDrops(true);
@@ -318,6 +321,8 @@ void MainWindow::readSettings()
     m_skinName = ini.readString(kGeneral, QStringLiteral("Skin"), m_skinName);
     m_firma = ini.readString(kGeneral, QStringLiteral("Firma"), m_firma);
     m_model = ini.readString(kGeneral, QStringLiteral("Model"), m_model);
+    m_targetSize = QSize(ini.readInteger(kGeneral, QStringLiteral("Width"), 0),
+                         ini.readInteger(kGeneral, QStringLiteral("Height"), 0));
     m_previewItem->setChecked(ini.readBool(kGeneral, QStringLiteral("Preview"), m_previewItem->isChecked()));
     m_page3->setAutoOrient(ini.readBool(kGeneral, QStringLiteral("AutoOrient"), m_page3->autoOrient()));
     m_page3->setMaxKb(ini.readInteger(kGeneral, QStringLiteral("MaxKb"), m_page3->maxKb()));
@@ -348,9 +353,12 @@ void MainWindow::loadCatalogue()
     runHandler([this] { m_page2->catalogue().loadManufacturers(); });
 }
 
+// The size comes back after the model: a size typed over the model's own wins.
 void MainWindow::restoreFirmAndModel()
 {
     runHandler([this] { m_page2->catalogue().restoreChoice(m_firma, m_model); });
+    if (!m_targetSize.isEmpty())
+        m_page2->setTargetSize(m_targetSize);
 }
 
 void MainWindow::showPage(WizardPage page)
@@ -408,6 +416,8 @@ void MainWindow::writeSettings()
     // With no entry chosen (an empty catalogue, a deleted entry) the key is written empty.
     m_settings->writeString(kGeneral, QStringLiteral("Firma"), m_page2->catalogue().chosenFirma());
     m_settings->writeString(kGeneral, QStringLiteral("Model"), m_page2->catalogue().chosenModel());
+    m_settings->writeInteger(kGeneral, QStringLiteral("Width"), m_page2->targetSize().width());
+    m_settings->writeInteger(kGeneral, QStringLiteral("Height"), m_page2->targetSize().height());
     m_settings->writeBool(kGeneral, QStringLiteral("Preview"), m_previewItem->isChecked());
     m_settings->writeBool(kGeneral, QStringLiteral("AutoOrient"), m_page3->autoOrient());
     m_settings->writeInteger(kGeneral, QStringLiteral("MaxKb"), m_page3->maxKb());

@@ -119,6 +119,9 @@ private:
     // The manufacturer and model as stored; the catalogue page chooses them at start.
     QString m_firma;
     QString m_model;
+    // The size the fields held at the last closing, typed or taken from a model; empty when
+    // none is stored.
+    QSize m_targetSize;
     // The stored folders of page 1 and of the output, restored when they still exist.
     QString m_filesFolder;
     QString m_outputFolder;

@@ -47,8 +47,8 @@ struct ModeControl {
 // The pictures in the order the window owns them; Image5 and Image6 carry each other's
 // corner, so their tags are swapped against their names.
 const ModeControl kScaleModes[] = {
-    {"Image1", 1, "lb_1", "Вписать картинку в заданный размер не соблюдая пропорций", {8, 22}, 50},
-    {"Image2", 2, "lb_2", "Вписать картинку в заданный размер соблюдая пропорции", {270, 22}, 50},
+    {"Image1", 1, "lb_1", "Вписать картинку в заданный размер, не соблюдая пропорций", {8, 22}, 50},
+    {"Image2", 2, "lb_2", "Вписать картинку в заданный размер, соблюдая пропорции", {270, 22}, 50},
 };
 const ModeControl kCropModes[] = {
     {"Image3", 3, "lb_3", "Оставить левый верхний угол", {8, 212}, 30},
@@ -101,7 +101,7 @@ PageFitting::PageFitting(QWidget *form, ComponentRegistry &components) : Panel(f
     createModes(components);
 
     rg1 = createGroup(components, this, QStringLiteral("rg1"), QRect(8, 396, 230, 60),
-                      {QStringLiteral("Масшабировать"), QStringLiteral("Обрезать ненужное"),
+                      {QStringLiteral("Масштабировать"), QStringLiteral("Обрезать ненужное"),
                        QStringLiteral("Вписать, соблюдая пропорции")});
     rg1->setTitle(QStringLiteral("Параметры вывода"));
     rg1->hide();

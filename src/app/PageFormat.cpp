@@ -7,7 +7,7 @@
 //   GroupBox1            the JPEG quality box
 //   GroupBox2            the picture size box, holding the catalogue (CatalogueControls)
 //   Label2, Label3       captions of the sizes
-//   seWidth, seHeight    the target size                             targetSize
+//   seWidth, seHeight    the target size                             targetSize, setTargetSize
 //   dlb2                 the output folder                           outputFolder
 //   tb1                  the quality track bar                       followTrackBar
 //   se1                  the quality spin box                        followSpinBox; jpegQuality
@@ -101,6 +101,12 @@ void PageFormat::followSpinBox()
 QSize PageFormat::targetSize() const
 {
     return QSize(seWidth->value(), seHeight->value());
+}
+
+void PageFormat::setTargetSize(QSize size)
+{
+    seWidth->setValue(size.width());
+    seHeight->setValue(size.height());
 }
 
 int PageFormat::jpegQuality() const

@@ -18,6 +18,8 @@ public:
 
     // The size of the output pictures, as typed or taken from the chosen model.
     QSize targetSize() const;
+    // Puts a stored size into the fields, each brought into their range.
+    void setTargetSize(QSize size);
     // The JPEG quality, 1 to 100.
     int jpegQuality() const;
     // The folder the output goes to; a folder that no longer exists leaves the browser where it is.

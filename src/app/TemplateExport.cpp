@@ -4,6 +4,7 @@
 #include "base/Error.h"
 #include "base/IniFile.h"
 #include "base/ProgramFolder.h"
+#include "base/Reasons.h"
 #include "gif/GifPictureReader.h"
 #include "lang/SaveLanguageTemplate.h"
 #include "skins/SaveSkinTemplate.h"
@@ -52,6 +53,9 @@ int writeTemplate(const ExportRequest &request, QTextStream &out, QTextStream &e
     ProgramFolder::setPathForTesting(emptyFolder.path());
     const AllWindows windows;
     ProgramFolder::setPathForTesting(QString());
+    // Building the windows chose their built-in language for the reasons too; the command
+    // reports in English, as the rest of its output does.
+    Reasons::useEnglish();
 
     IniFile file(path);
     try {

@@ -2,6 +2,7 @@
 
 #include "base/EightBitText.h"
 #include "base/Error.h"
+#include "base/Reasons.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -57,11 +58,11 @@ constexpr int kLockWaitMs = 10000;
 
 AppError readError(const QString &path)
 {
-    return AppError(QStringLiteral("Unable to read %1").arg(path));
+    return AppError(Reasons::text("ReasonCannotRead").arg(path));
 }
 AppError writeError(const QString &path)
 {
-    return AppError(QStringLiteral("Unable to write to %1").arg(path));
+    return AppError(Reasons::text("ReasonCannotWrite").arg(path));
 }
 
 // Tells one state of a file from another without reading it: a write in place changes its size
@@ -599,7 +600,7 @@ void IniFile::appendSection(const QString &name)
 {
     modify([&](Document &doc) {
         if (!doc.present())
-            throw AppError(QStringLiteral("File not found"));
+            throw AppError(Reasons::text("ReasonFileNotFound"));
         doc.appendSection(name);
         return true;
     });

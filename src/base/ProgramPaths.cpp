@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/ProgramFolder.h"
+#include "base/Reasons.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,7 +115,7 @@ void copyBeforeFirstChange(const QString &from, const QString &to)
         !QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther) ||
         !QFile::rename(partial, to)) {
         QFile::remove(partial);
-        throw AppError(QStringLiteral("Unable to write to %1").arg(to));
+        throw AppError(Reasons::text("ReasonCannotWrite").arg(to));
     }
 }
 

@@ -14,6 +14,10 @@ const std::vector<Entry> &entries()
         {"ReasonCannotOpen", "the file cannot be opened (%1)", "файл не открывается (%1)"},
         {"ReasonNoSuchFile", "No such file", "нет такого файла"},
         {"ReasonEmpty", "the file is empty", "файл пуст"},
+        {"ReasonFileNotFound", "File not found", "Файл не найден"},
+        {"ReasonCannotRead", "Unable to read %1", "Не удаётся прочитать %1"},
+        {"ReasonCannotWrite", "Unable to write to %1", "Не удаётся записать в %1"},
+        {"ReasonNotInteger", "'%1' is not a valid integer value", "«%1» — не целое число"},
         {"ReasonUnknownExtension", "Unknown picture file extension (.%1)",
          "Неизвестное расширение файла картинки (.%1)"},
         {"ReasonNotFormat", "not a %1 picture", "это не картинка %1"},
@@ -75,6 +79,24 @@ const std::vector<Entry> &entries()
         {"ReasonCannotShow", "Cannot show: %1", "Не удаётся показать: %1"},
         {"ReasonPictureMemory", "Not enough memory for a picture of %1 × %2 pixels",
          "Недостаточно памяти для картинки %1 x %2 точек"},
+        // Why the phone catalogue refuses a name.
+        {"CatalogueHasFirm", "The catalogue already has the manufacturer \"%1\".", "В каталоге уже есть фирма «%1»."},
+        {"CatalogueHasModel", "The catalogue already has the model \"%1\" of %2.",
+         "В каталоге уже есть модель «%1» фирмы %2."},
+        {"CatalogueFirmEmpty", "The manufacturer name is empty.", "Название фирмы пустое."},
+        {"CatalogueModelEmpty", "The model name is empty.", "Название модели пустое."},
+        {"CatalogueFirmLines", "The manufacturer name \"%1\" spans several lines; model.ini keeps one name per line.",
+         "Название фирмы «%1» занимает несколько строк, а в model.ini у каждого названия одна строка."},
+        {"CatalogueModelLines", "The model name \"%1\" spans several lines; model.ini keeps one name per line.",
+         "Название модели «%1» занимает несколько строк, а в model.ini у каждого названия одна строка."},
+        {"CatalogueFirmBracket", "The manufacturer name \"%1\" contains \"]\", which ends a section name in model.ini.",
+         "В названии фирмы «%1» есть знак «]», которым в model.ini заканчивается название раздела."},
+        {"CatalogueModelEquals",
+         "The model name \"%1\" contains \"=\", which separates a model from its size in model.ini.",
+         "В названии модели «%1» есть знак «=», которым в model.ini модель отделяется от своего размера."},
+        {"CatalogueModelBracket",
+         "The model name \"%1\" starts with \"[\", which begins a manufacturer's section in model.ini.",
+         "Название модели «%1» начинается со знака «[», с которого в model.ini начинается раздел фирмы."},
     };
     return list;
 }
@@ -114,6 +136,12 @@ void use(const std::function<QString(const QString &key)> &textOf)
     }
     const std::lock_guard lock(chosenLock);
     chosenTexts = std::move(texts);
+}
+
+void useEnglish()
+{
+    const std::lock_guard lock(chosenLock);
+    chosenTexts.reset();
 }
 
 } // namespace Reasons

@@ -1,7 +1,7 @@
-// Why a file cannot be read or written, in the user's language: the texts of the messages that
-// the readers, the writers and the codecs raise. Each has a key of section STRINGS of the language
-// files, its English text and its built-in Russian one. Until a language is chosen (use()), the
-// English texts serve.
+// Why a file cannot be read or written, or a name cannot go into the phone catalogue, in the
+// user's language: the texts of the messages that the readers, the writers, the codecs and the
+// catalogue raise. Each has a key of section STRINGS of the language files, its English text
+// and its built-in Russian one. Until a language is chosen (use()), the English texts serve.
 #pragma once
 
 #include <QString>
@@ -23,5 +23,7 @@ QString text(const char *key);
 
 // Takes every text from `textOf`, given a key; any thread may ask for texts meanwhile.
 void use(const std::function<QString(const QString &key)> &textOf);
+// Goes back to the English texts, as before any language was chosen.
+void useEnglish();
 
 } // namespace Reasons

@@ -1,24 +1,23 @@
 #include "catalogue/Catalogue.h"
 
 #include "base/Error.h"
+#include "base/NaturalOrder.h"
 #include "base/ProgramPaths.h"
+#include "base/Reasons.h"
 #include "catalogue/CatalogueNames.h"
 
 #include <algorithm>
 
 namespace {
 
-const QString kNewModelSize = QStringLiteral("1-1");
-
 bool sameName(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-QStringList sortedIgnoringCase(QStringList names)
+QStringList sortedNaturally(QStringList names)
 {
-    std::sort(names.begin(), names.end(),
-              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::sort(names.begin(), names.end(), NaturalOrder::less);
     return names;
 }
 
@@ -58,12 +57,22 @@ IniFile &Catalogue::writing()
 
 QStringList Catalogue::manufacturers() const
 {
-    return sortedIgnoringCase(reading().sectionNames());
+    return sortedNaturally(reading().sectionNames());
 }
 
 QStringList Catalogue::models(const QString &manufacturer) const
 {
-    return sortedIgnoringCase(reading().keyNames(manufacturer));
+    return sortedNaturally(reading().keyNames(manufacturer));
+}
+
+QString Catalogue::firstChoice() const
+{
+    const QStringList names = manufacturers();
+    for (const QString &name : names) {
+        if (!reading().keyNames(name).isEmpty())
+            return name;
+    }
+    return names.value(0);
 }
 
 ModelSize Catalogue::modelSize(const QString &manufacturer, const QString &model) const
@@ -79,7 +88,7 @@ QString Catalogue::addManufacturer(const QString &name)
     // The file reads only the first section of a name: a second one would stay empty.
     const QString existing = entryNamed(reading().sectionNames(), added);
     if (!existing.isEmpty())
-        throw AppError(QStringLiteral("The catalogue already has the manufacturer \"%1\".").arg(existing));
+        throw AppError(Reasons::text("CatalogueHasFirm").arg(existing));
     writing().appendSection(added);
     return added;
 }
@@ -113,7 +122,7 @@ QString Catalogue::renameManufacturer(const QString &oldName, const QString &new
     return name;
 }
 
-QString Catalogue::addModel(const QString &manufacturer, const QString &name)
+QString Catalogue::addModel(const QString &manufacturer, const QString &name, int width, int height)
 {
     if (name.isEmpty())
         return QString();
@@ -121,8 +130,8 @@ QString Catalogue::addModel(const QString &manufacturer, const QString &name)
     // Writing it again would throw away the size stored for it.
     const QString existing = entryNamed(reading().keyNames(manufacturer), added);
     if (!existing.isEmpty())
-        throw AppError(QStringLiteral("The catalogue already has the model \"%1\" of %2.").arg(existing, manufacturer));
-    writing().writeString(manufacturer, added, kNewModelSize);
+        throw AppError(Reasons::text("CatalogueHasModel").arg(existing, manufacturer));
+    writing().writeString(manufacturer, added, formatModelSize(width, height));
     return added;
 }
 

@@ -20,9 +20,13 @@ public:
     // written.
     Catalogue(const QString &shippedPath, const QString &userPath);
 
-    // Both sorted without regard to letter case; a name present twice is listed once.
+    // Both in natural order ("Note9" before "Note20 Ultra", letter case aside); a name present
+    // twice is listed once.
     QStringList manufacturers() const;
     QStringList models(const QString &manufacturer) const;
+    // The manufacturer chosen when none is named: the first one that has models, so that a
+    // size comes with the choice, or else the first one; empty for an empty catalogue.
+    QString firstChoice() const;
     // The stored size of a model; nothing (and no error) when the model has no value.
     ModelSize modelSize(const QString &manufacturer, const QString &model) const;
 
@@ -35,8 +39,9 @@ public:
     // the models into its section, the moved sizes replacing its own.
     QString renameManufacturer(const QString &oldName, const QString &newName);
 
-    // An empty name ends the command; a new model gets the size "1-1".
-    QString addModel(const QString &manufacturer, const QString &name);
+    // An empty name ends the command; a new model gets the size given (the page gives the one
+    // its size fields hold).
+    QString addModel(const QString &manufacturer, const QString &name, int width, int height);
     void deleteModel(const QString &manufacturer, const QString &model);
     // A name equal to the old one ends the command; renaming onto another model of the same
     // manufacturer replaces that model's size with the moved one.

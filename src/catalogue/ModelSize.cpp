@@ -1,6 +1,7 @@
 #include "catalogue/ModelSize.h"
 
 #include "base/Error.h"
+#include "base/Reasons.h"
 
 #include <climits>
 
@@ -33,7 +34,7 @@ std::optional<int> decimalInteger(const QString &text)
 
 QString badNumber(const QString &text)
 {
-    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+    return Reasons::text("ReasonNotInteger").arg(text);
 }
 
 } // namespace

@@ -155,12 +155,12 @@ void TfmRezak::createControls()
     rgColor->setItemIndex(0);
 
     GroupBox1 = groupBox(Panel2, "GroupBox1", "Яркость", QRect(88, 1, 137, 57));
-    lbYa = createLabel(c, GroupBox1, QStringLiteral("lbYa"), QStringLiteral("50%"), QRect(4, 13, 125, 13));
+    lbYa = createLabel(c, GroupBox1, QStringLiteral("lbYa"), QStringLiteral("50%"), QRect(4, 16, 125, 13));
     QFont bold = lbYa->font();
     bold.setBold(true);
     lbYa->setFont(bold);
     lbYa->setAlignment(Qt::AlignCenter);
-    tbYa = c.create<QSlider>(GroupBox1, QStringLiteral("tbYa"), ComponentKind::OtherControl, QRect(4, 24, 125, 28));
+    tbYa = c.create<QSlider>(GroupBox1, QStringLiteral("tbYa"), ComponentKind::OtherControl, QRect(4, 28, 125, 28));
     tbYa->setOrientation(Qt::Horizontal);
     tbYa->setRange(0, 20);
     tbYa->setValue(10);

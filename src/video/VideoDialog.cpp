@@ -43,6 +43,7 @@
 #include "video/VideoDialog.h"
 
 #include "base/Error.h"
+#include "base/Reasons.h"
 #include "gif/GifImage.h"
 #include "video/FilmDisplay.h"
 #include "video/FrameCapture.h"
@@ -113,7 +114,7 @@ int integerOf(const QString &text)
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     if (!ok)
-        throw AppError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw AppError(Reasons::text("ReasonNotInteger").arg(text));
     return value;
 }
 
@@ -625,7 +626,7 @@ void VideoDialog::saveGif()
     if (!m_assembled)
         return;
     Dialogs::SaveRequest request;
-    request.title = QStringLiteral("Сохранение сохданного файла gif");
+    request.title = QStringLiteral("Сохранение созданного файла gif");
     request.folder = m_outputFolder;
     request.filter = QStringLiteral("Файлы GIF (*.gif);;Все файлы (*)");
     request.defaultSuffix = QStringLiteral("gif");

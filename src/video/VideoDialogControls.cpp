@@ -205,7 +205,7 @@ void VideoDialog::createFramePages()
     rb1->setChecked(true);
     skipRadio = c.create<WrappingRadioButton>(addRangeTab, QStringLiteral("RadioButton2"), ComponentKind::RadioButton,
                                               QRect(4, 99, 226, 28));
-    skipRadio->setText(QStringLiteral("Сохранять кадры пропуская зад. кол-во:"));
+    skipRadio->setText(QStringLiteral("Сохранять кадры, пропуская зад. кол-во:"));
     addRangeButton =
         pushButton(c, addRangeTab, QStringLiteral("Button1"), QStringLiteral("Добавить"), QRect(154, 151, 74, 23));
     cbObratn =
@@ -218,7 +218,7 @@ void VideoDialog::createGifColumn()
     ComponentRegistry &c = m_components;
     auto *gifColumn =
         c.create<Panel>(framesColumn, QStringLiteral("Panel5"), ComponentKind::Panel, QRect(0, 204, 238, 230));
-    createLabel(c, gifColumn, QStringLiteral("Label2"), QStringLiteral("Задержка (милисек):"), QRect(4, 7, 140, 16));
+    createLabel(c, gifColumn, QStringLiteral("Label2"), QStringLiteral("Задержка (миллисек.):"), QRect(4, 7, 140, 16));
     seSpeed = spinEdit(c, gifColumn, QStringLiteral("seSpeed"), QRect(148, 4, 64, 21), 20);
     QLabel *gifCaption =
         createLabel(c, gifColumn, QStringLiteral("Label3"), QStringLiteral("Созданный GIF:"), QRect(4, 60, 140, 16));

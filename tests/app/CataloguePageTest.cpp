@@ -1,6 +1,6 @@
 // Page 2's catalogue driven through its controls: lists from model.ini, every command with
-// its boxes and the file it leaves, the logos, sizes that are no numbers, and the choice
-// restored at start and written at closing.
+// its boxes and the file it leaves, the logos, sizes that are no numbers, refusals in the
+// window's language, and the choice and the size restored at start and written at closing.
 #include "Form1Fixture.h"
 
 #include "catalogue/BrandLogo.h"
@@ -9,6 +9,8 @@
 #include "widgets/ImageControl.h"
 #include "widgets/SpinEdit.h"
 
+#include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 #include <QToolButton>
@@ -17,8 +19,9 @@ namespace {
 
 using Kind = ScriptedDialogs::Kind;
 
+// The first manufacturer in the list has no models.
 const QByteArray kCatalogue = "[NOKIA]\n6600=176-208\n3310=84-48\n[alcatel]\nOT 511=128-128\n"
-                              "[Empty]\n[SonyEricsson]\nK750=176-220\n";
+                              "[Acer]\n[SonyEricsson]\nK750=176-220\n";
 
 class CataloguePageTest : public Form1Fixture {
 protected:
@@ -90,10 +93,10 @@ protected:
     SpinEdit *seHeight = nullptr;
 };
 
-TEST_F(CataloguePageTest, ListsAreSortedAndTheFirstModelSetsTheSize)
+TEST_F(CataloguePageTest, ListsAreSortedAndTheFirstMakerWithModelsSetsTheSize)
 {
     start();
-    EXPECT_EQ(texts(lbFirma), QStringList({"alcatel", "Empty", "NOKIA", "SonyEricsson"}));
+    EXPECT_EQ(texts(lbFirma), QStringList({"Acer", "alcatel", "NOKIA", "SonyEricsson"}));
     EXPECT_EQ(chosen(lbFirma), QStringLiteral("alcatel"));
     EXPECT_EQ(chosen(lbModel), QStringLiteral("OT 511"));
     EXPECT_EQ(size(), QSize(128, 128));
@@ -104,7 +107,7 @@ TEST_F(CataloguePageTest, ListsAreSortedAndTheFirstModelSetsTheSize)
     chooseModel(QStringLiteral("6600"));
     EXPECT_EQ(size(), QSize(176, 208));
     // A manufacturer without models empties the model list and keeps the size.
-    chooseFirma(QStringLiteral("Empty"));
+    chooseFirma(QStringLiteral("Acer"));
     EXPECT_EQ(lbModel->count(), 0);
     EXPECT_EQ(size(), QSize(176, 208));
     EXPECT_TRUE(m_dialogs.calls().empty());
@@ -181,7 +184,7 @@ TEST_F(CataloguePageTest, ManufacturerCommandsAskTheirQuestionsAndChooseWhatThey
     // A manufacturer that is there already, in any letter case, is not added again.
     m_dialogs.answerInput(QStringLiteral("nokia"));
     press("SpeedButton1");
-    expectRefused(QStringLiteral("The catalogue already has the manufacturer \"NOKIA\"."));
+    expectRefused(QStringLiteral("В каталоге уже есть фирма «NOKIA»."));
     EXPECT_EQ(catalogue(), before + QStringLiteral("\n[Siemens]\n"));
 
     // The question names the manufacturer that goes: the one just added, not the first.
@@ -211,31 +214,37 @@ TEST_F(CataloguePageTest, ModelCommandsAskTheirQuestionsAndChooseWhatTheyMade)
     start("[NOKIA]\n6600=176-208\n3310=84-48\n");
     chooseModel(QStringLiteral("6600"));
 
+    // A new model is made for the size in the fields, which keep it.
+    type(seWidth, QStringLiteral("720"));
+    type(seHeight, QStringLiteral("1520"));
     m_dialogs.answerInput(QStringLiteral("7610"));
     press("SpeedButton4");
     expectAsked(Kind::Input, QStringLiteral("Введите модель телефона:"), QStringLiteral("Ввод модели телефона"));
-    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n6600=176-208\n3310=84-48\n7610=1-1\n"));
+    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n6600=176-208\n3310=84-48\n7610=720-1520\n"));
     EXPECT_EQ(chosen(lbModel), QStringLiteral("7610"));
-    EXPECT_EQ(size(), QSize(1, 1));
+    EXPECT_EQ(size(), QSize(720, 1520));
+    chooseModel(QStringLiteral("6600"));
+    chooseModel(QStringLiteral("7610"));
+    EXPECT_EQ(size(), QSize(720, 1520));
 
     // A model that is there already keeps its size.
     m_dialogs.answerInput(QStringLiteral("3310"));
     press("SpeedButton4");
-    expectRefused(QStringLiteral("The catalogue already has the model \"3310\" of NOKIA."));
-    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n6600=176-208\n3310=84-48\n7610=1-1\n"));
+    expectRefused(QStringLiteral("В каталоге уже есть модель «3310» фирмы NOKIA."));
+    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n6600=176-208\n3310=84-48\n7610=720-1520\n"));
 
     chooseModel(QStringLiteral("3310"));
     m_dialogs.answerInput(QStringLiteral("N-Gage"));
     press("SpeedButton6");
     expectAsked(Kind::Input, QStringLiteral("Введите название телефона:"), QStringLiteral("Редактирование модели"));
-    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n6600=176-208\nN-Gage=84-48\n7610=1-1\n"));
+    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n6600=176-208\nN-Gage=84-48\n7610=720-1520\n"));
     EXPECT_EQ(chosen(lbModel), QStringLiteral("N-Gage"));
     EXPECT_EQ(size(), QSize(84, 48));
 
     m_dialogs.answerQuestion(true);
     press("SpeedButton5");
     expectAsked(Kind::Question, QStringLiteral("Удалить модель телефона?\nNOKIA N-Gage"), QStringLiteral("Внимание"));
-    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n6600=176-208\n7610=1-1\n"));
+    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n6600=176-208\n7610=720-1520\n"));
     EXPECT_EQ(texts(lbModel), QStringList({"6600", "7610"}));
     EXPECT_EQ(chosen(lbModel), QStringLiteral("6600"));
 }
@@ -262,19 +271,61 @@ TEST_F(CataloguePageTest, StoredSizeComesBackWhenTheModelIsChosenAgain)
     EXPECT_EQ(size(), QSize(240, 320));
 }
 
-TEST_F(CataloguePageTest, NamesTheFileCannotHoldAreRefusedWithAMessage)
+// Every refusal the page can meet, in the built-in Russian texts and in the shipped English
+// file; the catalogue is left as it was.
+TEST_F(CataloguePageTest, RefusalsSpeakTheWindowsLanguage)
 {
-    start("[NOKIA]\n3310=84-48\n");
-    m_dialogs.answerInput(QStringLiteral("a=b"));
-    press("SpeedButton4");
-    m_dialogs.answerInput(QStringLiteral("Sony]Ericsson"));
-    press("SpeedButton3");
-    ASSERT_EQ(m_dialogs.calls().size(), 4u);
-    EXPECT_EQ(m_dialogs.calls()[1].kind, Kind::Error);
-    EXPECT_TRUE(m_dialogs.calls()[1].text.contains(QLatin1String("\"=\""))) << m_dialogs.calls()[1].text.toStdString();
-    EXPECT_EQ(m_dialogs.calls()[3].kind, Kind::Error);
-    EXPECT_TRUE(m_dialogs.calls()[3].text.contains(QLatin1String("\"]\"")));
-    EXPECT_EQ(catalogue(), QStringLiteral("[NOKIA]\n3310=84-48\n"));
+    struct Refusal {
+        const char *button; // none: the model named `answer` is chosen
+        const char *answer;
+        const char *russian;
+        const char *english;
+    };
+    const Refusal refusals[] = {
+        {"SpeedButton1", "nokia", "В каталоге уже есть фирма «NOKIA».",
+         "The catalogue already has the manufacturer \"NOKIA\"."},
+        {"SpeedButton1", "  ", "Название фирмы пустое.", "The manufacturer name is empty."},
+        {"SpeedButton3", "Sony]Ericsson",
+         "В названии фирмы «Sony]Ericsson» есть знак «]», которым в model.ini заканчивается название раздела.",
+         "The manufacturer name \"Sony]Ericsson\" contains \"]\", which ends a section name in model.ini."},
+        {"SpeedButton4", "3310", "В каталоге уже есть модель «3310» фирмы NOKIA.",
+         "The catalogue already has the model \"3310\" of NOKIA."},
+        {"SpeedButton4", "a=b",
+         "В названии модели «a=b» есть знак «=», которым в model.ini модель отделяется от своего размера.",
+         "The model name \"a=b\" contains \"=\", which separates a model from its size in model.ini."},
+        {"SpeedButton6", "[x",
+         "Название модели «[x» начинается со знака «[», с которого в model.ini начинается раздел фирмы.",
+         "The model name \"[x\" starts with \"[\", which begins a manufacturer's section in model.ini."},
+        {"SpeedButton6", " ", "Название модели пустое.", "The model name is empty."},
+        {nullptr, "bad", "«x» — не целое число", "'x' is not a valid integer value"},
+    };
+    const QByteArray before = "[NOKIA]\n3310=84-48\nbad=x-1\n";
+    QFile english(QStringLiteral(QUORVEX_DATA "/Lang/English.ini"));
+    ASSERT_TRUE(english.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("Lang")));
+    writeFile(QStringLiteral("Lang/English.ini"), english.readAll());
+
+    for (const char *language : {"default", "English"}) {
+        SCOPED_TRACE(language);
+        start(before, QByteArray("[GENERAL]\nLanguage=") + language + "\n");
+        for (const Refusal &refusal : refusals) {
+            SCOPED_TRACE(refusal.answer);
+            if (refusal.button) {
+                m_dialogs.answerInput(QString::fromUtf8(refusal.answer));
+                press(refusal.button);
+                ASSERT_EQ(m_dialogs.calls().size(), 2u);
+            } else {
+                chooseModel(QString::fromUtf8(refusal.answer));
+                ASSERT_EQ(m_dialogs.calls().size(), 1u);
+            }
+            EXPECT_EQ(m_dialogs.calls().back().kind, Kind::Error);
+            EXPECT_EQ(m_dialogs.calls().back().text,
+                      QString::fromUtf8(language == std::string("English") ? refusal.english : refusal.russian));
+            m_dialogs.clear();
+        }
+        EXPECT_EQ(catalogue(), QString::fromLatin1(before));
+        m_form.reset();
+    }
 }
 
 TEST_F(CataloguePageTest, SizesThatAreNoNumbersShowTheBadNumberBox)
@@ -288,9 +339,9 @@ TEST_F(CataloguePageTest, SizesThatAreNoNumbersShowTheBadNumberBox)
         const char *error;
     };
     const Case cases[] = {
-        {"2 bad width", QSize(kMaxTargetSide, 50), "'abc' is not a valid integer value"},
-        {"3 bad height", QSize(176, 50), "'x' is not a valid integer value"},
-        {"4 no dash", QSize(176, 50), "'' is not a valid integer value"},
+        {"2 bad width", QSize(kMaxTargetSide, 50), "«abc» — не целое число"},
+        {"3 bad height", QSize(176, 50), "«x» — не целое число"},
+        {"4 no dash", QSize(176, 50), "«» — не целое число"},
     };
     for (const Case &bad : cases) {
         SCOPED_TRACE(bad.model);
@@ -359,7 +410,7 @@ TEST_F(CataloguePageTest, WithoutACatalogueOnlyAddingAManufacturerAsksAndItFails
     press("SpeedButton1");
     ASSERT_EQ(m_dialogs.calls().size(), 2u);
     EXPECT_EQ(m_dialogs.calls()[1].kind, Kind::Error);
-    EXPECT_EQ(m_dialogs.calls()[1].text, QStringLiteral("File not found"));
+    EXPECT_EQ(m_dialogs.calls()[1].text, QStringLiteral("Файл не найден"));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("model.ini"))));
 }
 
@@ -378,7 +429,7 @@ TEST_F(CataloguePageTest, StartRestoresTheStoredChoiceWhereTheListsHoldIt)
         {"both found", "NOKIA", "6600", "NOKIA", "6600", QSize(176, 208)},
         {"model only under another manufacturer", "SonyEricsson", "6600", "SonyEricsson", "K750", QSize(176, 220)},
         {"manufacturer in another letter case", "nokia", "6600", "alcatel", "OT 511", QSize(128, 128)},
-        {"manufacturer without models", "Empty", "", "Empty", "", QSize(128, 128)},
+        {"manufacturer without models", "Acer", "", "Acer", "", QSize(128, 128)},
         {"nothing stored", "", "", "alcatel", "OT 511", QSize(128, 128)},
     };
     for (const RestoreCase &restore : cases) {
@@ -401,11 +452,71 @@ TEST_F(CataloguePageTest, StartRestoresTheStoredChoiceWhereTheListsHoldIt)
     }
 }
 
+// The shipped catalogue begins with a manufacturer without models; the choice passes over it,
+// at the first start and after the chosen manufacturer is deleted, and the models read in the
+// order of their numbers.
+TEST_F(CataloguePageTest, TheChoiceGoesToAManufacturerWithModelsInNaturalOrder)
+{
+    start("[ALCATEL]\n[Apple]\niPhone 15 Pro=1179-2556\niPhone 9=750-1334\niPhone 15=1179-2556\n"
+          "[Xiaomi]\nMi 10=1080-2340\nMi 8=1080-2248\n");
+    EXPECT_EQ(chosen(lbFirma), QStringLiteral("Apple"));
+    EXPECT_EQ(texts(lbModel), QStringList({"iPhone 9", "iPhone 15", "iPhone 15 Pro"}));
+    EXPECT_EQ(size(), QSize(750, 1334));
+
+    m_dialogs.answerQuestion(true);
+    press("SpeedButton2");
+    m_dialogs.clear();
+    EXPECT_EQ(texts(lbFirma), QStringList({"ALCATEL", "Xiaomi"}));
+    EXPECT_EQ(chosen(lbFirma), QStringLiteral("Xiaomi"));
+    EXPECT_EQ(texts(lbModel), QStringList({"Mi 8", "Mi 10"}));
+    EXPECT_EQ(size(), QSize(1080, 2248));
+}
+
+// The size in the fields at closing comes back at the next start, over the size of the model
+// restored with it: whether typed or taken from a model, it is the size the user last saw.
+TEST_F(CataloguePageTest, TheSizeTypedBeforeClosingComesBackAtTheNextStart)
+{
+    start();
+    chooseFirma(QStringLiteral("NOKIA"));
+    chooseModel(QStringLiteral("6600"));
+    type(seWidth, QStringLiteral("300"));
+    type(seHeight, QStringLiteral("500"));
+    QTest::mouseClick(control<QLabel>("Label29"), Qt::LeftButton); // Exit
+    ASSERT_FALSE(m_form->isVisible());
+    m_form.reset();
+
+    createForm();
+    EXPECT_EQ(chosen(control<QListWidget>("lbFirma")), QStringLiteral("NOKIA"));
+    EXPECT_EQ(chosen(control<QListWidget>("lbModel")), QStringLiteral("6600"));
+    EXPECT_EQ(QSize(control<SpinEdit>("seWidth")->value(), control<SpinEdit>("seHeight")->value()), QSize(300, 500));
+}
+
+TEST_F(CataloguePageTest, AStoredSizeIsTakenWithinTheFieldsRange)
+{
+    const struct {
+        const char *stored;
+        QSize size;
+    } cases[] = {
+        {"Width=300\nHeight=500\n", QSize(300, 500)},
+        {"Width=9000\nHeight=9000\n", QSize(kMaxTargetSide, kMaxTargetSide)},
+        {"", QSize(176, 208)},                          // none stored: the model's own
+        {"Width=wide\nHeight=tall\n", QSize(176, 208)}, // no numbers: the same
+        {"Width=300\n", QSize(176, 208)},               // half a size: the same
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        start(kCatalogue, QByteArray("[GENERAL]\nFirma=NOKIA\nModel=6600\n") + c.stored);
+        EXPECT_EQ(size(), c.size);
+        m_form.reset();
+        QFile::remove(path(QStringLiteral("qvx.ini")));
+    }
+}
+
 TEST_F(CataloguePageTest, ABadSizeAtStartIsReportedAndTheWindowStillOpens)
 {
     start("[A]\nx=wide-1\n");
     EXPECT_FALSE(m_form->isHidden());
-    expectAsked(Kind::Error, QStringLiteral("'wide' is not a valid integer value"), QString());
+    expectAsked(Kind::Error, QStringLiteral("«wide» — не целое число"), QString());
 }
 
 } // namespace

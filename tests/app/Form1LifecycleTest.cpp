@@ -32,7 +32,7 @@ TEST_F(Form1LifecycleTest, FirstStartUsesDefaultsAndClosingWritesAllItsKeys)
     const QString home = QDir::cleanPath(QDir::homePath());
     EXPECT_EQ(QString::fromUtf8(readFile(QStringLiteral("qvx.ini"))),
               QStringLiteral("[GENERAL]\nLanguage=default\nSkin=default\nPath1=%1\nPath2=%1\nFirma=\nModel=\n"
-                             "Preview=1\nAutoOrient=1\nMaxKb=0\nClassic=0\n")
+                             "Width=128\nHeight=96\nPreview=1\nAutoOrient=1\nMaxKb=0\nClassic=0\n")
                   .arg(home));
     EXPECT_TRUE(m_dialogs.calls().empty());
 }
@@ -89,7 +89,8 @@ TEST_F(Form1LifecycleTest, ClosingStillClosesWhenTheSettingsCannotBeWritten)
     EXPECT_FALSE(form.isVisible());
     ASSERT_EQ(m_dialogs.calls().size(), 1u);
     EXPECT_EQ(m_dialogs.calls()[0].kind, ScriptedDialogs::Kind::Error);
-    EXPECT_EQ(m_dialogs.calls()[0].text, QStringLiteral("Unable to write to %1").arg(path(QStringLiteral("qvx.ini"))));
+    EXPECT_EQ(m_dialogs.calls()[0].text,
+              QStringLiteral("Не удаётся записать в %1").arg(path(QStringLiteral("qvx.ini"))));
 }
 
 // A settings file that cannot be read (here a link to itself, which not even root can read)
@@ -101,7 +102,7 @@ TEST_F(Form1LifecycleTest, AnUnreadableSettingsFileIsReportedAndKept)
     MainWindow &form = createForm();
     EXPECT_EQ(form.languageName(), QStringLiteral("default"));
     EXPECT_TRUE(control<QAction>("N3")->isChecked());
-    const QString unreadable = QStringLiteral("Unable to read %1").arg(settings);
+    const QString unreadable = QStringLiteral("Не удаётся прочитать %1").arg(settings);
     ASSERT_EQ(m_dialogs.calls().size(), 1u);
     EXPECT_EQ(m_dialogs.calls()[0].text, unreadable);
 

@@ -195,7 +195,7 @@ TEST_F(LanguageMenuTest, RefusedTemplateIsReportedThroughTheErrorBox)
     ASSERT_EQ(m_dialogs.calls().size(), 1u);
     EXPECT_EQ(m_dialogs.calls()[0].kind, ScriptedDialogs::Kind::Error);
     EXPECT_EQ(m_dialogs.calls()[0].text,
-              QStringLiteral("Unable to write to %1").arg(path(QStringLiteral("Lang/default.ini"))));
+              QStringLiteral("Не удаётся записать в %1").arg(path(QStringLiteral("Lang/default.ini"))));
 }
 
 } // namespace

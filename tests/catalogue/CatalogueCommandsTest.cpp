@@ -79,11 +79,12 @@ TEST_F(CatalogueCommandsTest, EachCommandWritesExactlyThisFile)
          [](Catalogue &c) { return c.renameManufacturer("A", " A "); }, "[A]\nx=1-1\n", ""},
         {"rename in a file with a byte-order mark", "\xEF\xBB\xBF[a]\r\nx=1-1\r\n",
          [](Catalogue &c) { return c.renameManufacturer("a", "A"); }, "\xEF\xBB\xBF[A]\r\nx=1-1\r\n", "A"},
-        {"add model", "[A]\nx=5-5\n[B]\n", [](Catalogue &c) { return c.addModel("a", " y "); },
-         "[A]\nx=5-5\ny=1-1\n[B]\n", "y"},
-        {"add model to a manufacturer without models", "[A]\n[B]\n", [](Catalogue &c) { return c.addModel("A", "m"); },
-         "[A]\nm=1-1\n[B]\n", "m"},
-        {"add model with an empty name ends", "[A]\n", [](Catalogue &c) { return c.addModel("A", ""); }, "[A]\n", ""},
+        {"add model with the size given", "[A]\nx=5-5\n[B]\n",
+         [](Catalogue &c) { return c.addModel("a", " y ", 720, 1520); }, "[A]\nx=5-5\ny=720-1520\n[B]\n", "y"},
+        {"add model to a manufacturer without models", "[A]\n[B]\n",
+         [](Catalogue &c) { return c.addModel("A", "m", 1, 1); }, "[A]\nm=1-1\n[B]\n", "m"},
+        {"add model with an empty name ends", "[A]\n", [](Catalogue &c) { return c.addModel("A", "", 1, 1); }, "[A]\n",
+         ""},
         {"delete model", "[A]\nx=1-1\ny=2-2\n",
          [](Catalogue &c) {
              c.deleteModel("A", "Y");
@@ -115,13 +116,31 @@ TEST_F(CatalogueCommandsTest, EachCommandWritesExactlyThisFile)
     }
 }
 
-TEST_F(CatalogueCommandsTest, ListsAreSortedWithoutRegardToCase)
+TEST_F(CatalogueCommandsTest, ListsAreSortedNaturallyWithoutRegardToCase)
 {
-    writeBytes("[siemens]\nSX1=176-220\nc55=101-64\nC60=101-80\n[NOKIA]\n[Alcatel]\n[nokia]\nlate=1-1\n");
+    writeBytes("[siemens]\nSX1=176-220\nc55=101-64\nC60=101-80\n[NOKIA]\n[Alcatel]\n[nokia]\nlate=1-1\n"
+               "[SAMSUNG]\nGalaxy Note20 Ultra=1440-3088\nGalaxy Note9=1440-2960\ngalaxy note10=1080-2280\n");
     const Catalogue catalogue(path());
-    EXPECT_EQ(catalogue.manufacturers(), QStringList({"Alcatel", "NOKIA", "siemens"}));
+    EXPECT_EQ(catalogue.manufacturers(), QStringList({"Alcatel", "NOKIA", "SAMSUNG", "siemens"}));
     EXPECT_EQ(catalogue.models("SIEMENS"), QStringList({"c55", "C60", "SX1"}));
+    EXPECT_EQ(catalogue.models("SAMSUNG"), QStringList({"Galaxy Note9", "galaxy note10", "Galaxy Note20 Ultra"}));
     EXPECT_TRUE(catalogue.models("NOKIA").isEmpty()) << "the first section of a name is the one read";
+}
+
+TEST_F(CatalogueCommandsTest, TheFirstChoiceIsTheFirstManufacturerWithModels)
+{
+    const struct {
+        QByteArray file;
+        const char *choice;
+    } cases[] = {
+        {"[NOKIA]\n3310=84-48\n[ALCATEL]\n[Apple]\niPhone 15=1179-2556\n", "Apple"},
+        {"[B]\n[A]\n", "A"}, // none has models: the first
+        {"", ""},
+    };
+    for (const auto &c : cases) {
+        writeBytes(c.file);
+        EXPECT_EQ(Catalogue(path()).firstChoice(), QString::fromLatin1(c.choice)) << c.file.constData();
+    }
 }
 
 TEST_F(CatalogueCommandsTest, AddedManufacturerAndModelReadBack)
@@ -129,7 +148,7 @@ TEST_F(CatalogueCommandsTest, AddedManufacturerAndModelReadBack)
     writeBytes("[A]\nx=2-3");
     Catalogue catalogue(path());
     ASSERT_EQ(catalogue.addManufacturer("B"), "B");
-    ASSERT_EQ(catalogue.addModel("B", "m"), "m");
+    ASSERT_EQ(catalogue.addModel("B", "m", 1, 1), "m");
     EXPECT_EQ(catalogue.manufacturers(), QStringList({"A", "B"}));
     EXPECT_EQ(*catalogue.modelSize("A", "x").height, 3) << "the appended header must not touch the last line";
     catalogue.storeSize("B", "m", 176, 208);
@@ -147,7 +166,7 @@ TEST_F(CatalogueCommandsTest, NamesTheFileCanHoldSurviveARoundTrip)
         EXPECT_TRUE(catalogue.manufacturers().contains(maker)) << maker.toStdString();
     }
     for (const QString model : {";semi", "x]", "SGH-E700", "Моторола V3"}) {
-        catalogue.addModel("a=b", model);
+        catalogue.addModel("a=b", model, 1, 1);
         EXPECT_TRUE(catalogue.models("a=b").contains(model)) << model.toStdString();
         EXPECT_EQ(catalogue.modelSize("a=b", model).width, 1) << model.toStdString();
     }
@@ -168,13 +187,13 @@ TEST_F(CatalogueCommandsTest, RefusedNamesRaiseAndChangeNothing)
         {[](Catalogue &c) { c.renameManufacturer("A", "X]"); }, "contains \"]\""},
         {[](Catalogue &c) { c.renameManufacturer("A", ""); }, "is empty"},
         {[](Catalogue &c) { c.renameManufacturer("A", "B\rC"); }, "several lines"},
-        {[](Catalogue &c) { c.addModel("A", "a=b"); }, "contains \"=\""},
-        {[](Catalogue &c) { c.addModel("A", " [x"); }, "starts with \"[\""},
-        {[](Catalogue &c) { c.addModel("A", "a\r\nb"); }, "several lines"},
+        {[](Catalogue &c) { c.addModel("A", "a=b", 1, 1); }, "contains \"=\""},
+        {[](Catalogue &c) { c.addModel("A", " [x", 1, 1); }, "starts with \"[\""},
+        {[](Catalogue &c) { c.addModel("A", "a\r\nb", 1, 1); }, "several lines"},
         {[](Catalogue &c) { c.renameModel("A", "m", "m=2"); }, "contains \"=\""},
         {[](Catalogue &c) { c.renameModel("A", "m", "\t"); }, "is empty"},
         {[](Catalogue &c) { c.addManufacturer(" a"); }, "The catalogue already has the manufacturer \"A\"."},
-        {[](Catalogue &c) { c.addModel("a", "M"); }, "The catalogue already has the model \"m\" of a."},
+        {[](Catalogue &c) { c.addModel("a", "M", 1, 1); }, "The catalogue already has the model \"m\" of a."},
     };
     for (const auto &c : cases) {
         writeBytes(before);
@@ -216,7 +235,7 @@ TEST_F(CatalogueCommandsTest, TheFirstChangeOfAShippedCatalogueWritesTheUsersCop
     EXPECT_THROW(catalogue.addManufacturer("nokia"), AppError);
     EXPECT_FALSE(QFile::exists(user));
 
-    EXPECT_EQ(catalogue.addModel("NOKIA", "N70"), "N70");
+    EXPECT_EQ(catalogue.addModel("NOKIA", "N70", 1, 1), "N70");
     EXPECT_EQ(bytes(), shipped);
     QFile copy(user);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));

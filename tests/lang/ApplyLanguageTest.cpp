@@ -40,7 +40,7 @@ protected:
         m_button->setText(QStringLiteral("Конвертировать"));
         m_group = m_components.create<RadioGroup>(&m_form, QStringLiteral("rg1"), ComponentKind::RadioGroup, QRect());
         m_group->setTitle(QStringLiteral("Параметры вывода"));
-        m_group->setItems({QStringLiteral("Масшабировать"), QStringLiteral("Обрезать ненужное"),
+        m_group->setItems({QStringLiteral("Масштабировать"), QStringLiteral("Обрезать ненужное"),
                            QStringLiteral("Вписать, соблюдая пропорции")});
         m_menu = new QAction(QStringLiteral("Предпросмотр картинок"), &m_form);
         m_menu->setObjectName(QStringLiteral("N3"));

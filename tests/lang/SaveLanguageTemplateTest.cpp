@@ -243,6 +243,7 @@ TEST_F(SaveLanguageTemplateTest, RefusedWriteRaisesUnableToWrite)
     writeAll(path(QStringLiteral("Lang")), "not a folder");
     const QString name = path(QStringLiteral("Lang/default.ini"));
     IniFile file(name);
+    Reasons::useEnglish(); // whatever language an earlier test chose
     try {
         saveLanguageTemplates({&m_components, &m_components}, file, m_messages);
         FAIL() << "no error";

@@ -1,7 +1,8 @@
 // Under a real X server with the fonts the program installs: every text of every window fits
-// its control and no two labels print over each other, with the built-in texts and with each
-// shipped language. With QUORVEX_SCREENSHOTS naming a folder, the windows and pages are saved
-// there as pictures to look at.
+// its control, no two labels print over each other and no label inside a group box prints
+// over the box's title or its frame line, with the built-in texts and with each shipped
+// language. With QUORVEX_SCREENSHOTS naming a folder, the windows and pages are saved there as
+// pictures to look at.
 #include "../support/ShippedLanguagesFolder.h"
 #include "app/AllWindows.h"
 #include "base/ProgramFolder.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -97,6 +100,28 @@ void expectNoOverprint(const QWidget *parent)
     }
 }
 
+// The labels inside a group box begin below its title and the top line of its frame, wherever
+// the style draws the one against the other.
+void expectBelowTitleLine(const QGroupBox *box)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.textAlignment = box->alignment();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect frame = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
+    const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    const int line = box->title().isEmpty() ? frame.top() : std::max(frame.top(), title.bottom());
+    for (const QLabel *label : box->findChildren<const QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (label->isHidden() || label->text().isEmpty())
+            continue;
+        const QRect text = textRect(label).translated(label->pos());
+        EXPECT_GT(text.top(), line) << describe(label, label->text()).toStdString() << " begins at " << text.top()
+                                    << ", on the line of its box at " << line;
+    }
+}
+
 class LabelFitTest : public ::testing::TestWithParam<const char *> {
 protected:
     ShippedLanguagesFolder m_folder;
@@ -118,6 +143,8 @@ TEST_P(LabelFitTest, EveryTextFitsItsControl)
             expectTextFits(widget);
         for (QWidget *parent : form->findChildren<QWidget *>())
             expectNoOverprint(parent);
+        for (const QGroupBox *box : form->findChildren<const QGroupBox *>())
+            expectBelowTitleLine(box);
         expectNoOverprint(form);
     }
 
