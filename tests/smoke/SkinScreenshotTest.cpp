@@ -5,9 +5,11 @@
 #include "base/ProgramFolder.h"
 #include "widgets/ScriptedDialogs.h"
 
+#include <QAction>
 #include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,9 +30,9 @@ std::string describe(const QColor &colour)
     return colour.name().toStdString();
 }
 
-TEST(SkinScreenshotTest, TheLightSkinShowsItsOutlineAndColours)
+// A program folder with the shipped skins, started with `skin`.
+void installSkins(const QTemporaryDir &folder, const char *skin)
 {
-    QTemporaryDir folder;
     QDirIterator files(QStringLiteral(QUORVEX_DATA "/Skins"), QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString file = files.next();
@@ -40,24 +42,36 @@ TEST(SkinScreenshotTest, TheLightSkinShowsItsOutlineAndColours)
     }
     QFile settings(folder.filePath(QStringLiteral("qvx.ini")));
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write("[GENERAL]\nSkin=Light\n");
-    settings.close();
+    settings.write(QByteArray("[GENERAL]\nSkin=") + skin + "\n");
+}
+
+// The screen with the main window shown at a fixed place; with QUORVEX_SCREENSHOTS naming a
+// folder, saved there under `name`.
+QImage screenWith(QWidget &window, const QString &name)
+{
+    window.move(40, 30);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(300);
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QString keep = qEnvironmentVariable("QUORVEX_SCREENSHOTS");
+    if (!keep.isEmpty()) {
+        QDir().mkpath(keep);
+        screen.save(keep + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+    return screen;
+}
+
+TEST(SkinScreenshotTest, TheLightSkinShowsItsOutlineAndColours)
+{
+    QTemporaryDir folder;
+    installSkins(folder, "Light");
     ProgramFolder::setPathForTesting(folder.path());
     ScriptedDialogs dialogs;
 
     AllWindows windows;
-    const QPoint place(40, 30);
-    windows.form1.move(place);
-    windows.form1.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.form1));
-    QTest::qWait(300);
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QImage screen = screenWith(windows.form1, QStringLiteral("Light-screen"));
     ProgramFolder::setPathForTesting(QString());
-    const QString keep = qEnvironmentVariable("QUORVEX_SCREENSHOTS");
-    if (!keep.isEmpty()) {
-        QDir().mkpath(keep);
-        screen.save(keep + QStringLiteral("/Light-screen.png"));
-    }
     EXPECT_TRUE(dialogs.calls().empty());
     const QPoint origin = windows.form1.mapToGlobal(QPoint(0, 0));
     auto at = [&](int x, int y) { return screen.pixelColor(origin + QPoint(x, y)); };
@@ -81,6 +95,48 @@ TEST(SkinScreenshotTest, TheLightSkinShowsItsOutlineAndColours)
         for (int x = help.left(); x <= help.right() && !terracotta; ++x)
             terracotta = near(at(x, y), QColor(0xb5, 0x55, 0x30));
     EXPECT_TRUE(terracotta);
+}
+
+// Back from Light to the default skin through the settings menu, the window looks as it does
+// when started with the default skin: not a pixel of Light's colours and pictures is left.
+TEST(SkinScreenshotTest, TheDefaultSkinChosenAfterLightLooksAsAtStart)
+{
+    QTemporaryDir folder;
+    installSkins(folder, "default");
+    ProgramFolder::setPathForTesting(folder.path());
+    ScriptedDialogs dialogs;
+    QImage atStart;
+    {
+        AllWindows windows;
+        atStart = screenWith(windows.form1, QStringLiteral("default-at-start"));
+    }
+    AllWindows windows;
+    screenWith(windows.form1, QStringLiteral("default-before-light"));
+    // The settings key's menu, the skin submenu, then Light (the second item) and later the
+    // default skin (the first).
+    const auto chooseSkin = [&](int index) {
+        QTest::mouseClick(windows.form1.findChild<QWidget *>(QStringLiteral("imProp")), Qt::LeftButton);
+        auto *settings = windows.form1.findChild<QMenu *>(QStringLiteral("pmSettings"));
+        ASSERT_TRUE(settings && settings->isVisible());
+        QTest::keyClick(settings, Qt::Key_Down);
+        QTest::keyClick(settings, Qt::Key_Down);
+        QTest::keyClick(settings, Qt::Key_Right);
+        QMenu *skins = windows.form1.findChild<QAction *>(QStringLiteral("mSkin"))->menu();
+        ASSERT_TRUE(skins->isVisible());
+        for (int i = 0; i < index; ++i)
+            QTest::keyClick(skins, Qt::Key_Down);
+        QTest::keyClick(skins, Qt::Key_Return);
+    };
+    chooseSkin(1);
+    const QImage light = screenWith(windows.form1, QStringLiteral("default-light"));
+    chooseSkin(0);
+    const QImage back = screenWith(windows.form1, QStringLiteral("default-back"));
+    ProgramFolder::setPathForTesting(QString());
+    EXPECT_TRUE(dialogs.calls().empty());
+
+    const QRect window = windows.form1.frameGeometry();
+    EXPECT_NE(light.copy(window), atStart.copy(window)) << "Light was shown";
+    EXPECT_EQ(back.copy(window), atStart.copy(window));
 }
 
 } // namespace
