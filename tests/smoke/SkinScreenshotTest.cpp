@@ -31,7 +31,7 @@ std::string describe(const QColor &colour)
 }
 
 // A program folder with the shipped skins, started with `skin`.
-void installSkins(const QTemporaryDir &folder, const char *skin)
+void installSkins(const QTemporaryDir &folder, const char *skin, const QByteArray &moreSettings = {})
 {
     QDirIterator files(QStringLiteral(QUORVEX_DATA "/Skins"), QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
@@ -42,7 +42,7 @@ void installSkins(const QTemporaryDir &folder, const char *skin)
     }
     QFile settings(folder.filePath(QStringLiteral("qvx.ini")));
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write(QByteArray("[GENERAL]\nSkin=") + skin + "\n");
+    settings.write(QByteArray("[GENERAL]\nSkin=") + skin + "\n" + moreSettings);
 }
 
 // The screen with the main window shown at a fixed place; with QUORVEX_SCREENSHOTS naming a
@@ -137,6 +137,42 @@ TEST(SkinScreenshotTest, TheDefaultSkinChosenAfterLightLooksAsAtStart)
     const QRect window = windows.form1.frameGeometry();
     EXPECT_NE(light.copy(window), atStart.copy(window)) << "Light was shown";
     EXPECT_EQ(back.copy(window), atStart.copy(window));
+}
+
+// Page 4 after a run of a tall picture: the preview shows the result whole, in its proportions,
+// its red top and blue bottom both on the screen, the page showing at its sides.
+TEST(SkinScreenshotTest, PageFourShowsTheWholeResult)
+{
+    QTemporaryDir folder;
+    QImage tall(300, 600, QImage::Format_RGB32);
+    tall.fill(Qt::red);
+    for (int y = 300; y < 600; ++y)
+        std::fill_n(reinterpret_cast<QRgb *>(tall.scanLine(y)), 300, qRgb(0, 0, 255));
+    const QString picture = folder.filePath(QStringLiteral("tall.png"));
+    ASSERT_TRUE(tall.save(picture));
+    QDir(folder.path()).mkdir(QStringLiteral("out"));
+    installSkins(folder, "default",
+                 "Width=360\nHeight=760\nPath2=" + folder.filePath(QStringLiteral("out")).toUtf8() + "\n");
+    ProgramFolder::setPathForTesting(folder.path());
+    ScriptedDialogs dialogs;
+    AllWindows windows;
+    windows.form1.openFiles({picture});
+    screenWith(windows.form1, QStringLiteral("page4-before"));
+    QTest::mouseClick(windows.form1.findChild<QWidget *>(QStringLiteral("lbM_4")), Qt::LeftButton);
+    QTest::mouseClick(windows.form1.findChild<QWidget *>(QStringLiteral("btnGo")), Qt::LeftButton);
+    const QImage screen = screenWith(windows.form1, QStringLiteral("page4-result"));
+    ProgramFolder::setPathForTesting(QString());
+    ASSERT_TRUE(QFile::exists(folder.filePath(QStringLiteral("out/tall.jpg"))));
+
+    const QWidget *preview = windows.form1.findChild<QWidget *>(QStringLiteral("imSample"));
+    const QRect box(preview->mapToGlobal(QPoint(0, 0)), preview->size());
+    const QPoint middle(box.center().x(), 0);
+    EXPECT_TRUE(near(screen.pixelColor(middle.x(), box.top() + 8), Qt::red))
+        << describe(screen.pixelColor(middle.x(), box.top() + 8));
+    EXPECT_TRUE(near(screen.pixelColor(middle.x(), box.bottom() - 8), Qt::blue))
+        << describe(screen.pixelColor(middle.x(), box.bottom() - 8));
+    const QColor side = screen.pixelColor(box.left() + 4, box.center().y());
+    EXPECT_FALSE(near(side, Qt::red) || near(side, Qt::blue)) << describe(side);
 }
 
 } // namespace
