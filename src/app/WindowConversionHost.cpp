@@ -28,16 +28,19 @@ namespace {
 class WindowGifProgress : public GifWindowProgress {
 public:
     WindowGifProgress(ProgressWindowModel &window, TfmGauge *fmGauge, ImageControl *preview,
-                      const MessageTable &messages)
+                      const MessageTable &messages, std::function<bool()> stopRequested)
         : GifWindowProgress(
               window,
-              [&window, fmGauge] {
+              [&window, fmGauge, stopRequested] {
                   if (fmGauge) {
                       fmGauge->processEvents();
                   } else {
                       QCoreApplication::processEvents();
                       window.eventsProcessed();
                   }
+                  // A stop asked meanwhile abandons the GIF before it is written.
+                  if (stopRequested())
+                      throw RunStopped();
               },
               [&messages](const GifStepReport &report) { return gifProgressContent(messages, report); }),
           m_fmGauge(fmGauge), m_preview(preview)
@@ -85,7 +88,8 @@ void WindowConversionHost::setGifConversion(GifConversionState &state, ProgressW
 {
     m_gifState = &state;
     ProgressWindowModel &window = m_windows.fmGauge ? m_windows.fmGauge->model() : progressWindow;
-    m_gifProgress = std::make_unique<WindowGifProgress>(window, m_windows.fmGauge, m_preview, m_messages);
+    m_gifProgress = std::make_unique<WindowGifProgress>(window, m_windows.fmGauge, m_preview, m_messages,
+                                                        [this] { return stopRequested(); });
 }
 
 std::unique_ptr<GifEntry> WindowConversionHost::loadGif(const QString &path)

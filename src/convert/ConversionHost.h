@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <memory>
 
 // How the dialog of an entry closed: the crop dialog's buttons, or the video dialog's. The
@@ -76,6 +77,10 @@ struct RunReport {
 
 // What the run does after an entry failed.
 enum class FailureChoice { Skip, SkipAll, Stop };
+
+// Raised by a host during a long entry (a GIF's frames) when the user stopped the run: the entry
+// is abandoned before its output is written, and the run ends as after a stop between entries.
+class RunStopped : public std::exception {};
 
 // The whole run: its work list, its progress and its closing message.
 class ConversionHost : public EntryHost {

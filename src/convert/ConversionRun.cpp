@@ -88,6 +88,8 @@ ConversionRun::Outcome ConversionRun::convertEntry(const QString &entry, const C
     try {
         outcome =
             ::convertEntry(m_host, entry, settings, [this](const QString &wanted) { return m_names.claim(wanted); });
+    } catch (const RunStopped &) {
+        return Outcome::Stopped;
     } catch (const AppError &e) {
         failure = e.message();
     } catch (const std::bad_alloc &) {

@@ -226,6 +226,32 @@ TEST_F(BtnGoTest, AGifEntryBecomesAnAnimatedGifThatThePreviewPlays)
     EXPECT_FALSE(imSample->isPlaying());
 }
 
+// Stop during a GIF's frames abandons it: nothing is written under its name, and the GIF stays
+// first in the list.
+TEST_F(BtnGoTest, StopDuringAGifAbandonsItWithoutAFile)
+{
+    auto *lb2 = control<QListWidget>("lb2");
+    lb2->addItems({writeRedBlueGif(QStringLiteral("Anim.GIF"), QSize(40, 30)), writePicture(QStringLiteral("b.bmp"))});
+    auto *btnGo = control<QPushButton>("btnGo");
+    // Fires at every pass of the event loop: the first is the run's before the GIF, the third
+    // one of the GIF's own steps.
+    QTimer everyPass;
+    int passes = 0;
+    QObject::connect(&everyPass, &QTimer::timeout, [&] {
+        if (++passes == 3)
+            QTest::mouseClick(btnGo, Qt::LeftButton);
+    });
+    everyPass.start(0);
+    QTest::mouseClick(btnGo, Qt::LeftButton);
+    everyPass.stop();
+
+    ASSERT_GE(passes, 3);
+    EXPECT_EQ(messages(), QStringList{closing(0, {}, true)});
+    EXPECT_EQ(lb2->count(), 2);
+    EXPECT_TRUE(QDir(path(QStringLiteral("out"))).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(btnGo->text(), QStringLiteral("Конвертировать"));
+}
+
 // A failing entry's box names the file and the reason and offers Skip, Skip all and Stop; Stop
 // ends the run with the failing entry first in the list, and the window goes on; Skip goes on with
 // the next entry, and the closing message lists the entry not converted.
