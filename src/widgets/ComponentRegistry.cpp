@@ -1,5 +1,6 @@
 #include "widgets/ComponentRegistry.h"
 
+#include "widgets/NamedControl.h"
 #include "widgets/Panel.h"
 #include "widgets/RadioGroup.h"
 
@@ -57,6 +58,8 @@ QString Component::caption() const
         return panel->caption();
     if (auto *label = qobject_cast<QLabel *>(m_object))
         return label->text();
+    if (NamedControl::isNamed(m_object))
+        return static_cast<QWidget *>(m_object.data())->accessibleName();
     if (auto *widget = qobject_cast<QWidget *>(m_object); widget && m_kind == ComponentKind::TabSheet) {
         int index = -1;
         if (QTabWidget *tabs = tabWidgetOf(widget, &index))
@@ -78,6 +81,8 @@ void Component::setCaption(const QString &text) const
         panel->setCaption(text);
     else if (auto *label = qobject_cast<QLabel *>(m_object))
         label->setText(text);
+    else if (NamedControl::isNamed(m_object))
+        NamedControl::setName(static_cast<QWidget *>(m_object.data()), text);
     else if (auto *widget = qobject_cast<QWidget *>(m_object); widget && m_kind == ComponentKind::TabSheet) {
         int index = -1;
         if (QTabWidget *tabs = tabWidgetOf(widget, &index))
