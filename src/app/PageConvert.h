@@ -39,6 +39,8 @@ public:
     void showWorkListCount();
     // The files to convert, replacing the list's entries.
     void setWorkList(const QStringList &files);
+    // The work list, then the button that converts it: the order Tab reaches them.
+    QList<QWidget *> keyboardOrder() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -48,6 +48,8 @@ void Component::setTag(QObject *object, int tag)
 // whatever caption it is given, since a menu would print its text.
 QString Component::caption() const
 {
+    if (NamedControl::isNamed(m_object))
+        return static_cast<QWidget *>(m_object.data())->accessibleName();
     if (auto *action = qobject_cast<QAction *>(m_object))
         return action->isSeparator() ? QStringLiteral("-") : action->text();
     if (auto *group = qobject_cast<QGroupBox *>(m_object))
@@ -58,8 +60,6 @@ QString Component::caption() const
         return panel->caption();
     if (auto *label = qobject_cast<QLabel *>(m_object))
         return label->text();
-    if (NamedControl::isNamed(m_object))
-        return static_cast<QWidget *>(m_object.data())->accessibleName();
     if (auto *widget = qobject_cast<QWidget *>(m_object); widget && m_kind == ComponentKind::TabSheet) {
         int index = -1;
         if (QTabWidget *tabs = tabWidgetOf(widget, &index))
@@ -70,6 +70,10 @@ QString Component::caption() const
 
 void Component::setCaption(const QString &text) const
 {
+    if (NamedControl::isNamed(m_object)) {
+        NamedControl::setName(static_cast<QWidget *>(m_object.data()), text);
+        return;
+    }
     if (auto *action = qobject_cast<QAction *>(m_object)) {
         if (!action->isSeparator())
             action->setText(text);
@@ -81,8 +85,6 @@ void Component::setCaption(const QString &text) const
         panel->setCaption(text);
     else if (auto *label = qobject_cast<QLabel *>(m_object))
         label->setText(text);
-    else if (NamedControl::isNamed(m_object))
-        NamedControl::setName(static_cast<QWidget *>(m_object.data()), text);
     else if (auto *widget = qobject_cast<QWidget *>(m_object); widget && m_kind == ComponentKind::TabSheet) {
         int index = -1;
         if (QTabWidget *tabs = tabWidgetOf(widget, &index))

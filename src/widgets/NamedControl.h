@@ -1,6 +1,7 @@
-// Controls without a caption of their own (pictures used as buttons, lists, spin boxes) that a
-// screen reader still names. The name is to them what a caption is to a button: a text of the
-// language files under the control's own name as key, written by the language template.
+// Controls without a caption of their own (pictures used as buttons, lists, spin boxes, buttons
+// that show only an icon) that a screen reader still names. The name is to them what a caption
+// is to a button: a text of the language files under the control's own name as key, written
+// by the language template.
 #pragma once
 
 class QObject;
