@@ -105,6 +105,8 @@ void MainWindow::showAbout()
     applySkinTo(about->components());
     about->move(frameGeometry().center() - about->rect().center());
     about->exec();
+    // The keyboard comes back here, where no window manager gives it back.
+    activateWindow();
 }
 
 // A press on the window's own surface lets the system move the window while it is held.

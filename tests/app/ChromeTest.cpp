@@ -198,11 +198,11 @@ TEST_F(ChromeTest, AboutIsTranslatedShownModallyAndBringsBackPageOne)
     EXPECT_TRUE(control<QWidget>("pa_3")->isHidden());
 }
 
-// OK and Esc close the About window alike; each time it opens again.
+// OK and Esc close the About window alike, and the main window takes the keyboard back.
 TEST_F(ChromeTest, AboutClosesByItsButtonAndByEscape)
 {
     AboutWindow about;
-    createForm();
+    MainWindow &form = createForm();
     const std::pair<const char *, std::function<void()>> ways[] = {
         {"OK",
          [&] { QTest::mouseClick(about.findChild<QToolButton *>(QStringLiteral("SpeedButton1")), Qt::LeftButton); }},
@@ -234,6 +234,8 @@ TEST_F(ChromeTest, AboutClosesByItsButtonAndByEscape)
         EXPECT_TRUE(shown);
         EXPECT_FALSE(about.isVisible());
         EXPECT_EQ(closedBy, std::string(way) == "OK" ? QDialog::Accepted : QDialog::Rejected);
+        // The keys go to the main window again.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
     }
 }
 
