@@ -23,6 +23,7 @@
 #include "widgets/HandlerGuard.h"
 #include "widgets/ImageControl.h"
 #include "widgets/Label.h"
+#include "widgets/NamedControl.h"
 #include "widgets/SpinEdit.h"
 
 #include <QListWidget>
@@ -35,11 +36,16 @@ namespace {
 const QPoint kLogoPlaces[] = {{8, 375},   {8, 401},   {8, 427},   {103, 375}, {103, 401}, {103, 427},
                               {203, 375}, {203, 401}, {203, 427}, {303, 375}, {303, 401}, {303, 427}};
 
+// The brands of the logos, in the order of BrandLogo::names, as screen readers and hints name them.
+const char *const kLogoNames[] = {"Alcatel",   "Ericsson", "LG",      "Maxon",   "Motorola",      "Nokia",
+                                  "Panasonic", "Philips",  "Samsung", "Siemens", "Sony Ericsson", "VK Mobile"};
+
 QToolButton *createSpeedButton(ComponentRegistry &components, QWidget *parent, const QString &name, const QRect &place)
 {
     auto *button = components.create<QToolButton>(parent, name, ComponentKind::SpeedButton, place);
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    // The keyboard reaches the buttons; a click leaves the focus on the list it acts on.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -73,6 +79,8 @@ CatalogueControls::CatalogueControls(QWidget *groupBox, QWidget *page, Component
                 QRect(288, kCaptionTop, 145, 14));
     lbFirma = createList(components, groupBox, QStringLiteral("lbFirma"), 128);
     lbModel = createList(components, groupBox, QStringLiteral("lbModel"), 288);
+    NamedControl::setName(lbFirma, QStringLiteral("Производители"));
+    NamedControl::setName(lbModel, QStringLiteral("Модели телефонов"));
     createButtons(groupBox, components);
     createLogos(page, components);
 
@@ -107,13 +115,17 @@ void CatalogueControls::createButtons(QWidget *groupBox, ComponentRegistry &comp
             createSpeedButton(components, groupBox, QString::fromLatin1(small.name), QRect(small.left, 334, 23, 23));
         button->setIcon(QPixmap::fromImage(CatalogueArt::buttonIcon(small.icon)));
         button->setIconSize(QSize(19, 19));
+        // A button showing only its icon is named for screen readers by what it does.
+        NamedControl::setName(button, QString::fromUtf8(small.hint));
         button->setToolTip(QString::fromUtf8(small.hint));
+        m_listButtons << button;
         connect(button, &QToolButton::clicked, this, guarded([this, click = small.click] { (this->*click)(); }));
     }
 
     QToolButton *store =
         createSpeedButton(components, groupBox, QStringLiteral("SpeedButton7"), QRect(8, 120, 113, 25));
     store->setText(QStringLiteral("Сохранить размеры"));
+    m_storeButton = store;
     // The caption fills the button; a slightly smaller face keeps it whole.
     QFont face = store->font();
     face.setPixelSize(10);
@@ -124,14 +136,22 @@ void CatalogueControls::createButtons(QWidget *groupBox, ComponentRegistry &comp
 void CatalogueControls::createLogos(QWidget *page, ComponentRegistry &components)
 {
     const QStringList &names = BrandLogo::names();
+    Q_ASSERT(names.size() == qsizetype(std::size(kLogoNames)));
     for (int i = 0; i < names.size(); ++i) {
         const QString name = names[i];
         auto *logo =
             components.create<ImageControl>(page, name, ComponentKind::Image, QRect(kLogoPlaces[i], QSize(80, 20)));
         logo->setPicture(CatalogueArt::brandLogo(name.mid(2), i));
-        logo->setCursor(Qt::PointingHandCursor);
+        logo->makeButton(ImageControl::ButtonRole::Button, QString::fromUtf8(kLogoNames[i]));
+        m_logos << logo;
         ClickFilter::onClick(logo, this, [this, name] { chooseBrand(name); });
     }
+}
+
+QList<QWidget *> CatalogueControls::keyboardOrder() const
+{
+    return QList<QWidget *>{m_storeButton, lbFirma} + m_listButtons.mid(0, 3) + QList<QWidget *>{lbModel} +
+           m_listButtons.mid(3) + m_logos;
 }
 
 void CatalogueControls::choose(QListWidget *list, int row)

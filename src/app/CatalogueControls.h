@@ -3,6 +3,7 @@
 // the twelve brand logos. The lists are refilled from model.ini after every change.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -11,6 +12,7 @@ class ChoiceList;
 class ComponentRegistry;
 class MessageTable;
 class QListWidget;
+class QWidget;
 class SpinEdit;
 
 class CatalogueControls : public QObject {
@@ -42,6 +44,10 @@ public:
     ChoiceList *lbFirma = nullptr;
     ChoiceList *lbModel = nullptr;
 
+    // The button that stores the size, each list followed by its buttons, then the logos: the
+    // order Tab reaches them.
+    QList<QWidget *> keyboardOrder() const;
+
 private:
     void createButtons(QWidget *groupBox, ComponentRegistry &components);
     void createLogos(QWidget *page, ComponentRegistry &components);
@@ -66,4 +72,8 @@ private:
     SpinEdit *m_seWidth;
     SpinEdit *m_seHeight;
     Catalogue *m_modelIni = nullptr;
+    // The add, delete and rename buttons of the manufacturers, then of the models.
+    QList<QWidget *> m_listButtons;
+    QWidget *m_storeButton = nullptr;
+    QList<QWidget *> m_logos;
 };

@@ -4,8 +4,8 @@
 //   Form1                    the window (MainWindow)                   removeCaptionBar, closeEvent
 //   imFon                    m_background, the window's picture        rememberDragPoint, dragWindow;
 //                                                                      its outline: shapeWindow
-//   imProp, pmSettings       settings key and menu                     (popup)
-//   imHelp, pmHelp           help key and menu                         (popup)
+//   imProp, pmSettings       settings key and menu                     popUp
+//   imHelp, pmHelp           help key and menu                         popUp
 //   imTop                    stay on top                               toggleStayOnTop (MainWindowChrome.cpp)
 //   imMinimize               minimise                                  showMinimized
 //   imClose, imExit, Label29 close                                     close
@@ -22,6 +22,10 @@
 //   BitBtn1 (hidden)         the main window's skin template           saveMainSkinTemplate
 //   BitBtn2 (hidden), Ctrl+Shift+L  every window's templates           saveAllTemplates
 //   Ctrl+Shift+S             every window's skin template              saveSkinTemplates
+//   Ctrl+Tab, Ctrl+PgDn      the next page                             choosePageByKey
+//   Ctrl+Shift+Tab, Ctrl+PgUp  the page before                         (MainWindowKeys.cpp)
+//   Alt+1 .. Alt+4           pages 1 to 4
+//   F1                       help                                      openHelp
 #include "app/MainWindow.h"
 
 #include "app/BuiltInArt.h"
@@ -41,6 +45,7 @@
 #include "widgets/HandlerGuard.h"
 #include "widgets/ImageControl.h"
 #include "widgets/Label.h"
+#include "widgets/NamedControl.h"
 #include "widgets/ProgramWindows.h"
 #include "widgets/SpinEdit.h"
 
@@ -122,6 +127,9 @@ MainWindow::MainWindow() : m_components(this)
     auto *saveMainSkin =
         m_components.create<QPushButton>(this, QStringLiteral("BitBtn1"), ComponentKind::PushButton, QRect());
     connect(saveMainSkin, &QPushButton::clicked, this, guarded([this] { saveMainSkinTemplate(); }));
+    // Hidden as it is and without a caption, the button has a name: screen readers list hidden
+    // controls too.
+    NamedControl::setName(saveMainSkin, QStringLiteral("Save skin"));
     saveMainSkin->hide();
     m_page3 = new PageFitting(this, m_components);
     auto *saveSkins =
@@ -141,6 +149,8 @@ MainWindow::MainWindow() : m_components(this)
     m_page4 = new PageConvert(this, m_components, m_messages, [this] { return conversionSettings(); });
     createMenus();
     connectChrome();
+    createKeys();
+    setKeyboardOrder();
 
     // The creation sequence proper. Until the language is read, the messages speak the
     // built-in texts, as the window does.
@@ -166,6 +176,7 @@ MainWindow::MainWindow() : m_components(this)
     // A skin picture that cannot be read is reported, and the start goes on.
     runHandler([this] { applySkinTo(m_components); });
     restoreFirmAndModel();
+    focusFirstControlOf(WizardPage::Files);
 }
 
 MainWindow::~MainWindow() = default;
@@ -183,8 +194,7 @@ void MainWindow::createChrome()
         auto *picture = m_components.create<ImageControl>(this, QString::fromLatin1(button.name), ComponentKind::Image,
                                                           QRect(button.left, 4, 16, 16));
         picture->setPicture(BuiltInArt::titleButton(button.glyph));
-        picture->setToolTip(QString::fromUtf8(button.hint));
-        picture->setCursor(Qt::PointingHandCursor);
+        picture->makeButton(ImageControl::ButtonRole::Button, QString::fromUtf8(button.hint));
     }
     m_topPicture = m_components.get<ImageControl>(QStringLiteral("imTop"))->picture();
     for (int i = 0; i < 4; ++i) {
@@ -193,7 +203,7 @@ void MainWindow::createChrome()
             m_components.create<ImageControl>(this, QString::fromLatin1(tab.picture), ComponentKind::Image,
                                               QRect(tab.left, 24, tab.width, 25), WizardPages::FirstTabTag + i);
         picture->setStretch(true);
-        picture->setCursor(Qt::PointingHandCursor);
+        picture->makeButton(ImageControl::ButtonRole::PageTab, QString::fromUtf8(tab.caption).trimmed());
     }
     // The tab pictures for the chosen tab and for the others, kept out of sight.
     m_activeTab = m_components.create<ImageControl>(this, QStringLiteral("imActive"), ComponentKind::Image,
@@ -208,7 +218,7 @@ void MainWindow::createChrome()
                                                      QRect(643, 512, 73, 25));
     imExit->setStretch(true);
     imExit->setPicture(BuiltInArt::exitButton(QSize(73, 25)));
-    imExit->setCursor(Qt::PointingHandCursor);
+    imExit->makeButton(ImageControl::ButtonRole::Button, QStringLiteral("Выход"));
 
     QLabel *help =
         createLabel(m_components, this, QStringLiteral("Label9"), QStringLiteral("Помощь"), QRect(37, 512, 120, 24));
@@ -366,8 +376,11 @@ void MainWindow::showPage(WizardPage page)
     m_pages.show(page);
     for (const Component &component : m_components.components()) {
         auto *picture = qobject_cast<ImageControl *>(component.object());
-        if (picture && WizardPages::isTabPicture(component.tag()))
-            picture->setPicture((m_pages.isChosenTab(component.tag()) ? m_activeTab : m_passiveTab)->picture());
+        if (picture && WizardPages::isTabPicture(component.tag())) {
+            const bool chosen = m_pages.isChosenTab(component.tag());
+            picture->setPicture((chosen ? m_activeTab : m_passiveTab)->picture());
+            picture->setChosen(chosen);
+        }
     }
     const QList<std::pair<WizardPage, QWidget *>> pages = {{WizardPage::Files, m_page1},
                                                            {WizardPage::Format, m_page2},

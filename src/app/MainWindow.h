@@ -97,6 +97,15 @@ private:
 
     // Title-bar pictures, menus and the help and exit controls.
     void connectChrome();
+    void popUp(QMenu *menu, const QString &keyName);
+    // The keys that change pages and open the manual, and the order Tab goes through the
+    // controls (MainWindowKeys.cpp).
+    void createKeys();
+    void setKeyboardOrder();
+    void choosePageByKey(WizardPage page);
+    ImageControl *tabOf(WizardPage page) const;
+    QList<QWidget *> keyboardOrderOf(WizardPage page) const;
+    void focusFirstControlOf(WizardPage page);
     void toggleStayOnTop();
     void togglePreview();
     void openHelp();

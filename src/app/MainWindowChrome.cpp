@@ -29,8 +29,8 @@ void MainWindow::connectChrome()
     const auto clickOf = [this](const char *name, std::function<void()> handler) {
         ClickFilter::onClick(m_components.get<QWidget>(QString::fromLatin1(name)), this, std::move(handler));
     };
-    clickOf("imProp", [this] { m_settingsMenu->popup(QCursor::pos()); });
-    clickOf("imHelp", [this] { m_helpMenu->popup(QCursor::pos()); });
+    clickOf("imProp", [this] { popUp(m_settingsMenu, QStringLiteral("imProp")); });
+    clickOf("imHelp", [this] { popUp(m_helpMenu, QStringLiteral("imHelp")); });
     clickOf("imTop", [this] { toggleStayOnTop(); });
     clickOf("imMinimize", [this] { showMinimized(); });
     for (const char *name : {"imClose", "imExit", "Label29"})
@@ -42,6 +42,13 @@ void MainWindow::connectChrome()
             guarded([this] { openHelp(); }));
     connect(m_components.get<QAction>(QStringLiteral("N2")), &QAction::triggered, this,
             guarded([this] { showAbout(); }));
+}
+
+// A title-bar key's menu opens at the mouse, or under the key when the keyboard pressed it.
+void MainWindow::popUp(QMenu *menu, const QString &keyName)
+{
+    const QWidget *key = m_components.get<QWidget>(keyName);
+    menu->popup(key->hasFocus() ? key->mapToGlobal(QPoint(0, key->height())) : QCursor::pos());
 }
 
 // Changing the mode rebuilds the native window, so it is shown again and its outline cut
@@ -98,6 +105,8 @@ void MainWindow::showAbout()
     applySkinTo(about->components());
     about->move(frameGeometry().center() - about->rect().center());
     about->exec();
+    // The keyboard comes back here, where no window manager gives it back.
+    activateWindow();
 }
 
 // A press on the window's own surface lets the system move the window while it is held.

@@ -15,6 +15,7 @@
 #include "widgets/HandlerGuard.h"
 #include "widgets/ImageControl.h"
 #include "widgets/Label.h"
+#include "widgets/NamedControl.h"
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -40,6 +41,7 @@ PageConvert::PageConvert(QWidget *form, ComponentRegistry &components, const Mes
     lb2 =
         components.create<QListWidget>(this, QStringLiteral("lb2"), ComponentKind::OtherControl, QRect(8, 8, 353, 377));
     lb2->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    NamedControl::setName(lb2, QStringLiteral("Файлы для конвертирования"));
     lb2->installEventFilter(this);
     pb = components.create<QProgressBar>(this, QStringLiteral("pb"), ComponentKind::OtherControl,
                                          QRect(8, 392, 353, 17));
@@ -65,6 +67,11 @@ PageConvert::PageConvert(QWidget *form, ComponentRegistry &components, const Mes
     m_stopKey = new QShortcut(QKeySequence(Qt::Key_Escape), form);
     m_stopKey->setEnabled(false);
     connect(m_stopKey, &QShortcut::activated, this, [this] { m_stopRequested = true; });
+}
+
+QList<QWidget *> PageConvert::keyboardOrder() const
+{
+    return {lb2, btnGo};
 }
 
 void PageConvert::showWorkListCount()

@@ -45,6 +45,8 @@ public:
     // Stops the run under way after the entry being converted, without the closing message,
     // then closes the window.
     void stopRunAndClose();
+    // The work list, then the button that converts it: the order Tab reaches them.
+    QList<QWidget *> keyboardOrder() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

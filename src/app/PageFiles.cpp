@@ -34,6 +34,7 @@
 #include "widgets/HandlerGuard.h"
 #include "widgets/ImageControl.h"
 #include "widgets/Label.h"
+#include "widgets/NamedControl.h"
 #include "widgets/OverlayHint.h"
 
 #include <QApplication>
@@ -87,6 +88,7 @@ PageFiles::PageFiles(QWidget *form, ComponentRegistry &components, std::function
     driveBox->addItems(MountedDrives::roots());
     dlb = components.create<FolderListBox>(this, QStringLiteral("dlb"), ComponentKind::OtherControl,
                                            QRect(11, 56, 233, 385));
+    NamedControl::setName(dlb, QStringLiteral("Папки"));
     createLabel(components, this, QStringLiteral("Label10"), QStringLiteral("Формат:"), QRect(253, 35, 50, 16));
     cbFormat = components.create<QComboBox>(this, QStringLiteral("cbFormat"), ComponentKind::OtherControl,
                                             QRect(304, 32, 153, 21));
@@ -104,11 +106,13 @@ PageFiles::PageFiles(QWidget *form, ComponentRegistry &components, std::function
     flb = components.create<QListWidget>(this, QStringLiteral("flb"), ComponentKind::OtherControl,
                                          QRect(256, 56, 201, 265));
     flb->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    NamedControl::setName(flb, QStringLiteral("Файлы в папке"));
     flb->installEventFilter(this);
     createButtons(components);
     lb = components.create<QListWidget>(this, QStringLiteral("lb"), ComponentKind::OtherControl,
                                         QRect(488, 32, 225, 385));
     lb->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    NamedControl::setName(lb, QStringLiteral("Выбранные файлы"));
     lb->setTextElideMode(Qt::ElideNone);
     lb->installEventFilter(this);
     lb->viewport()->installEventFilter(this);
@@ -187,6 +191,17 @@ void PageFiles::createButtons(ComponentRegistry &components)
 
     for (const MoveButton &entry : after)
         create(entry);
+}
+
+QList<QWidget *> PageFiles::keyboardOrder() const
+{
+    QList<QWidget *> order = {driveBox, dlb, cbFormat, flb};
+    for (const char *name : {"Button2", "Button3"})
+        order << findChild<QPushButton *>(QString::fromLatin1(name));
+    order << lb;
+    for (const char *name : {"Button1", "Button6", "Button5", "Button4"})
+        order << findChild<QPushButton *>(QString::fromLatin1(name));
+    return order;
 }
 
 QStringList PageFiles::chosenFiles() const

@@ -45,6 +45,9 @@ public:
     void setFolder(const QString &folder);
     // The preview follows the preview option of the settings menu.
     void setPreviewShown(bool shown);
+    // The browser (drive, folders, type, files), the add buttons, then the chosen list and
+    // the buttons that take files off it: the order Tab reaches them.
+    QList<QWidget *> keyboardOrder() const;
 
     // The controls by their component names, for tests that drive the page as a user does.
     QComboBox *driveBox = nullptr;

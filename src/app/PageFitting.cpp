@@ -3,7 +3,8 @@
 //   pa_3                       the page (PageFitting)
 //   imPa_3                     background picture
 //   Label22, Label25, Label26  headings and the note on cropping
-//   Image1..Image7, im_8       the mode pictures, chosen by tag 1..8     chooseMode
+//   Image1..Image7, im_8       the mode pictures, chosen by tag 1..8     chooseMode; arrow keys:
+//                                                                        chooseModeByArrow
 //   lb_1..lb_8                 their captions, chosen by the same tag    chooseMode
 //   Label23                    the note on the hand-picked part
 //   rg1 (hidden)               the fitting mode                          showChoice
@@ -18,19 +19,26 @@
 //   cbClassic                  the classic pipeline's exact pixels       pipeline
 #include "app/PageFitting.h"
 
+#include "app/ArrowNavigation.h"
 #include "app/BuiltInArt.h"
 #include "app/PageGeometry.h"
 #include "widgets/ClickFilter.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/ImageControl.h"
 #include "widgets/Label.h"
+#include "widgets/NamedControl.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -169,6 +177,7 @@ void PageFitting::createOutputOptions(ComponentRegistry &components)
     seMaxKb->setRange(1, 1 << 20);
     seMaxKb->setValue(100);
     seMaxKb->setEnabled(false);
+    NamedControl::setName(seMaxKb, QStringLiteral("Предел размера файла, КБ"));
     connect(cbMaxSize, &QCheckBox::toggled, seMaxKb, &QWidget::setEnabled);
     m_classic = components.create<QCheckBox>(this, QStringLiteral("cbClassic"), ComponentKind::CheckBox,
                                              QRect(462, 96, 251, 20));
@@ -221,7 +230,9 @@ void PageFitting::createModes(ComponentRegistry &components)
             components.create<ImageControl>(this, QString::fromLatin1(control.picture), ComponentKind::Image,
                                             QRect(control.place, QSize(180, 74)), control.tag);
         picture->setPicture(BuiltInArt::fittingMode(control.tag));
-        picture->setCursor(Qt::PointingHandCursor);
+        picture->makeButton(ImageControl::ButtonRole::Choice, QString::fromUtf8(control.caption));
+        picture->setChosen(control.tag == m_choice.chosenModeTag());
+        picture->installEventFilter(this);
         m_pictures.append(picture);
         QLabel *label =
             createLabel(components, this, QString::fromLatin1(control.label), QString::fromUtf8(control.caption),
@@ -274,9 +285,29 @@ bool PageFitting::alwaysShowCropDialog() const
     return cbAlways->isChecked();
 }
 
+QList<QWidget *> PageFitting::keyboardOrder() const
+{
+    QList<QWidget *> order;
+    for (ImageControl *picture : m_pictures)
+        order << picture;
+    std::stable_sort(order.begin(), order.end(), [](const QWidget *a, const QWidget *b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    return order + QList<QWidget *>{cbAutoOrient, cbMaxSize, seMaxKb, m_classic, cbAlways};
+}
+
+// The chosen mode's picture is the group's one stop for Tab; while the group has the focus,
+// the focus follows the choice.
 void PageFitting::chooseMode(const ImageControl *picture)
 {
+    const bool groupFocused =
+        std::any_of(m_pictures.begin(), m_pictures.end(), [](const ImageControl *each) { return each->hasFocus(); });
     m_choice.chooseModeTag(Component::tagOf(picture));
+    for (ImageControl *each : std::as_const(m_pictures)) {
+        each->setChosen(Component::tagOf(each) == m_choice.chosenModeTag());
+        if (groupFocused && each->isChosen())
+            each->setFocus(Qt::OtherFocusReason);
+    }
     showChosenMode();
 }
 
@@ -289,6 +320,34 @@ void PageFitting::showChosenMode()
         }
     }
     showChoice();
+}
+
+bool PageFitting::chooseModeByArrow(const ImageControl *picture, int key)
+{
+    const std::optional<ArrowNavigation::Arrow> arrow = ArrowNavigation::arrowOf(key);
+    const auto found = std::find(m_pictures.cbegin(), m_pictures.cend(), picture);
+    if (!arrow || found == m_pictures.cend())
+        return false;
+    const int from = int(found - m_pictures.cbegin());
+    std::vector<QRect> places;
+    for (const ImageControl *each : std::as_const(m_pictures))
+        places.push_back(each->isVisibleTo(this) ? each->geometry() : QRect());
+    chooseMode(m_pictures[ArrowNavigation::next(places, from, *arrow)]);
+    return true;
+}
+
+bool PageFitting::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *picture = qobject_cast<ImageControl *>(watched);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (picture && picture->hasFocus() && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            bool handled = false;
+            runHandler([&] { handled = chooseModeByArrow(picture, key->key()); });
+            return handled;
+        }
+    }
+    return Panel::eventFilter(watched, event);
 }
 
 // The hidden controls show the choice without raising their own clicks again.

@@ -1,6 +1,7 @@
 // Page 3, the fitting mode: eight mode pictures with their labels, and the hidden radio
 // group and anchor controls that show the choice FittingChoice holds. A picture's tag, not
-// its name, says which mode it chooses.
+// its name, says which mode it chooses. From the keyboard the pictures are one group, whose
+// arrow keys choose the mode that lies that way.
 #pragma once
 
 #include "app/FittingChoice.h"
@@ -36,6 +37,9 @@ public:
     // Shows the chosen mode's caption as chosen and the others not, and the mode's controls; a
     // skin's fonts, once applied, need it again.
     void showChosenMode();
+    // The modes, one stop whose arrow keys choose among them, then the options: the order Tab
+    // reaches them.
+    QList<QWidget *> keyboardOrder() const;
 
     // The controls by their component names, for tests that drive the page as a user does.
     RadioGroup *rg1 = nullptr;
@@ -49,10 +53,15 @@ public:
     QCheckBox *cbMaxSize = nullptr;
     SpinEdit *seMaxKb = nullptr;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void createModes(ComponentRegistry &components);
     void createOutputOptions(ComponentRegistry &components);
     void chooseMode(const ImageControl *picture);
+    // An arrow key on the mode picture that has the focus chooses the mode it leads to.
+    bool chooseModeByArrow(const ImageControl *picture, int key);
     void showChoice();
 
     ComponentRegistry &m_components;

@@ -20,6 +20,7 @@
 #include "widgets/HandlerGuard.h"
 #include "widgets/ImageControl.h"
 #include "widgets/Label.h"
+#include "widgets/NamedControl.h"
 #include "widgets/SpinEdit.h"
 
 #include <QGroupBox>
@@ -57,14 +58,20 @@ PageFormat::PageFormat(QWidget *form, ComponentRegistry &components, const Messa
     quality->setTitle(QStringLiteral("Качество JPEG"));
     auto *size = components.create<QGroupBox>(this, QStringLiteral("GroupBox2"), ComponentKind::GroupBox, sizePlace);
     size->setTitle(QStringLiteral("Размер картинки"));
-    createLabel(components, size, QStringLiteral("Label2"), QStringLiteral("Ширина"), QRect(6, 40, 49, 16));
-    createLabel(components, size, QStringLiteral("Label3"), QStringLiteral("Высота"), QRect(6, 88, 49, 16));
+    QLabel *widthCaption =
+        createLabel(components, size, QStringLiteral("Label2"), QStringLiteral("Ширина"), QRect(6, 40, 49, 16));
+    QLabel *heightCaption =
+        createLabel(components, size, QStringLiteral("Label3"), QStringLiteral("Высота"), QRect(6, 88, 49, 16));
     seWidth = createSize(components, size, QStringLiteral("seWidth"), 36, 128);
     seHeight = createSize(components, size, QStringLiteral("seHeight"), 84, 96);
+    // A field's caption is the name screen readers give it.
+    widthCaption->setBuddy(seWidth);
+    heightCaption->setBuddy(seHeight);
     m_catalogue = new CatalogueControls(size, this, components, messages, seWidth, seHeight);
 
     dlb2 = components.create<FolderListBox>(this, QStringLiteral("dlb2"), ComponentKind::OtherControl,
                                             QRect(464, 24, 249, 345));
+    NamedControl::setName(dlb2, QStringLiteral("Папка для готовых файлов"));
 
     tb1 =
         components.create<QSlider>(quality, QStringLiteral("tb1"), ComponentKind::OtherControl, QRect(8, 24, 169, 33));
@@ -83,6 +90,11 @@ PageFormat::PageFormat(QWidget *form, ComponentRegistry &components, const Messa
 
     connect(tb1, &QSlider::valueChanged, this, guarded([this] { followTrackBar(); }));
     connect(se1, &SpinEdit::valueChanged, this, guarded([this] { followSpinBox(); }));
+}
+
+QList<QWidget *> PageFormat::keyboardOrder() const
+{
+    return QList<QWidget *>{seWidth, seHeight} + m_catalogue->keyboardOrder() + QList<QWidget *>{dlb2, tb1, se1};
 }
 
 // The spin box holds 1..100, so a track-bar position of 0 is pushed back to 1, even when

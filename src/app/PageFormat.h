@@ -26,6 +26,9 @@ public:
     QString outputFolder() const;
     void setOutputFolder(const QString &folder);
     CatalogueControls &catalogue() { return *m_catalogue; }
+    // The size box with the catalogue and the logos under it, then the output folder and the
+    // quality under it: the order Tab reaches them.
+    QList<QWidget *> keyboardOrder() const;
 
     // The controls by their component names, for tests that drive the page as a user does.
     SpinEdit *seWidth = nullptr;

@@ -16,6 +16,14 @@ public:
     // The page of a tab's tag, 1001 to 1004.
     static WizardPage pageOfTag(int tag) { return static_cast<WizardPage>(tag - FirstTabTag + 1); }
     static int tagOf(WizardPage page) { return FirstTabTag + static_cast<int>(page) - 1; }
+    // The page `steps` tabs after `page` (before it when negative), going round past either
+    // end as a tab strip does: the next page of the last is the first.
+    static WizardPage stepped(WizardPage page, int steps)
+    {
+        constexpr int count = 4;
+        const int index = ((static_cast<int>(page) - 1 + steps) % count + count) % count;
+        return static_cast<WizardPage>(index + 1);
+    }
 
     void show(WizardPage page) { m_shown = page; }
     WizardPage shown() const { return m_shown; }

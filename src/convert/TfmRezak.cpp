@@ -12,7 +12,7 @@
 //   lbYa           the brightness readout               (shown by changeBrightness)
 //   Button3        "OK"                                 closes with Accept
 //   Button2        "Пропустить"                         closes with Skip
-//   Button1        "Отмена", and the close box          closes with Cancel
+//   Button1        "Отмена", the close box and Esc      closes with Cancel
 //   Panel1, im1    the picture area and the picture     (shown by showPicture)
 //   imBlack        the black frame outline              (its picture; never shown)
 //   imWhite        the white frame outline              (its picture; never shown)
@@ -239,16 +239,6 @@ void TfmRezak::hideEvent(QHideEvent *event)
     if (!event->spontaneous())
         qApp->removeEventFilter(m_keyHook);
     QDialog::hideEvent(event);
-}
-
-// Escape does not close the dialog: only its buttons and the close box do.
-void TfmRezak::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 bool TfmRezak::eventFilter(QObject *watched, QEvent *event)

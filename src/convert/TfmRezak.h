@@ -62,11 +62,10 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 public slots:
-    // The close box closes with Cancel, as "Отмена" does.
+    // The close box and Esc close with Cancel, as "Отмена" does.
     void reject() override;
 
 private:

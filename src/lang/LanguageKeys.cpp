@@ -1,5 +1,7 @@
 #include "lang/LanguageKeys.h"
 
+#include "widgets/NamedControl.h"
+
 namespace LanguageKeys {
 
 bool translates(const Component &component)
@@ -20,6 +22,7 @@ bool translates(const Component &component)
         return true;
     case ComponentKind::Image:
     case ComponentKind::OtherControl:
+        return NamedControl::isNamed(component.object());
     case ComponentKind::NonVisual:
         return false;
     }
@@ -28,12 +31,13 @@ bool translates(const Component &component)
 
 bool hasHintKey(ComponentKind kind)
 {
-    return kind != ComponentKind::TabSheet;
+    return kind != ComponentKind::TabSheet && kind != ComponentKind::OtherControl;
 }
 
 bool hintDefaultsToCaption(ComponentKind kind)
 {
-    return kind == ComponentKind::Label || kind == ComponentKind::SpeedButton || kind == ComponentKind::PushButton;
+    return kind == ComponentKind::Label || kind == ComponentKind::SpeedButton || kind == ComponentKind::PushButton ||
+           kind == ComponentKind::Image;
 }
 
 } // namespace LanguageKeys

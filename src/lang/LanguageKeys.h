@@ -10,13 +10,15 @@ namespace LanguageKeys {
 // Components that language files never translate carry this tag.
 inline constexpr int kUntranslatedTag = 11111;
 
-// A component of a kind with keys (menu items, boxes, buttons, panels, labels, tab sheets)
-// that is not tagged as untranslated.
+// A component of a kind with keys (menu items, boxes, buttons, panels, labels, tab sheets), or
+// a picture, list or spin box given a name for screen readers (NamedControl), that is not
+// tagged as untranslated.
 bool translates(const Component &component);
-// Every kind with keys but the tab sheet has a hint key.
+// Every kind with keys has a hint key but the tab sheet, and the named lists and spin boxes:
+// their name is all they have; the tooltip of a list is its cut-off entry (see PageFiles).
 bool hasHintKey(ComponentKind kind);
-// Labels and buttons without a hint key in the file take their caption as hint; the other
-// kinds keep the hint they have.
+// Labels, buttons and named pictures without a hint key in the file take their caption as
+// hint; the other kinds keep the hint they have.
 bool hintDefaultsToCaption(ComponentKind kind);
 
 inline QString hintKey(const QString &name)

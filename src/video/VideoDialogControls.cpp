@@ -99,22 +99,22 @@ void VideoDialog::createTransportBar()
     ComponentRegistry &c = m_components;
     transportPanel = c.create<Panel>(this, QStringLiteral("Panel1"), ComponentKind::Panel, QRect(0, 434, 782, 53));
     transportPanel->setBevel(Panel::Bevel::Raised);
-    const auto transport = [&](const char *name, TransportArt::Button art, int left) {
+    const auto transport = [&](const char *name, TransportArt::Button art, int left, const char *hint) {
         ImageControl *button =
             picture(c, transportPanel, QString::fromLatin1(name), QRect(left, 14, 25, 25), TransportArt::button(art));
-        button->setCursor(Qt::PointingHandCursor);
+        button->makeButton(ImageControl::ButtonRole::Button, QString::fromUtf8(hint));
         return button;
     };
     using Art = TransportArt::Button;
-    imFirst = transport("imFirst", Art::First, 8);
-    imPrev1 = transport("imPrev1", Art::Previous, 40);
-    imPlay = transport("imPlay", Art::Play, 72);
-    imPause = transport("imPause", Art::Pause, 96);
-    imStop = transport("imStop", Art::Stop, 120);
-    imNext1 = transport("imNext1", Art::Next, 152);
-    imLast = transport("imLast", Art::Last, 184);
-    imPlus = transport("imPlus", Art::Enlarge, 264);
-    imMinus = transport("imMinus", Art::Shrink, 291);
+    imFirst = transport("imFirst", Art::First, 8, "Первый кадр");
+    imPrev1 = transport("imPrev1", Art::Previous, 40, "Предыдущий кадр");
+    imPlay = transport("imPlay", Art::Play, 72, "Воспроизвести");
+    imPause = transport("imPause", Art::Pause, 96, "Пауза");
+    imStop = transport("imStop", Art::Stop, 120, "Стоп");
+    imNext1 = transport("imNext1", Art::Next, 152, "Следующий кадр");
+    imLast = transport("imLast", Art::Last, 184, "Последний кадр");
+    imPlus = transport("imPlus", Art::Enlarge, 264, "Увеличить рамку");
+    imMinus = transport("imMinus", Art::Shrink, 291, "Уменьшить рамку");
 
     buttonPanel =
         c.create<Panel>(transportPanel, QStringLiteral("Panel6"), ComponentKind::Panel, QRect(386, 0, 396, 53));
@@ -177,16 +177,21 @@ void VideoDialog::createFramePages()
     addRangeTab = c.add(new QWidget, ComponentKind::TabSheet);
     addRangeTab->setObjectName(QStringLiteral("TabSheet2"));
     pc1->addTab(addRangeTab, QStringLiteral("Добавить участок"));
-    createLabel(c, addRangeTab, QStringLiteral("Label6"), QStringLiteral("Начальный кадр:"), QRect(4, 5, 110, 16));
+    // Each field's caption is the name screen readers give it (its buddy).
+    QLabel *firstCaption =
+        createLabel(c, addRangeTab, QStringLiteral("Label6"), QStringLiteral("Начальный кадр:"), QRect(4, 5, 110, 16));
     edFirst =
         c.create<QLineEdit>(addRangeTab, QStringLiteral("edFirst"), ComponentKind::OtherControl, QRect(116, 3, 80, 20));
+    firstCaption->setBuddy(edFirst);
     edFirst->setText(QStringLiteral("0"));
     takeFirstButton =
         flatButton(c, addRangeTab, QStringLiteral("SpeedButton5"), QStringLiteral("+"), QRect(200, 3, 25, 20));
     takeFirstButton->setToolTip(QStringLiteral("Взять текущий кадр"));
-    createLabel(c, addRangeTab, QStringLiteral("Label7"), QStringLiteral("Конечный кадр:"), QRect(4, 27, 110, 16));
+    QLabel *lastCaption =
+        createLabel(c, addRangeTab, QStringLiteral("Label7"), QStringLiteral("Конечный кадр:"), QRect(4, 27, 110, 16));
     edLast =
         c.create<QLineEdit>(addRangeTab, QStringLiteral("edLast"), ComponentKind::OtherControl, QRect(116, 25, 80, 20));
+    lastCaption->setBuddy(edLast);
     edLast->setText(QStringLiteral("0"));
     takeLastButton =
         flatButton(c, addRangeTab, QStringLiteral("SpeedButton6"), QStringLiteral("+"), QRect(200, 25, 25, 20));
@@ -194,9 +199,11 @@ void VideoDialog::createFramePages()
     countLabel = createLabel(c, addRangeTab, QStringLiteral("Label8"), QStringLiteral("Количество кадров:"),
                              QRect(20, 80, 128, 16));
     se1 = spinEdit(c, addRangeTab, QStringLiteral("se1"), QRect(150, 77, 60, 20), 5);
+    countLabel->setBuddy(se1);
     skipLabel = createLabel(c, addRangeTab, QStringLiteral("Label9"), QStringLiteral("Кол-во проп. кадров:"),
                             QRect(20, 131, 128, 16));
     se2 = spinEdit(c, addRangeTab, QStringLiteral("se2"), QRect(150, 128, 60, 20), 5);
+    skipLabel->setBuddy(se2);
     skipLabel->setEnabled(false);
     se2->setEnabled(false);
     rb1 = c.create<WrappingRadioButton>(addRangeTab, QStringLiteral("rb1"), ComponentKind::RadioButton,
@@ -218,8 +225,10 @@ void VideoDialog::createGifColumn()
     ComponentRegistry &c = m_components;
     auto *gifColumn =
         c.create<Panel>(framesColumn, QStringLiteral("Panel5"), ComponentKind::Panel, QRect(0, 204, 238, 230));
-    createLabel(c, gifColumn, QStringLiteral("Label2"), QStringLiteral("Задержка (миллисек.):"), QRect(4, 7, 140, 16));
+    QLabel *delayCaption = createLabel(c, gifColumn, QStringLiteral("Label2"), QStringLiteral("Задержка (миллисек.):"),
+                                       QRect(4, 7, 140, 16));
     seSpeed = spinEdit(c, gifColumn, QStringLiteral("seSpeed"), QRect(148, 4, 64, 21), 20);
+    delayCaption->setBuddy(seSpeed);
     QLabel *gifCaption =
         createLabel(c, gifColumn, QStringLiteral("Label3"), QStringLiteral("Созданный GIF:"), QRect(4, 60, 140, 16));
     gifCaption->setFont(boldOf(gifCaption));
@@ -257,9 +266,11 @@ void VideoDialog::createPictureArea()
     createLabel(c, paShkala, QStringLiteral("Label5"), QStringLiteral("Текущий кадр:"), QRect(8, 55, 96, 16));
     lbFrame = createLabel(c, paShkala, QStringLiteral("lbFrame"), QStringLiteral("0"), QRect(106, 55, 70, 16));
     lbFrame->setFont(boldOf(lbFrame));
-    createLabel(c, paShkala, QStringLiteral("Label10"), QStringLiteral("Перейти к кадру:"), QRect(228, 55, 118, 16));
+    QLabel *goToCaption = createLabel(c, paShkala, QStringLiteral("Label10"), QStringLiteral("Перейти к кадру:"),
+                                      QRect(228, 55, 118, 16));
     seFrame =
         c.create<SpinEdit>(paShkala, QStringLiteral("seFrame"), ComponentKind::OtherControl, QRect(348, 52, 96, 21));
+    goToCaption->setBuddy(seFrame);
     seFrame->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     seFrame->setValue(0);
     goToFrameButton =

@@ -1,5 +1,6 @@
 // Clicks on widgets that have no click of their own (labels, pictures): a left-button
-// press and release over the same widget.
+// press and release over the same widget, or Space or Enter while the widget has the focus
+// (for the pictures that take it, see ImageControl::setButtonRole).
 #pragma once
 
 #include <QObject>
@@ -15,6 +16,9 @@ public:
     static ClickFilter *of(QWidget *widget);
     // Runs a handler, through the handler guard, on every click of the widget.
     static void onClick(QWidget *widget, QObject *context, std::function<void()> handler);
+
+    // Clicks the widget as the mouse or the keyboard does: a screen reader's press.
+    void click() { emit clicked(); }
 
 signals:
     void clicked();

@@ -1,5 +1,6 @@
 #include "widgets/ComponentRegistry.h"
 
+#include "widgets/NamedControl.h"
 #include "widgets/Panel.h"
 #include "widgets/RadioGroup.h"
 
@@ -47,6 +48,8 @@ void Component::setTag(QObject *object, int tag)
 // whatever caption it is given, since a menu would print its text.
 QString Component::caption() const
 {
+    if (NamedControl::isNamed(m_object))
+        return static_cast<QWidget *>(m_object.data())->accessibleName();
     if (auto *action = qobject_cast<QAction *>(m_object))
         return action->isSeparator() ? QStringLiteral("-") : action->text();
     if (auto *group = qobject_cast<QGroupBox *>(m_object))
@@ -67,6 +70,10 @@ QString Component::caption() const
 
 void Component::setCaption(const QString &text) const
 {
+    if (NamedControl::isNamed(m_object)) {
+        NamedControl::setName(static_cast<QWidget *>(m_object.data()), text);
+        return;
+    }
     if (auto *action = qobject_cast<QAction *>(m_object)) {
         if (!action->isSeparator())
             action->setText(text);

@@ -37,7 +37,8 @@ public:
     QString name() const;
     int tag() const { return tagOf(m_object); }
 
-    // Caption and hint as the user sees them; empty for components that have none.
+    // Caption and hint as the user sees them; empty for components that have none. A named
+    // control's caption is its name (see NamedControl), a button showing only an icon included.
     QString caption() const;
     void setCaption(const QString &text) const;
     QString hint() const;

@@ -3,11 +3,15 @@
 #include "gif/GifImage.h"
 #include "picture/Resampler.h"
 #include "widgets/GifPlayback.h"
+#include "widgets/ImageControlAccessible.h"
+#include "widgets/NamedControl.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 ImageControl::ImageControl(QWidget *parent) : QWidget(parent)
 {
+    ImageControlAccessible::install();
 }
 
 ImageControl::~ImageControl() = default;
@@ -62,6 +66,40 @@ void ImageControl::setAutoSize(bool autoSize)
     rebuild();
 }
 
+void ImageControl::makeButton(ButtonRole role, const QString &name)
+{
+    setCursor(Qt::PointingHandCursor);
+    setButtonRole(role);
+    NamedControl::setName(this, name);
+    setToolTip(name);
+}
+
+void ImageControl::setButtonRole(ButtonRole role)
+{
+    m_buttonRole = role;
+    takeFocusByRole();
+}
+
+void ImageControl::setChosen(bool chosen)
+{
+    if (chosen == m_chosen)
+        return;
+    m_chosen = chosen;
+    takeFocusByRole();
+    QAccessible::State changed;
+    changed.checked = m_buttonRole == ButtonRole::Choice;
+    changed.selected = m_buttonRole == ButtonRole::PageTab;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void ImageControl::takeFocusByRole()
+{
+    const bool takesFocus = m_buttonRole == ButtonRole::Button || m_buttonRole == ButtonRole::PageTab ||
+                            (m_buttonRole == ButtonRole::Choice && m_chosen);
+    setFocusPolicy(takesFocus ? Qt::TabFocus : Qt::NoFocus);
+}
+
 void ImageControl::rebuild()
 {
     m_scaledPreview = QPixmap();
@@ -88,11 +126,29 @@ void ImageControl::rebuild()
 
 void ImageControl::paintEvent(QPaintEvent *)
 {
-    if (m_shown.isNull())
-        return;
-    // Stretched skin pictures repeat or drop whole pixels, so that their key colour stays
-    // exact; a proportional preview shows what a file holds, scaled by the program's filter.
     QPainter painter(this);
+    if (!m_shown.isNull())
+        drawPicture(painter);
+    if (hasFocus())
+        drawFocusFrame(painter);
+}
+
+void ImageControl::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ImageControl::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+// Stretched skin pictures repeat or drop whole pixels, so that their key colour stays exact;
+// a proportional preview shows what a file holds, scaled by the program's filter.
+void ImageControl::drawPicture(QPainter &painter)
+{
     if (m_stretch && m_proportional) {
         QRect place(QPoint(), m_shown.size().scaled(size(), Qt::KeepAspectRatio));
         place.moveCenter(rect().center());
@@ -114,4 +170,16 @@ void ImageControl::paintEvent(QPaintEvent *)
     } else {
         painter.drawPixmap(0, 0, m_shown);
     }
+}
+
+// Dashes of white over a black line, seen on whatever colours a skin gives the picture.
+void ImageControl::drawFocusFrame(QPainter &painter)
+{
+    const QRect frame = rect().adjusted(0, 0, -1, -1);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(frame);
+    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    painter.drawRect(frame);
 }

@@ -1,6 +1,7 @@
 // A picture control: shows a picture at its own size from the top-left corner (cut to the
 // control) or stretched to the control, optionally transparent, where the colour of the
 // picture's bottom-left pixel is not drawn, and optionally sizing itself to its picture.
+// A picture used as a button takes the focus from the Tab key and shows it with a frame.
 #pragma once
 
 #include <QImage>
@@ -10,11 +11,16 @@
 #include <memory>
 
 class GifPlayback;
+class QPainter;
 class TGIFImage;
 
 class ImageControl : public QWidget {
     Q_OBJECT
 public:
+    // What a picture is to the keyboard and to screen readers: a picture only, or a button,
+    // a page tab, or one choice of a group (of which the keyboard reaches the chosen one).
+    enum class ButtonRole { None, Button, PageTab, Choice };
+
     explicit ImageControl(QWidget *parent = nullptr);
     ~ImageControl() override;
 
@@ -36,12 +42,28 @@ public:
     void setProportional(bool proportional);
     void setAutoSize(bool autoSize);
 
+    // A picture the user clicks: the hand cursor, the button role, and a name for screen
+    // readers (see NamedControl) that is also its hint until a language file makes them differ.
+    void makeButton(ButtonRole role, const QString &name);
+    ButtonRole buttonRole() const { return m_buttonRole; }
+    // A button and a page tab take the focus from the Tab key, a choice only while chosen; the
+    // mouse leaves the focus where it is. Clicks come from ClickFilter.
+    void setButtonRole(ButtonRole role);
+    // The page tab shown, the choice made: the one of its group that screen readers call chosen.
+    bool isChosen() const { return m_chosen; }
+    void setChosen(bool chosen);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void rebuild();
     void showFrame(const QImage &picture);
+    void drawPicture(QPainter &painter);
+    void drawFocusFrame(QPainter &painter);
+    void takeFocusByRole();
 
     QImage m_picture;
     QPixmap m_shown; // the picture as drawn: with its key colour cut out when transparent
@@ -52,5 +74,7 @@ private:
     bool m_transparent = false;
     bool m_autoSize = false;
     bool m_proportional = false;
+    ButtonRole m_buttonRole = ButtonRole::None;
+    bool m_chosen = false;
     std::unique_ptr<GifPlayback> m_playback;
 };

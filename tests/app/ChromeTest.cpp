@@ -8,6 +8,7 @@
 #include "widgets/Panel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
@@ -15,6 +16,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+
+#include <functional>
 
 namespace {
 
@@ -115,14 +118,20 @@ TEST_F(ChromeTest, TitleBarCloseExitButtonAndItsLabelCloseTheWindow)
     }
 }
 
+// The help label, the help menu's item and F1, wherever the focus is, open the same manual.
 TEST_F(ChromeTest, HelpOpensTheManualBesideTheProgram)
 {
     UrlRecorder desktop;
-    createForm();
+    MainWindow &form = createForm();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     click("Label9");
     control<QAction>("MenuItem1")->trigger();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    click("lbM_3");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     const QUrl manual = QUrl::fromLocalFile(QDir(m_folder.path()).filePath(QStringLiteral("help/index.html")));
-    EXPECT_EQ(desktop.urls, QList<QUrl>({manual, manual}));
+    EXPECT_EQ(desktop.urls, QList<QUrl>({manual, manual, manual, manual}));
     EXPECT_TRUE(m_dialogs.calls().empty());
 }
 
@@ -187,6 +196,47 @@ TEST_F(ChromeTest, AboutIsTranslatedShownModallyAndBringsBackPageOne)
     EXPECT_EQ(about.findChild<QToolButton *>(QStringLiteral("SpeedButton1"))->text(), QStringLiteral("Close"));
     EXPECT_FALSE(control<QWidget>("pa_1")->isHidden());
     EXPECT_TRUE(control<QWidget>("pa_3")->isHidden());
+}
+
+// OK and Esc close the About window alike, and the main window takes the keyboard back.
+TEST_F(ChromeTest, AboutClosesByItsButtonAndByEscape)
+{
+    AboutWindow about;
+    MainWindow &form = createForm();
+    const std::pair<const char *, std::function<void()>> ways[] = {
+        {"OK",
+         [&] { QTest::mouseClick(about.findChild<QToolButton *>(QStringLiteral("SpeedButton1")), Qt::LeftButton); }},
+        {"Esc",
+         [&] {
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+         }},
+    };
+    for (const auto &[way, close] : ways) {
+        SCOPED_TRACE(way);
+        // A window the key left open is closed after a while, so the test goes on.
+        QTimer leftOpen;
+        leftOpen.setSingleShot(true);
+        QObject::connect(&leftOpen, &QTimer::timeout, &about, &QDialog::reject);
+        bool shown = false;
+        QTimer::singleShot(0, &about, [&] {
+            shown = about.isVisible();
+            close();
+            leftOpen.start(3000);
+        });
+        int closedBy = -1;
+        const auto connection = QObject::connect(&about, &QDialog::finished, &about, [&](int result) {
+            if (closedBy < 0)
+                closedBy = result;
+        });
+        control<QAction>("N2")->trigger();
+        QObject::disconnect(connection);
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(about.isVisible());
+        EXPECT_EQ(closedBy, std::string(way) == "OK" ? QDialog::Accepted : QDialog::Rejected);
+        // The keys go to the main window again.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
 }
 
 } // namespace

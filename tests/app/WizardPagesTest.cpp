@@ -39,6 +39,23 @@ TEST(WizardPagesTest, ShowingAPageLightsOnlyItsTabAndOnlyPage4TakesTheWorkList)
     }
 }
 
+// Ctrl+Tab and Ctrl+Shift+Tab step one page on or back, going round past either end.
+TEST(WizardPagesTest, SteppingGoesRoundPastEitherEnd)
+{
+    using enum WizardPage;
+    struct Case {
+        WizardPage from;
+        int steps;
+        WizardPage to;
+    };
+    const Case cases[] = {{Files, 1, Format},   {Fitting, 1, Convert}, {Convert, 1, Files},
+                          {Files, -1, Convert}, {Format, -1, Files},   {Convert, -1, Fitting},
+                          {Format, 0, Format},  {Fitting, 6, Files},   {Format, -5, Files}};
+    for (const Case &stepCase : cases)
+        EXPECT_EQ(WizardPages::stepped(stepCase.from, stepCase.steps), stepCase.to)
+            << int(stepCase.from) << " " << stepCase.steps;
+}
+
 // Pictures tagged 1001 to 1099 take a tab's look; other pictures keep their own.
 TEST(WizardPagesTest, TabPicturesAreTheTagged1001To1099)
 {

@@ -202,10 +202,26 @@ TEST_F(CropRunTest, AcceptedFrameTurnAndBrightnessShapeTheOutput)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// The ways the user cancels the dialog: its Cancel button, or Esc where the keys go.
+class CropCancelTest : public CropRunTest, public ::testing::WithParamInterface<void (*)(TfmRezak &)> {};
+
+void clickCancel(TfmRezak &dialog)
+{
+    QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+}
+
+void pressEscape(TfmRezak &dialog)
+{
+    QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_Escape);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByMouseAndByKey, CropCancelTest, ::testing::Values(&clickCancel, &pressEscape),
+                         [](const auto &way) { return way.param == &clickCancel ? "CancelButton" : "Escape"; });
+
 // Five entries; the first is accepted with its frame dragged to the right edge (the border
 // between left and right lands at column 85.5 instead of 170.5), the second is cancelled: the
 // first file is written, the run stops with its message, three entries remain.
-TEST_F(CropRunTest, CancelOnTheSecondOfFiveEntriesStopsTheRun)
+TEST_P(CropCancelTest, CancelOnTheSecondOfFiveEntriesStopsTheRun)
 {
     start();
     auto *lb2 = control<QListWidget>("lb2");
@@ -216,7 +232,7 @@ TEST_F(CropRunTest, CancelOnTheSecondOfFiveEntriesStopsTheRun)
         EXPECT_EQ(dialog.imSel->geometry(), QRect(100, 0, 300, 300));
         dialog.Button3->click();
     });
-    m_script.push_back([](TfmRezak &dialog) { dialog.Button1->click(); });
+    m_script.push_back(GetParam());
     control<QPushButton>("btnGo")->click();
 
     EXPECT_EQ(m_showings, 2);

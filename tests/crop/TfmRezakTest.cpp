@@ -291,7 +291,8 @@ TEST_F(TfmRezakTest, BrightnessGrowsToTheRightOfTheTrackBar)
     EXPECT_EQ(dialog.im1->picture().pixel(10, 10), qRgb(0, 0, 0));
 }
 
-// The modal result of each way out; the close box and Escape's absence included.
+// The modal result of each way out, the close box and Esc included. Esc goes where keys go,
+// to the control with the focus (OK, as the dialog opens), and on to the dialog.
 TEST_F(TfmRezakTest, ClosesWithOneFiveOrTwo)
 {
     const std::pair<std::function<void()>, CropResult> ways[] = {
@@ -300,11 +301,10 @@ TEST_F(TfmRezakTest, ClosesWithOneFiveOrTwo)
         {[this] { dialog.Button1->click(); }, CropResult::Cancel},
         {[this] { dialog.close(); }, CropResult::Cancel},
         {[this] {
-             QTest::keyClick(&dialog, Qt::Key_Escape);
-             EXPECT_TRUE(dialog.isVisible());
-             dialog.Button3->click();
+             ASSERT_EQ(dialog.focusWidget(), dialog.Button3);
+             QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape);
          },
-         CropResult::Accept},
+         CropResult::Cancel},
     };
     dialog.model().prepare(flat(40, 30, qRgb(1, 2, 3)), {64, 64}, true);
     for (const auto &[way, result] : ways) {

@@ -6,7 +6,11 @@
 #include "widgets/ComponentRegistry.h"
 #include "widgets/ImageControl.h"
 #include "widgets/Label.h"
+#include "widgets/NamedControl.h"
 #include "widgets/RadioGroup.h"
+
+#include <QAccessible>
+#include <QListWidget>
 
 #include <QAction>
 #include <QCheckBox>
@@ -143,6 +147,45 @@ TEST_F(ApplyLanguageTest, SwitchingKeepsTheLastCaptionsButNotTheLastMessages)
     EXPECT_EQ(m_label->text(), QStringLiteral("Help"));
     EXPECT_EQ(m_check->text(), QStringLiteral("Immer"));
     EXPECT_EQ(m_messages.text(QStringLiteral("Conv2")), QStringLiteral("Конвертирование завершено."));
+}
+
+// Pictures used as buttons and lists that screen readers name: the name key sets the name, the
+// hint key a picture's hint, which follows the name without one; a list has no hint key (its
+// hint shows a cut-off entry). Pictures that were never named keep out of the file's reach.
+TEST_F(ApplyLanguageTest, NamedPicturesAndListsTakeTheirNamesAndHints)
+{
+    const auto picture = [this](const char *name) {
+        auto *button =
+            m_components.create<ImageControl>(&m_form, QString::fromLatin1(name), ComponentKind::Image, QRect());
+        button->makeButton(ImageControl::ButtonRole::Button, QStringLiteral("Закрыть"));
+        return button;
+    };
+    ImageControl *close = picture("imClose");
+    ImageControl *top = picture("imTop");
+    ImageControl *minimise = picture("imMinimize");
+    auto *list = m_components.create<QListWidget>(&m_form, QStringLiteral("lb2"), ComponentKind::OtherControl, QRect());
+    NamedControl::setName(list, QStringLiteral("Файлы для конвертирования"));
+    list->setToolTip(QStringLiteral("entry"));
+    writeLanguage(QStringLiteral("English.ini"), "[Form1]\n"
+                                                 "imClose=Close\n"
+                                                 "imTop=Stay on top\nimTop_Hint=Keeps the window above others\n"
+                                                 "lb2=Files to convert\nlb2_Hint=ignored\n"
+                                                 "imFon=ignored\nimFon_Hint=ignored\n");
+    applyLanguage(m_components, QStringLiteral("English"), m_messages);
+
+    const auto name = [](QWidget *control) {
+        return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(close), QStringLiteral("Close"));
+    EXPECT_EQ(close->toolTip(), QStringLiteral("Close"));
+    EXPECT_EQ(name(top), QStringLiteral("Stay on top"));
+    EXPECT_EQ(top->toolTip(), QStringLiteral("Keeps the window above others"));
+    EXPECT_EQ(name(minimise), QStringLiteral("Закрыть"));
+    EXPECT_EQ(minimise->toolTip(), QStringLiteral("Закрыть"));
+    EXPECT_EQ(name(list), QStringLiteral("Files to convert"));
+    EXPECT_EQ(list->toolTip(), QStringLiteral("entry"));
+    EXPECT_EQ(m_image->accessibleName(), QString());
+    EXPECT_EQ(m_image->toolTip(), QStringLiteral("designed"));
 }
 
 // Files in the original 8-bit format, and names that differ from the file's only in case.

@@ -8,13 +8,16 @@
 #include "lang/ApplyLanguage.h"
 #include "lang/MessageTable.h"
 #include "widgets/ComponentRegistry.h"
+#include "widgets/ImageControl.h"
 #include "widgets/Label.h"
+#include "widgets/NamedControl.h"
 #include "widgets/Panel.h"
 #include "widgets/RadioGroup.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -67,6 +70,13 @@ protected:
             m_components.create<QToolButton>(&m_form, QStringLiteral("seLeft"), ComponentKind::SpeedButton, QRect());
         speed->setText(QStringLiteral("<="));
         m_panel = m_components.create<Panel>(&m_form, QStringLiteral("Panel1"), ComponentKind::Panel, QRect());
+        m_components.create<ImageControl>(&m_form, QStringLiteral("imPlus"), ComponentKind::Image, QRect())
+            ->makeButton(ImageControl::ButtonRole::Button, QStringLiteral("Увеличить рамку"));
+        auto *list =
+            m_components.create<QListWidget>(&m_form, QStringLiteral("lbFrames"), ComponentKind::OtherControl, QRect());
+        NamedControl::setName(list, QStringLiteral("Кадры"));
+        list->setToolTip(QStringLiteral("never written"));
+        m_components.create<QListWidget>(&m_form, QStringLiteral("lbUnnamed"), ComponentKind::OtherControl, QRect());
         auto *menu = new QAction(QStringLiteral("Язык"), &m_form);
         menu->setObjectName(QStringLiteral("mLang"));
         menu->setStatusTip(QStringLiteral("Выбор языка"));
@@ -136,8 +146,9 @@ QByteArray reasonLines()
     return lines;
 }
 
-// Owned order; no key for the picture or the Tag 11111 label; both items of the radio group
-// and no more; the tab sheet without a hint; hints as they stand, labels and buttons included;
+// Owned order; no key for the picture, the list never named or the Tag 11111 label; both
+// items of the radio group and no more; the tab sheet without a hint; hints as they stand,
+// labels and buttons included; a named picture's name and hint, a named list's name alone;
 // the messages in the template's own order. A new file is UTF-8.
 TEST_F(SaveLanguageTemplateTest, WritesEveryTranslatableTextInOwnedOrder)
 {
@@ -160,6 +171,9 @@ TEST_F(SaveLanguageTemplateTest, WritesEveryTranslatableTextInOwnedOrder)
                                            "seLeft_Hint=\n"
                                            "Panel1=\n"
                                            "Panel1_Hint=\n"
+                                           "imPlus=Увеличить рамку\n"
+                                           "imPlus_Hint=Увеличить рамку\n"
+                                           "lbFrames=Кадры\n"
                                            "mLang=Язык\n"
                                            "mLang_Hint=Выбор языка\n"
                                            "\n") +
