@@ -43,7 +43,7 @@ inline void apply(Catalogue &catalogue, uchar command)
         catalogue.renameManufacturer(maker, makers.value(1, QStringLiteral("Another maker")));
         break;
     case 4:
-        catalogue.addModel(maker, QStringLiteral("Fuzz phone"));
+        catalogue.addModel(maker, QStringLiteral("Fuzz phone"), 240, 320);
         break;
     case 5:
         catalogue.deleteModel(maker, model);
