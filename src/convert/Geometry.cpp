@@ -43,26 +43,22 @@ OutputGeometry computeGeometry(QSize source, QSize target, FitMode mode, CropAnc
         break;
     }
 
-    const int bw = picture.width();
-    const int bh = picture.height();
-    DrawRect rect{0, 0, bw, bh};
+    DrawRect rect{0, 0, picture.width(), picture.height()};
     if (mode == FitMode::Crop) {
-        const int iw = int(w);
-        const int ih = int(h);
-        const bool keepRight = anchor == CropAnchor::TopRight || anchor == CropAnchor::BottomRight;
-        const bool keepBottom = anchor == CropAnchor::BottomLeft || anchor == CropAnchor::BottomRight;
-        const bool corner = anchor != CropAnchor::Centre && anchor != CropAnchor::HandPicked;
-        if (corner) {
-            rect.left = keepRight ? bw - iw : 0;
-            rect.top = keepBottom ? bh - ih : 0;
-        } else {
-            rect.left = bw / 2 - iw / 2;
-            rect.top = bh / 2 - ih / 2;
-        }
-        rect.right = rect.left + iw;
-        rect.bottom = rect.top + ih;
+        const QPoint place = anchoredPlace(picture, QSize(int(w), int(h)), anchor);
+        rect = DrawRect{place.x(), place.y(), place.x() + int(w), place.y() + int(h)};
     }
     return OutputGeometry{picture, rect};
+}
+
+QPoint anchoredPlace(QSize outer, QSize inner, CropAnchor anchor)
+{
+    const bool keepRight = anchor == CropAnchor::TopRight || anchor == CropAnchor::BottomRight;
+    const bool keepBottom = anchor == CropAnchor::BottomLeft || anchor == CropAnchor::BottomRight;
+    const bool corner = anchor != CropAnchor::Centre && anchor != CropAnchor::HandPicked;
+    if (corner)
+        return QPoint(keepRight ? outer.width() - inner.width() : 0, keepBottom ? outer.height() - inner.height() : 0);
+    return QPoint(outer.width() / 2 - inner.width() / 2, outer.height() / 2 - inner.height() / 2);
 }
 
 DrawRect handPickedRect(int frameLeft, int frameTop, int frameHeight, QSize display, int targetHeight)

@@ -5,12 +5,17 @@
 #include "convert/DrawRect.h"
 #include "convert/FitMode.h"
 
+#include <QPoint>
 #include <QSize>
 
 // The TargetPicture size and DrawRect for a `source` fitted to `target` (each side 1..kMaxTargetSide).
 // For the hand-picked anchor the crop step replaces the DrawRect; until then it is the
 // centre's.
 OutputGeometry computeGeometry(QSize source, QSize target, FitMode mode, CropAnchor anchor);
+
+// Where a rectangle of `inner` size lies in one of `outer` size (it may be larger) when the
+// anchor keeps a corner of it, or else its middle.
+QPoint anchoredPlace(QSize outer, QSize inner, CropAnchor anchor);
 
 // The hand-picked rectangle: the crop dialog's frame at (`frameLeft`, `frameTop`) with height
 // `frameHeight` over a picture shown at `display` size, scaled so that the frame's height
