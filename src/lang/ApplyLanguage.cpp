@@ -33,8 +33,7 @@ void applyLanguage(ComponentRegistry &window, const IniFile &file, MessageTable 
     const IniFile languageFile = file.snapshot();
     if (languageFile.exists()) {
         const QString section = window.windowName();
-        QWidget *form = window.window();
-        form->setWindowTitle(languageFile.readString(section, section, form->windowTitle()));
+        window.setWindowCaption(languageFile.readString(section, section, window.windowCaption()));
         for (const Component &component : window.components()) {
             if (LanguageKeys::translates(component))
                 translate(component, languageFile, section);

@@ -8,7 +8,7 @@
 void saveLanguageTemplate(const ComponentRegistry &window, IniFile &languageFile, const MessageTable &messages)
 {
     const QString section = window.windowName();
-    languageFile.writeString(section, section, window.window()->windowTitle());
+    languageFile.writeString(section, section, window.windowCaption());
     for (const Component &component : window.components()) {
         if (!LanguageKeys::translates(component))
             continue;

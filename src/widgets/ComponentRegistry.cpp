@@ -133,6 +133,25 @@ ComponentRegistry::ComponentRegistry(QWidget *window) : m_window(window)
     m_window->setProperty(kRegistryProperty, QVariant::fromValue(static_cast<void *>(this)));
 }
 
+QString ComponentRegistry::windowCaption() const
+{
+    return m_readCaption ? m_readCaption() : m_window->windowTitle();
+}
+
+void ComponentRegistry::setWindowCaption(const QString &caption) const
+{
+    if (m_writeCaption)
+        m_writeCaption(caption);
+    else
+        m_window->setWindowTitle(caption);
+}
+
+void ComponentRegistry::setCaptionAccess(std::function<QString()> read, std::function<void(const QString &)> write)
+{
+    m_readCaption = std::move(read);
+    m_writeCaption = std::move(write);
+}
+
 ComponentRegistry::~ComponentRegistry()
 {
     if (of(m_window) == this)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 enum class ComponentKind {
@@ -70,8 +71,14 @@ public:
     static ComponentRegistry *of(const QWidget *window);
 
     QWidget *window() const { return m_window; }
-    // The window's component name (section of language and skin files) and its caption.
+    // The window's component name (section of language and skin files).
     QString windowName() const { return m_window->objectName(); }
+    // The caption language files give the window under its name: its title, unless the
+    // window adds to its title what it shows (setCaptionAccess).
+    QString windowCaption() const;
+    void setWindowCaption(const QString &caption) const;
+    // For a window whose title is its caption and more (the video dialog names its file).
+    void setCaptionAccess(std::function<QString()> read, std::function<void(const QString &)> write);
 
     // Registers an object that already carries its objectName; returns it for chaining.
     template <class T> T *add(T *object, ComponentKind kind, int tag = 0)
@@ -103,4 +110,6 @@ public:
 private:
     QWidget *m_window;
     std::vector<Component> m_components;
+    std::function<QString()> m_readCaption;
+    std::function<void(const QString &)> m_writeCaption;
 };

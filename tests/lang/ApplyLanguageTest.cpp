@@ -1,7 +1,9 @@
 #include "lang/ApplyLanguage.h"
 #include "base/EightBitText.h"
+#include "base/IniFile.h"
 #include "base/Reasons.h"
 #include "lang/MessageTable.h"
+#include "lang/SaveLanguageTemplate.h"
 #include "support/TemporaryProgramFolder.h"
 #include "widgets/ComponentRegistry.h"
 #include "widgets/ImageControl.h"
@@ -131,6 +133,28 @@ TEST_F(ApplyLanguageTest, FileReplacesCaptionsHintsItemsAndMessages)
     EXPECT_EQ(m_messages.text(QStringLiteral("pic1")), QStringLiteral("Picture"));
     EXPECT_EQ(m_messages.text(QStringLiteral("pic2")), QStringLiteral("of"));
     EXPECT_EQ(m_messages.text(QStringLiteral("Warning")), QStringLiteral("Внимание"));
+}
+
+// A window whose title names what it shows besides its caption: the file translates the
+// caption, the title keeps what it adds, and the template writes the caption alone.
+TEST_F(ApplyLanguageTest, AWindowWhoseTitleSaysMoreTakesTheCaptionAlone)
+{
+    QString caption = QStringLiteral("Quorvex v. 4.0");
+    const auto showTitle = [&] { m_form.setWindowTitle(caption + QStringLiteral(" — clip.mp4")); };
+    m_components.setCaptionAccess([&] { return caption; },
+                                  [&](const QString &text) {
+                                      caption = text;
+                                      showTitle();
+                                  });
+    showTitle();
+    writeLanguage(QStringLiteral("English.ini"), "[Form1]\nForm1=Quorvex window\n");
+    applyLanguage(m_components, QStringLiteral("English"), m_messages);
+    EXPECT_EQ(m_form.windowTitle(), QStringLiteral("Quorvex window — clip.mp4"));
+
+    IniFile written(path(QStringLiteral("Lang/Template.ini")));
+    saveLanguageTemplate(m_components, written, m_messages);
+    EXPECT_EQ(written.readString(QStringLiteral("Form1"), QStringLiteral("Form1"), QString()),
+              QStringLiteral("Quorvex window"));
 }
 
 TEST_F(ApplyLanguageTest, SwitchingKeepsTheLastCaptionsButNotTheLastMessages)
