@@ -219,7 +219,7 @@ CropResult WindowConversionHost::videoEntry(const QString &path, const Conversio
     VideoDialog *dialog = m_windows.fmFilm;
     if (!dialog)
         return ConversionHost::videoEntry(path, settings);
-    dialog->openVideo(path, settings.target, settings.outputFolder, settings.pipeline);
+    dialog->openVideo(path, settings);
     if (m_windows.applyLanguage)
         m_windows.applyLanguage(dialog->components());
     if (m_windows.applySkin)

@@ -97,6 +97,11 @@ const std::vector<Entry> &entries()
         {"CatalogueModelBracket",
          "The model name \"%1\" starts with \"[\", which begins a manufacturer's section in model.ini.",
          "Название модели «%1» начинается со знака «[», с которого в model.ini начинается раздел фирмы."},
+        // The video dialog's question before a GIF made and not saved would be lost, and its buttons.
+        {"FilmUnsavedGif", "The GIF made has not been saved. Save it?", "Созданный GIF не сохранён. Сохранить его?"},
+        {"FilmSave", "Save", "Сохранить"},
+        {"FilmDiscard", "Discard", "Не сохранять"},
+        {"FilmStay", "Cancel", "Отмена"},
     };
     return list;
 }

@@ -1,7 +1,8 @@
 // Why a file cannot be read or written, or a name cannot go into the phone catalogue, in the
 // user's language: the texts of the messages that the readers, the writers, the codecs and the
-// catalogue raise. Each has a key of section STRINGS of the language files, its English text
-// and its built-in Russian one. Until a language is chosen (use()), the English texts serve.
+// catalogue raise, and the video dialog's question about a GIF not saved. Each has a key of section STRINGS of the
+// language files, its English text and its built-in Russian one. Until a language is chosen (use()), the English texts
+// serve.
 #pragma once
 
 #include <QString>

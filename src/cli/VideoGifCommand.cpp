@@ -7,8 +7,7 @@
 #include "convert/Geometry.h"
 #include "convert/OutputNames.h"
 #include "gif/GifImage.h"
-#include "gif/ScaledAnimation.h"
-#include "video/FrameCapture.h"
+#include "video/GifFrameMaker.h"
 #include "video/MediaPlayer.h"
 #include "video/RangePick.h"
 #include "video/VideoGif.h"
@@ -83,28 +82,17 @@ std::shared_ptr<TGIFImage> videoGif(const QString &path, const Options &options)
                            .arg(options.to.value_or(last))
                            .arg(player.length()));
 
-    const QSize natural = player.displayRect().size();
     const ConversionSettings &settings = options.fitting.settings;
-    const OutputGeometry geometry = computeGeometry(natural, settings.target, settings.fitMode, settings.anchor);
+    const OutputGeometry geometry =
+        computeGeometry(player.naturalSize(), settings.target, settings.fitMode, settings.anchor);
     const QRect drawRect = geometry.drawRect.rect();
-    const RangePick pick{options.from, last, RangePick::Mode::EveryKth, options.every, options.reverse};
-
-    if (settings.pipeline == Pipeline::Smooth) {
-        // Each frame at the video's own size goes through the filter into the GIF at once.
-        ScaledAnimation animation(geometry.target, drawRect);
-        pickRange(player, pick, [&] { animation.add(player.displayedImage(), options.delay); });
-        return animation.gif();
-    }
-
-    // Frames are scaled by the decoder straight to the size they are drawn at when that is
-    // smaller than the video's own, so the stretch into the GIF is 1:1 and no full-size
-    // picture is made.
-    const QRect shown(QPoint(0, 0), natural.boundedTo(drawRect.size()));
-    player.setDisplayRect(shown);
-    QList<QImage> frames;
-    pickRange(player, pick,
-              [&] { frames << FrameCapture::capture(player.displayedImage(), shown, FrameCapture::Border::TakeAll); });
-    return assembleVideoGif(frames, geometry.target, drawRect, options.delay, Pipeline::Classic);
+    GifFrameMaker frames(geometry.target, settings.pipeline);
+    // Nothing is shown: the player scales each frame once, to the size the GIF takes it at.
+    player.setDisplayRect(QRect(QPoint(0, 0), frames.sourceSize(player.naturalSize(), drawRect)));
+    VideoGifBuilder gif(options.delay, settings.pipeline);
+    pickRange(player, RangePick{options.from, last, RangePick::Mode::EveryKth, options.every, options.reverse},
+              [&] { gif.add(frames.make(player, drawRect)); });
+    return gif.gif();
 }
 
 } // namespace

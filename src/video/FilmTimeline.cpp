@@ -35,12 +35,6 @@ void FilmTimeline::activate(int filmLength)
     m_framesPerPixel = m_layout.mainWidth > 0 ? m_filmLength / m_layout.mainWidth : 0;
     m_rangeStart = 0;
     m_rangeEnd = m_filmLength;
-    updateScale();
-}
-
-void FilmTimeline::updateScale()
-{
-    m_scaleFramesPerPixel = m_layout.scaleWidth > 0 ? (m_rangeEnd - m_rangeStart) / m_layout.scaleWidth : 0;
 }
 
 bool FilmTimeline::onPathEdge(int x) const
@@ -91,46 +85,34 @@ void FilmTimeline::pathDragged(int x)
         break;
     }
     }
-    updateScale();
 }
 
-int FilmTimeline::pointerLeftForScalePress(int x) const
+int FilmTimeline::scalePixel(int x) const
 {
-    return x + m_layout.pointerWidth / 2;
+    return std::clamp(x, 0, std::max(m_layout.scaleWidth - 1, 0));
 }
 
-std::optional<int> FilmTimeline::pointerLeftForScaleDrag(int x) const
+int FilmTimeline::frameAtScale(int x) const
 {
-    const int half = m_layout.pointerWidth / 2;
-    const int left = x + half;
-    if (left < m_layout.scaleLeft - half || left > m_layout.scaleLeft + m_layout.scaleWidth - half)
-        return std::nullopt;
-    return left;
+    const std::int64_t lastPixel = std::max(m_layout.scaleWidth - 1, 1);
+    const std::int64_t range = m_rangeEnd - m_rangeStart;
+    // The nearest frame, a half to the later one.
+    return m_rangeStart + int((2 * scalePixel(x) * range + lastPixel) / (2 * lastPixel));
 }
 
-int FilmTimeline::frameAtScaleRelease(int x) const
+int FilmTimeline::pointerLeftAt(int x) const
 {
-    return framesFor(x, m_scaleFramesPerPixel, m_rangeEnd - m_rangeStart, m_layout.scaleWidth) + m_rangeStart - 1;
-}
-
-int FilmTimeline::pointerLeftForPointerDrag(int pointerLeft, int x) const
-{
-    return pointerLeft + x - m_layout.pointerWidth / 2;
-}
-
-int FilmTimeline::frameAtPointer(int pointerLeft) const
-{
-    return framesFor(pointerLeft + m_layout.pointerWidth / 2, m_scaleFramesPerPixel, m_rangeEnd - m_rangeStart,
-                     m_layout.scaleWidth) +
-           m_rangeStart;
+    return m_layout.scaleLeft + scalePixel(x) - m_layout.pointerWidth / 2;
 }
 
 std::optional<int> FilmTimeline::pointerLeftFor(int position) const
 {
     if (position < m_rangeStart || position > m_rangeEnd)
         return std::nullopt;
-    return pixelsFor(position - m_rangeStart, m_scaleFramesPerPixel, m_rangeEnd - m_rangeStart, m_layout.scaleWidth) +
-           m_layout.scaleLeft;
+    const std::int64_t lastPixel = std::max(m_layout.scaleWidth - 1, 0);
+    const std::int64_t range = m_rangeEnd - m_rangeStart;
+    const int x = range > 0 ? int((2 * std::int64_t(position - m_rangeStart) * lastPixel + range) / (2 * range)) : 0;
+    return pointerLeftAt(x);
 }
 
 int FilmTimeline::markerLeftFor(int position) const

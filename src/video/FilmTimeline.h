@@ -1,9 +1,9 @@
 // The video dialog's two-level timeline: the whole-film bar with its range bar, whose ends
 // choose the range of frames the scale below shows, and the pointers on both. Positions are
-// pixels of the dialog's layout, frames are frame numbers. Frames per pixel are integer
-// quotients, so ranges chosen with the range bar are multiples of them; for a film (or range)
-// shorter than its bar is wide the quotient is zero, and frames are then spread over the
-// pixels in proportion instead.
+// pixels of the dialog's layout, frames are frame numbers. The film bar's frames per pixel are
+// an integer quotient, so ranges chosen with the range bar are multiples of it; for a film
+// shorter than the bar is wide the quotient is zero, and frames are then spread over the
+// pixels in proportion instead. The scale spreads its range over its pixels from end to end.
 #pragma once
 
 #include <optional>
@@ -32,7 +32,6 @@ public:
     int framesPerPixel() const { return m_framesPerPixel; }
     int rangeStart() const { return m_rangeStart; }
     int rangeEnd() const { return m_rangeEnd; }
-    int scaleFramesPerPixel() const { return m_scaleFramesPerPixel; }
     // The numbers under the scale: its start, middle and end frame.
     int rangeMiddle() const { return m_rangeStart + (m_rangeEnd - m_rangeStart) / 2; }
 
@@ -44,32 +43,26 @@ public:
     void pathPressed(int x);
     void pathDragged(int x);
 
-    // ---- The scale `imShkala` and its pointer; x is the mouse x inside the control. ----
-    // Where the pointer goes when the scale is pressed at x.
-    int pointerLeftForScalePress(int x) const;
-    // Where the pointer goes when the scale is dragged to x; nothing when x is off the scale.
-    std::optional<int> pointerLeftForScaleDrag(int x) const;
-    // The frame shown after the button is released on the scale at x.
-    int frameAtScaleRelease(int x) const;
-    // The pointer dragged by x inside itself from pointerLeft.
-    int pointerLeftForPointerDrag(int pointerLeft, int x) const;
-    // The frame shown after the pointer is released at pointerLeft.
-    int frameAtPointer(int pointerLeft) const;
+    // ---- The scale `imShkala` and its pointer, whose middle points at a pixel of the scale;
+    // x is a pixel of the scale, taken onto it when it lies beyond either end. ----
+    // The frame under x: the range's first frame at the scale's left end, its last at the right.
+    int frameAtScale(int x) const;
+    // Where the pointer goes to point at x.
+    int pointerLeftAt(int x) const;
     // Where the pointer stands for the frame on display; nothing (hidden) outside the range.
     std::optional<int> pointerLeftFor(int position) const;
     // Where the whole-film bar's marker stands for the frame on display.
     int markerLeftFor(int position) const;
 
 private:
-    void updateScale();
     int rangeFramesAt(int pixels) const;
+    int scalePixel(int x) const;
 
     Layout m_layout;
     int m_filmLength = 0;
     int m_framesPerPixel = 0;
     int m_rangeStart = 0;
     int m_rangeEnd = 0;
-    int m_scaleFramesPerPixel = 0;
     int m_pathLeft = 4;
     int m_pathWidth = 533;
     int m_pathGrabX = 0;

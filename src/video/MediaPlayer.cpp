@@ -112,6 +112,15 @@ void MediaPlayer::setDisplayRect(const QRect &rect)
         show(*shown);
 }
 
+QImage MediaPlayer::frameAt(QSize size)
+{
+    const AVFrame *shown = m_decoder ? m_decoder->current() : nullptr;
+    if (!shown || m_image.size() == size || size.isEmpty())
+        return m_image;
+    QImage picture = m_renderer->render(*shown, size);
+    return picture.isNull() ? m_image : picture;
+}
+
 // Scales the frame into a picture of the display rectangle's size; a frame that cannot be
 // converted (a damaged file) leaves the picture as it was.
 void MediaPlayer::show(const AVFrame &frame)

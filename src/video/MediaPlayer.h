@@ -66,6 +66,10 @@ public:
     void setDisplayRect(const QRect &rect);
     // The frame on display, upright, scaled to the display rectangle's size.
     const QImage &displayedImage() const { return m_image; }
+    // The frame on display, upright, at `size`: the displayed picture when it has that size,
+    // else the decoded frame scaled anew (the displayed picture when that fails). A null
+    // picture when no file is open.
+    QImage frameAt(QSize size);
 
 private:
     VideoDecoder &openDecoder() const;

@@ -3,45 +3,65 @@
 #include "video/MediaPlayer.h"
 
 #include <algorithm>
-#include <limits>
+#include <cstdint>
 
 namespace {
 
-void pickEvenSplit(MediaPlayer &player, const RangePick &pick, const std::function<void()> &capture)
+// Frames `from` to `to` (either way round) spread over `count` frames, both ends included.
+std::vector<int> evenlySpread(int from, int to, int count)
 {
-    const int steps = std::max(pick.count, 1);
-    const long long step = (static_cast<long long>(pick.last) - pick.first) / steps;
-    for (int i = 0; i <= steps; ++i) {
-        const long long target = pick.first + (pick.reverse ? steps - i : i) * step;
-        // A frame number beyond what an int holds lies outside every video: nothing moves.
-        if (target >= 0 && target <= std::numeric_limits<int>::max())
-            player.seek(int(target));
-        capture();
+    const std::int64_t direction = to < from ? -1 : 1;
+    const std::int64_t length = (std::int64_t(to) - from) * direction;
+    const std::int64_t taken = std::min<std::int64_t>(std::max(count, 1), length + 1);
+    if (taken == 1)
+        return {from};
+    std::vector<int> frames;
+    for (std::int64_t i = 0; i < taken; ++i) {
+        // i / (taken - 1) of the way, to the nearest frame (a half away from the start). No more
+        // frames are taken than the range holds, so the steps are a frame or more: none comes twice.
+        const std::int64_t offset = (2 * i * length + taken - 1) / (2 * (taken - 1));
+        frames.push_back(int(from + direction * offset));
     }
+    return frames;
 }
 
-void pickEveryKth(MediaPlayer &player, const RangePick &pick, const std::function<void()> &capture)
+std::vector<int> everyKth(int low, int high, int k, bool reverse)
 {
-    const long long k = std::max(pick.count, 1);
-    const auto inRange = [&](int position) { return pick.reverse ? position >= pick.first : position <= pick.last; };
-    player.seek(pick.reverse ? pick.last : pick.first);
-    while (inRange(player.position())) {
-        capture();
-        const int before = player.position();
-        const long long target = pick.reverse ? before - k : before + k;
-        if (target >= 0 && target <= std::numeric_limits<int>::max())
-            player.seek(int(target));
-        if (player.position() == before)
-            break; // the step left the video: this frame is not taken twice
+    std::vector<int> frames;
+    const std::int64_t step = std::max(k, 1);
+    if (reverse) {
+        for (std::int64_t frame = high; frame >= low; frame -= step)
+            frames.push_back(int(frame));
+    } else {
+        for (std::int64_t frame = low; frame <= high; frame += step)
+            frames.push_back(int(frame));
     }
+    return frames;
 }
 
 } // namespace
 
+std::vector<int> RangePick::frames(int lastFrame) const
+{
+    const bool backwards = last < first;
+    if (mode == Mode::EveryKth && backwards)
+        return {};
+    const int low = std::max(std::min(first, last), 0);
+    const int high = std::min(std::max(first, last), lastFrame);
+    if (low > high)
+        return {};
+    if (mode == Mode::EveryKth)
+        return everyKth(low, high, count, reverse);
+    std::vector<int> spread = backwards ? evenlySpread(high, low, count) : evenlySpread(low, high, count);
+    if (reverse)
+        std::reverse(spread.begin(), spread.end());
+    return spread;
+}
+
 void pickRange(MediaPlayer &player, const RangePick &pick, const std::function<void()> &capture)
 {
-    if (pick.mode == RangePick::Mode::EvenSplit)
-        pickEvenSplit(player, pick, capture);
-    else
-        pickEveryKth(player, pick, capture);
+    for (const int frame : pick.frames(player.length())) {
+        player.seek(frame);
+        capture();
+    }
 }

@@ -1,31 +1,34 @@
-// Picking the frames of a range of a video: split evenly into a number of steps, or every
-// k-th frame, forwards or backwards. The player is moved to each frame in turn and `capture`
-// is called while that frame is on display.
+// Picking the frames of a range of a video: a number of frames spread evenly over it, or every
+// k-th frame, forwards or backwards. Only frames of the video are picked: the range is first
+// cut to the video's frames, and a range that holds none of them picks nothing.
 #pragma once
 
 #include <functional>
+#include <vector>
 
 class MediaPlayer;
 
 struct RangePick {
     enum class Mode {
-        // Count + 1 frames from the first frame on, (last − first) / count frames apart
-        // (the quotient truncated toward zero, so the last frame is reached only when the
-        // count divides the range; a range ending before its start runs backwards).
+        // `count` frames spread evenly from the first frame to the last, both ends included
+        // (a range ending before its start runs backwards); a range of fewer frames than that
+        // gives each of its frames once, and a count of one the first frame alone.
         EvenSplit,
-        // Every count-th frame from the first frame while the player's position is at most the
-        // last frame (backwards: from the last frame while it is at least the first one).
+        // Every count-th frame from the first frame on while it is at most the last frame
+        // (backwards: from the last frame while it is at least the first one); a range ending
+        // before its start picks nothing.
         EveryKth,
     };
 
     int first = 0;
     int last = 0;
     Mode mode = Mode::EvenSplit;
-    int count = 5; // the number of steps (EvenSplit) or k (EveryKth), at least 1
+    int count = 5; // the number of frames (EvenSplit) or k (EveryKth), at least 1
     bool reverse = false;
+
+    // The frame numbers picked from a video whose last frame is `lastFrame`, in order.
+    std::vector<int> frames(int lastFrame) const;
 };
 
-// Seeks through the range and calls `capture` after every seek. A seek outside the video
-// changes nothing, so an even split captures the frame still on display, and every-k-th
-// stops once a step cannot move the player.
+// Shows each frame of the pick in turn and calls `capture` while it is on display.
 void pickRange(MediaPlayer &player, const RangePick &pick, const std::function<void()> &capture);

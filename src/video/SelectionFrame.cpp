@@ -1,15 +1,12 @@
 #include "video/SelectionFrame.h"
 
+#include "base/Arithmetic.h"
+#include "convert/Geometry.h"
+
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 
 namespace {
-
-// The nearest integer, halves going to the even neighbour.
-int nearest(double value)
-{
-    return int(std::nearbyint(value));
-}
 
 constexpr int kZoomStep = 10;
 constexpr int kSmallestWidth = 100; // no shrinking from this width or below
@@ -35,10 +32,12 @@ QSize SelectionFrame::fitDisplay(const QSize &video, const QSize &area)
     return QSize(int(double(height) * video.width() / video.height()), height);
 }
 
-void SelectionFrame::place(const QSize &panel, const QSize &target)
+void SelectionFrame::place(const QSize &panel, const QSize &target, CropAnchor anchor, const QSize &video)
 {
     m_panel = panel;
+    m_target = target;
     m_rect = QRect(QPoint(0, 0), panel);
+    m_drawRect = QRect(QPoint(0, 0), target);
     m_canEnlarge = true;
     m_canShrink = true;
     if (panel.isEmpty() || target.isEmpty())
@@ -54,6 +53,9 @@ void SelectionFrame::place(const QSize &panel, const QSize &target)
         m_allowMoveX = true;
         m_allowMoveY = false;
     }
+    m_rect.moveTopLeft(anchoredPlace(panel, m_rect.size(), anchor));
+    if (!video.isEmpty())
+        m_drawRect = computeGeometry(video, target, FitMode::Crop, anchor).drawRect.rect();
 }
 
 void SelectionFrame::pressed(const QPoint &point)
@@ -63,10 +65,12 @@ void SelectionFrame::pressed(const QPoint &point)
 
 void SelectionFrame::dragged(const QPoint &point)
 {
+    const QRect before = m_rect;
     if (m_allowMoveX)
         m_rect.moveLeft(movedWithin(m_rect.left(), point.x() - m_grab.x(), m_rect.width(), m_panel.width()));
     if (m_allowMoveY)
         m_rect.moveTop(movedWithin(m_rect.top(), point.y() - m_grab.y(), m_rect.height(), m_panel.height()));
+    follow(before);
 }
 
 void SelectionFrame::enlarge()
@@ -75,6 +79,7 @@ void SelectionFrame::enlarge()
         m_canEnlarge = false;
         return;
     }
+    const QRect before = m_rect;
     const int oldWidth = m_rect.width();
     m_rect.setWidth(oldWidth + kZoomStep);
     m_rect.setHeight(nearest(double(m_rect.height()) * m_rect.width() / oldWidth));
@@ -99,6 +104,7 @@ void SelectionFrame::enlarge()
     if (m_rect.bottom() >= m_panel.height())
         m_rect.moveTop(m_panel.height() - m_rect.height());
     m_canShrink = true;
+    follow(before);
 }
 
 void SelectionFrame::shrink()
@@ -107,10 +113,28 @@ void SelectionFrame::shrink()
         m_canShrink = false;
         return;
     }
+    const QRect before = m_rect;
     const int oldWidth = m_rect.width();
     m_rect.setWidth(oldWidth - kZoomStep);
     m_rect.setHeight(nearest(double(m_rect.height()) * m_rect.width() / oldWidth));
     m_allowMoveX = true;
     m_allowMoveY = true;
     m_canEnlarge = true;
+    follow(before);
+}
+
+// A frame moved or resized by the user: the panel scaled so that the frame covers the target,
+// each edge of the frame on an edge of the target.
+void SelectionFrame::follow(const QRect &before)
+{
+    if (m_rect == before || m_rect.isEmpty())
+        return;
+    const auto scaled = [](int pixels, int target, int frame) {
+        return nearestQuotient(std::int64_t(pixels) * target, frame);
+    };
+    const int left = -scaled(m_rect.left(), m_target.width(), m_rect.width());
+    const int top = -scaled(m_rect.top(), m_target.height(), m_rect.height());
+    const int right = scaled(m_panel.width() - m_rect.left(), m_target.width(), m_rect.width());
+    const int bottom = scaled(m_panel.height() - m_rect.top(), m_target.height(), m_rect.height());
+    m_drawRect = QRect(left, top, right - left, bottom - top);
 }

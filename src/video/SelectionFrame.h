@@ -1,7 +1,10 @@
 // The video dialog's picture: the display panel the video is fitted into, and the selection
 // frame over it with the target's proportions, which the user drags and zooms. Sizes are
-// rounded to the nearest pixel, halves to the even neighbour.
+// rounded to the nearest pixel, halves to the even neighbour. The frame also says where the
+// video lands in the GIF's pictures, so that the part under it fills them.
 #pragma once
+
+#include "convert/FitMode.h"
 
 #include <QPoint>
 #include <QRect>
@@ -13,15 +16,22 @@ public:
     // large as fits inside the area's one-pixel border, with the video's proportions.
     static QSize fitDisplay(const QSize &video, const QSize &area);
 
-    // A frame of the target's proportions at the panel's top-left corner, as wide or as high
-    // as the panel, movable along the other direction.
-    void place(const QSize &panel, const QSize &target);
+    // A frame of the target's proportions, as wide or as high as the panel, movable along the
+    // other direction, where `anchor` keeps the part of a picture cropped to the target: in
+    // its corner, else in the middle. The panel shows a video of `video` size.
+    void place(const QSize &panel, const QSize &target, CropAnchor anchor, const QSize &video);
 
     QRect rect() const { return m_rect; }
     bool canMoveX() const { return m_allowMoveX; }
     bool canMoveY() const { return m_allowMoveY; }
     bool canEnlarge() const { return m_canEnlarge; }
     bool canShrink() const { return m_canShrink; }
+
+    // Where the whole video lands, in the pixels of a picture of the target size, so that the
+    // part under the frame fills that picture. Until the frame moves or changes its size this
+    // is exactly where a picture of the video's size, cropped to the target with the anchor,
+    // lands; afterwards the panel's place scaled from the frame's.
+    QRect drawRect() const { return m_drawRect; }
 
     // A button went down at `point` inside the frame.
     void pressed(const QPoint &point);
@@ -34,8 +44,12 @@ public:
     void shrink();
 
 private:
+    void follow(const QRect &before);
+
     QSize m_panel;
+    QSize m_target;
     QRect m_rect;
+    QRect m_drawRect;
     QPoint m_grab;
     bool m_allowMoveX = false;
     bool m_allowMoveY = false;

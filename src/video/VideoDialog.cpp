@@ -1,14 +1,14 @@
 // The video dialog's components by the names language and skin files give them (made in
 // VideoDialogControls.cpp); a name that is also the member's is given once:
 //   name                              control                          handler
-//   fmFilm                            the dialog (VideoDialog)         activate, reject
+//   fmFilm                            the dialog (VideoDialog)         activate, reject (closeWith)
 //   Panel1, Panel6                    transportPanel, buttonPanel
 //   imFirst, imLast                   to the first, last frame         goToFirst, goToLast
 //   imPrev1, imNext1                  a frame back, on                 stepBack, stepOn
-//   imPlay, imPause, imStop           playing                          play, pauseOrResume, stop
+//   imPlay, imPause, imStop           playing                          play, togglePlay, stop
 //   imPlus, imMinus                   the selection frame's size       enlargeSelection, shrinkSelection
 //   BitBtn5                           saveGifButton                    saveGif
-//   BitBtn3, BitBtn2, BitBtn1         doneButton, skipButton,          done(Done, Skip, Cancel)
+//   BitBtn3, BitBtn2, BitBtn1         doneButton, skipButton,          closeWith(Done, Skip, Cancel)
 //                                     cancelButton
 //   Panel2                            framesColumn
 //   pc1, TabSheet1, TabSheet2         the frame pages: chosenFramesTab, addRangeTab
@@ -33,7 +33,7 @@
 //                                                                      rangeBarMouse
 //   Panel7 (filmFrame), paFilm        the picture                      showPlayerFrame
 //   imSel                             the selection frame              selectionMouse
-//   paShkala, imShkala, imPointer     the scale and its pointer        scaleMouse, pointerMouse
+//   paShkala, imShkala, imPointer     the scale and its pointer        scrubMouse
 //   lb1, lb2, lb3                     the scale's frame numbers
 //   Label5, lbFrame                   the current frame
 //   Label10, seFrame, SpeedButton1    goToFrameButton                  goToTypedFrame
@@ -46,7 +46,6 @@
 #include "base/Reasons.h"
 #include "gif/GifImage.h"
 #include "video/FilmDisplay.h"
-#include "video/FrameCapture.h"
 #include "video/RangePick.h"
 #include "video/VideoGif.h"
 #include "widgets/BusyCursor.h"
@@ -57,6 +56,7 @@
 #include "widgets/Panel.h"
 #include "widgets/SpinEdit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
@@ -66,9 +66,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -125,7 +127,13 @@ VideoDialog::VideoDialog()
       m_keyHook(new TransportKeyHook(this, [this](const QKeyEvent *event) { return transportKey(event); }))
 {
     setObjectName(QStringLiteral("fmFilm"));
-    setWindowTitle(QStringLiteral("Создание GIF из видео"));
+    m_caption = QStringLiteral("Создание GIF из видео");
+    showTitle();
+    m_components.setCaptionAccess([this] { return m_caption; },
+                                  [this](const QString &caption) {
+                                      m_caption = caption;
+                                      showTitle();
+                                  });
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);
     setModal(true);
@@ -135,6 +143,7 @@ VideoDialog::VideoDialog()
     setFont(face);
     createControls();
     connectControls();
+    setReadingOrder();
 }
 
 VideoDialog::~VideoDialog() = default;
@@ -145,7 +154,7 @@ void VideoDialog::connectControls()
         ClickFilter::onClick(control, this, std::move(handler));
     };
     onClick(imPlay, [this] { play(); });
-    onClick(imPause, [this] { pauseOrResume(); });
+    onClick(imPause, [this] { togglePlay(); });
     onClick(imStop, [this] { stop(); });
     onClick(imFirst, [this] { goToFirst(); });
     onClick(imLast, [this] { goToLast(); });
@@ -181,9 +190,9 @@ void VideoDialog::connectControls()
     connect(addRangeButton, &QPushButton::clicked, this, guarded([this] { addRange(); }));
     connect(btnCreateGIF, &QPushButton::clicked, this, guarded([this] { assembleGif(); }));
     connect(saveGifButton, &QPushButton::clicked, this, guarded([this] { saveGif(); }));
-    connect(doneButton, &QPushButton::clicked, this, [this] { done(Done); });
-    connect(skipButton, &QPushButton::clicked, this, [this] { done(Skip); });
-    connect(cancelButton, &QPushButton::clicked, this, [this] { done(Cancel); });
+    connect(doneButton, &QPushButton::clicked, this, guarded([this] { closeWith(Done); }));
+    connect(skipButton, &QPushButton::clicked, this, guarded([this] { closeWith(Skip); }));
+    connect(cancelButton, &QPushButton::clicked, this, guarded([this] { closeWith(Cancel); }));
     // Assembling reads the frames of the first page; on the other page there is nothing to assemble.
     connect(pc1, &QTabWidget::currentChanged, this, guarded([this] {
                 btnCreateGIF->setEnabled(pc1->currentWidget() == chosenFramesTab && m_strip.canAssemble());
@@ -196,7 +205,7 @@ void VideoDialog::connectControls()
 
 // ---- Opening and closing ----
 
-void VideoDialog::openVideo(const QString &path, const QSize &target, const QString &outputFolder, Pipeline pipeline)
+void VideoDialog::openVideo(const QString &path, const ConversionSettings &settings)
 {
     m_player.open(path);
     m_player.seek(0);
@@ -204,19 +213,29 @@ void VideoDialog::openVideo(const QString &path, const QSize &target, const QStr
     const QSize display = SelectionFrame::fitDisplay(m_player.displayRect().size(), filmFrame->size());
     paFilm->resize(display);
     m_player.setDisplayRect(QRect(QPoint(0, 0), display));
-    m_target = target;
-    m_outputFolder = outputFolder;
-    m_pipeline = pipeline;
-    m_selection.place(display, target);
+    m_videoPath = path;
+    m_outputFolder = settings.outputFolder;
+    m_frameMaker.emplace(settings.target, settings.pipeline);
+    // Stretching and fitting keep the whole picture: the frame starts in its middle.
+    const CropAnchor anchor = settings.fitMode == FitMode::Crop ? settings.anchor : CropAnchor::Centre;
+    m_selection.place(display, settings.target, anchor, m_player.naturalSize());
+    showTitle();
     showPlayerFrame();
     showSelection();
 }
 
 VideoDialog::Result VideoDialog::execute()
 {
-    // Centred on the window that opens it (the main window during a run).
-    if (const QWidget *opener = QApplication::activeWindow(); opener && opener != this)
-        move(opener->frameGeometry().center() - rect().center());
+    // Centred on the window that opens it (the main window during a run), yet whole on its
+    // screen: the dialog is wider than the main window.
+    if (const QWidget *opener = QApplication::activeWindow(); opener && opener != this) {
+        QRect place(QPoint(0, 0), frameGeometry().size());
+        place.moveCenter(opener->frameGeometry().center());
+        const QRect room = opener->screen()->availableGeometry();
+        place.moveLeft(std::max(room.left(), std::min(place.left(), room.right() + 1 - place.width())));
+        place.moveTop(std::max(room.top(), std::min(place.top(), room.bottom() + 1 - place.height())));
+        move(place.topLeft());
+    }
     switch (exec()) {
     case Done:
         return Done;
@@ -229,7 +248,13 @@ VideoDialog::Result VideoDialog::execute()
 
 void VideoDialog::reject()
 {
-    done(Cancel);
+    runHandler([this] { closeWith(Cancel); });
+}
+
+void VideoDialog::closeWith(Result result)
+{
+    if (gifSavedOrLetGo())
+        done(result);
 }
 
 void VideoDialog::done(int result)
@@ -250,13 +275,20 @@ void VideoDialog::showEvent(QShowEvent *event)
     runHandler([this] { activate(); });
 }
 
-// Escape does not close the dialog (that would cancel the whole run): only its buttons and
-// the close box do.
+// Escape skips this video, as "Пропустить" does. Enter presses the focused button: Space,
+// with which buttons are pressed elsewhere, plays and pauses the video in this window.
 void VideoDialog::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        event->ignore();
+    const int key = event->key();
+    if (key == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        runHandler([this] { closeWith(Skip); });
         return;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (auto *button = qobject_cast<QAbstractButton *>(focusWidget()); button && button->isEnabled()) {
+            button->click();
+            return;
+        }
     }
     QDialog::keyPressEvent(event);
 }
@@ -266,15 +298,18 @@ void VideoDialog::activate()
 {
     m_strip.clear();
     m_assembled.reset();
+    m_assembledSaved = false;
+    m_scrubbing = false;
     gifPreview->setPicture(QImage());
     m_timeline.activate(m_player.isOpen() ? m_player.length() : 0);
-    setScaleEnabled(false);
     se1->setRange(1, 9999);
     se2->setRange(1, 9999);
     skipRadio->setEnabled(true);
     cbObratn->setEnabled(true);
     showStrip();
     showTimeline();
+    movePointerWithPlayback();
+    pointerTimer->start();
     followTimer->start();
 }
 
@@ -284,52 +319,45 @@ void VideoDialog::play()
 {
     m_player.play();
     showPlayerFrame(); // from the last frame, play starts again at the first
-    setScaleEnabled(true);
-    pointerTimer->start();
     m_playback.start(m_player.frameInterval());
 }
 
-void VideoDialog::pauseOrResume()
+void VideoDialog::togglePlay()
 {
-    m_player.pauseOrResume();
-    setScaleEnabled(true);
     if (m_player.mode() == MediaPlayer::Mode::Playing)
-        m_playback.start(m_player.frameInterval());
+        m_player.pauseOrResume();
+    else
+        play();
 }
 
 void VideoDialog::stop()
 {
     m_player.stop();
     seekAndShow(0);
-    setScaleEnabled(false);
 }
 
 void VideoDialog::goToFirst()
 {
     m_player.stop();
     seekAndShow(0);
-    setScaleEnabled(true);
 }
 
 void VideoDialog::goToLast()
 {
     m_player.stop();
     seekAndShow(m_player.length());
-    setScaleEnabled(true);
 }
 
 void VideoDialog::stepBack()
 {
     m_player.stop();
     seekAndShow(m_player.position() - 1);
-    setScaleEnabled(true);
 }
 
 void VideoDialog::stepOn()
 {
     m_player.stop();
     seekAndShow(m_player.position() + 1);
-    setScaleEnabled(true);
 }
 
 void VideoDialog::goToTypedFrame()
@@ -343,7 +371,9 @@ bool VideoDialog::transportKey(const QKeyEvent *event)
         return false;
     switch (event->key()) {
     case Qt::Key_Space:
-        pauseOrResume();
+        // Held down, the key plays or pauses once.
+        if (!event->isAutoRepeat())
+            togglePlay();
         return true;
     case Qt::Key_Left:
         stepBack();
@@ -386,41 +416,44 @@ void VideoDialog::rangeBarMouse(const QMouseEvent *event)
     }
 }
 
-void VideoDialog::scaleMouse(const QMouseEvent *event)
+// The pointer follows the mouse from the press on, and the picture shows the frame under it;
+// playback waits meanwhile and goes on from there after the release if it ran before. The
+// mouse is read where it is on the screen: the pointer moves under it.
+void VideoDialog::scrubMouse(const QMouseEvent *event)
 {
-    const int x = mouseX(event);
+    const int x = imShkala->mapFromGlobal(event->globalPosition().toPoint()).x();
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (leftButtonOnly(event)) {
+            m_scrubbing = true;
+            m_playingBeforeScrub = m_player.mode() == MediaPlayer::Mode::Playing;
             pointerTimer->stop();
-            imPointer->move(m_timeline.pointerLeftForScalePress(x), imPointer->y());
-            imPointer->show();
+            scrubTo(x);
         }
         break;
     case QEvent::MouseMove:
-        if (leftButtonOnly(event)) {
-            if (const std::optional<int> left = m_timeline.pointerLeftForScaleDrag(x))
-                imPointer->move(*left, imPointer->y());
-        }
+        if (m_scrubbing && leftButtonOnly(event))
+            scrubTo(x);
         break;
     case QEvent::MouseButtonRelease:
-        seekAndShow(m_timeline.frameAtScaleRelease(x));
-        pointerTimer->start();
+        if (m_scrubbing) {
+            m_scrubbing = false;
+            pointerTimer->start();
+            if (m_playingBeforeScrub)
+                play();
+        }
         break;
     default:
         break;
     }
 }
 
-void VideoDialog::pointerMouse(const QMouseEvent *event)
+void VideoDialog::scrubTo(int x)
 {
-    const int x = mouseX(event);
-    if (event->type() == QEvent::MouseMove && leftButtonOnly(event)) {
-        imPointer->move(m_timeline.pointerLeftForPointerDrag(imPointer->x(), x), imPointer->y());
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-        seekAndShow(m_timeline.frameAtPointer(imPointer->x()));
-        play();
-    }
+    imPointer->move(m_timeline.pointerLeftAt(x), imPointer->y());
+    imPointer->show();
+    m_playback.stop();
+    seekAndShow(m_timeline.frameAtScale(x));
 }
 
 void VideoDialog::movePointerWithPlayback()
@@ -437,12 +470,6 @@ void VideoDialog::followPlayer()
     if (lbFrame->text() != position)
         lbFrame->setText(position);
     imPointer1->move(m_timeline.markerLeftFor(m_player.position()), imPointer1->y());
-}
-
-void VideoDialog::setScaleEnabled(bool enabled)
-{
-    imShkala->setEnabled(enabled);
-    imPointer->setEnabled(enabled);
 }
 
 void VideoDialog::showTimeline()
@@ -506,10 +533,8 @@ bool VideoDialog::eventFilter(QObject *watched, QEvent *event)
         const auto *mouse = static_cast<const QMouseEvent *>(event);
         if (watched == imPath)
             runHandler([&] { rangeBarMouse(mouse); });
-        else if (watched == imShkala)
-            runHandler([&] { scaleMouse(mouse); });
-        else if (watched == imPointer)
-            runHandler([&] { pointerMouse(mouse); });
+        else if (watched == imShkala || watched == imPointer)
+            runHandler([&] { scrubMouse(mouse); });
         else if (watched == imSel)
             runHandler([&] { selectionMouse(mouse); });
     }
@@ -520,8 +545,8 @@ bool VideoDialog::eventFilter(QObject *watched, QEvent *event)
 
 void VideoDialog::captureFrame()
 {
-    m_strip.add(
-        FrameCapture::capture(m_player.displayedImage(), m_selection.rect(), FrameCapture::Border::KeepOutlineWhite));
+    if (m_frameMaker)
+        m_strip.add(m_frameMaker->make(m_player, m_selection.drawRect()));
 }
 
 void VideoDialog::addCurrentFrame()
@@ -617,23 +642,51 @@ void VideoDialog::assembleGif()
 {
     const BusyCursor busy;
     const QList<QImage> frames = pc1->currentWidget() == chosenFramesTab ? m_strip.frames() : QList<QImage>();
-    m_assembled = assembleVideoGif(frames, m_target, QRect(QPoint(0, 0), m_target), seSpeed->value(), m_pipeline);
+    const Pipeline pipeline = m_frameMaker ? m_frameMaker->pipeline() : Pipeline::Smooth;
+    m_assembled = assembleVideoGif(frames, gifDelayOf(seSpeed->value()), pipeline);
+    m_assembledSaved = false;
     gifPreview->setAnimation(m_assembled);
 }
 
-void VideoDialog::saveGif()
+bool VideoDialog::saveGif()
 {
     if (!m_assembled)
-        return;
+        return false;
     Dialogs::SaveRequest request;
     request.title = QStringLiteral("Сохранение созданного файла gif");
     request.folder = m_outputFolder;
+    request.fileName = QFileInfo(m_videoPath).completeBaseName() + QStringLiteral(".gif");
     request.filter = QStringLiteral("Файлы GIF (*.gif);;Все файлы (*)");
     request.defaultSuffix = QStringLiteral("gif");
     QString path = Dialogs::current().saveFile(request);
     if (path.isEmpty())
-        return;
+        return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".gif");
     m_assembled->saveToFile(path);
+    m_assembledSaved = true;
+    return true;
+}
+
+// Closing would lose a GIF made and not saved: the user saves it (closing only once it is
+// saved), lets it go, or stays.
+bool VideoDialog::gifSavedOrLetGo()
+{
+    if (!m_assembled || m_assembled->count() == 0 || m_assembledSaved)
+        return true;
+    const QStringList buttons{Reasons::text("FilmSave"), Reasons::text("FilmDiscard"), Reasons::text("FilmStay")};
+    switch (Dialogs::current().choice(Reasons::text("FilmUnsavedGif"), windowTitle(), buttons, false)) {
+    case 0:
+        return saveGif();
+    case 1:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void VideoDialog::showTitle()
+{
+    const QString name = QFileInfo(m_videoPath).fileName();
+    setWindowTitle(name.isEmpty() ? m_caption : m_caption + QStringLiteral(" — ") + name);
 }

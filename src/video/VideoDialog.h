@@ -5,9 +5,10 @@
 // MediaPlayer; this window shows them and routes the user's input to them.
 #pragma once
 
-#include "picture/Pipeline.h"
+#include "convert/ConversionSettings.h"
 #include "video/FilmTimeline.h"
 #include "video/FrameStrip.h"
+#include "video/GifFrameMaker.h"
 #include "video/MediaPlayer.h"
 #include "video/SelectionFrame.h"
 #include "widgets/ComponentRegistry.h"
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class FilmDisplay;
 class ImageControl;
@@ -46,11 +48,11 @@ public:
     const std::shared_ptr<TGIFImage> &assembledGif() const { return m_assembled; }
 
     // Opens the video, shows its first frame fitted into the viewing area and places the
-    // selection frame with the proportions of `target`; raises AppError naming the file when
-    // it cannot be played (the dialog is then not shown). GIFs are saved starting in
-    // `outputFolder`.
-    void openVideo(const QString &path, const QSize &target, const QString &outputFolder,
-                   Pipeline pipeline = Pipeline::Smooth);
+    // selection frame with the proportions of the settings' target where their anchor keeps
+    // a cropped picture; raises AppError naming the file when it cannot be played (the dialog
+    // is then not shown). GIFs are made by the settings' pipeline and saved starting in their
+    // output folder.
+    void openVideo(const QString &path, const ConversionSettings &settings);
     // Shows the dialog modally: Done, Skip, or Cancel (also for the close box).
     Result execute();
 
@@ -123,6 +125,7 @@ public:
 public slots:
     // The close box cancels the whole run, as "Отмена" does.
     void reject() override;
+    // Closes the dialog at once, releasing the video.
     void done(int result) override;
 
 protected:
@@ -137,11 +140,15 @@ private:
     void createGifColumn();
     void createPictureArea();
     void connectControls();
+    void setReadingOrder();
 
     // ---- What the user does. ----
     void activate();
+    // Closes with the result unless a GIF made and not saved is to be kept after all.
+    void closeWith(Result result);
     void play();
-    void pauseOrResume();
+    // Pauses while playing, plays otherwise.
+    void togglePlay();
     void stop();
     void goToFirst();
     void goToLast();
@@ -151,8 +158,9 @@ private:
     void enlargeSelection();
     void shrinkSelection();
     void rangeBarMouse(const QMouseEvent *event);
-    void scaleMouse(const QMouseEvent *event);
-    void pointerMouse(const QMouseEvent *event);
+    // The scale and its pointer dragged: the picture follows the pointer.
+    void scrubMouse(const QMouseEvent *event);
+    void scrubTo(int x);
     void selectionMouse(const QMouseEvent *event);
     void addCurrentFrame();
     void addRange();
@@ -161,13 +169,15 @@ private:
     void removeHighlightedFrame();
     void clearFrames();
     void assembleGif();
-    void saveGif();
-    // Space, Left and Right act as pause, previous and next while the dialog is active.
+    // Whether the GIF was saved (not when the user cancelled the save dialog).
+    bool saveGif();
+    // Whether the dialog may close: no GIF made and unsaved, or the user saved it or let it go.
+    bool gifSavedOrLetGo();
+    // Space, Left and Right act as play or pause, previous and next while the dialog is active.
     bool transportKey(const QKeyEvent *event);
 
     // ---- The state on the controls. ----
-    // The scale and its pointer take the mouse only while the film is not stopped at its start.
-    void setScaleEnabled(bool enabled);
+    void showTitle();
     void seekAndShow(int frame);
     void showPlayerFrame();
     void showTimeline();
@@ -184,9 +194,15 @@ private:
     SelectionFrame m_selection;
     FrameStrip m_strip;
     std::shared_ptr<TGIFImage> m_assembled;
-    QSize m_target;
+    bool m_assembledSaved = false;
+    std::optional<GifFrameMaker> m_frameMaker;
+    QString m_videoPath;
     QString m_outputFolder;
-    Pipeline m_pipeline = Pipeline::Smooth;
+    // The caption language files give the window; its title adds the video's name.
+    QString m_caption;
+    // While the scale is dragged: playback waits, and goes on after the release if it ran before.
+    bool m_scrubbing = false;
+    bool m_playingBeforeScrub = false;
     // Shows the next frame at the film's frame rate while the player plays.
     QTimer m_playback;
     // The program-wide key hook `ApplicationEvents1`, installed while the dialog is shown.

@@ -4,6 +4,7 @@
 #include "video/VideoDialog.h"
 #include "widgets/ImageControl.h"
 #include "widgets/Label.h"
+#include "widgets/NamedControl.h"
 #include "widgets/Panel.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/WrappingRadioButton.h"
@@ -47,22 +48,34 @@ ImageControl *picture(ComponentRegistry &c, QWidget *parent, const QString &name
     return control;
 }
 
+// The keyboard reaches the flat buttons too; a click leaves the focus where it was.
 QToolButton *flatButton(ComponentRegistry &c, QWidget *parent, const QString &name, const QString &text,
-                        const QRect &place)
+                        const QRect &place, const char *hint)
 {
     auto *button = c.create<QToolButton>(parent, name, ComponentKind::SpeedButton, place);
     button->setText(text);
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setToolTip(QString::fromUtf8(hint));
+    return button;
+}
+
+// A flat button showing a sign, which screen readers name by its hint.
+QToolButton *signButton(ComponentRegistry &c, QWidget *parent, const QString &name, const QString &sign,
+                        const QRect &place, const char *hint)
+{
+    QToolButton *button = flatButton(c, parent, name, sign, place, hint);
+    NamedControl::nameByHint(button);
     return button;
 }
 
 QPushButton *pushButton(ComponentRegistry &c, QWidget *parent, const QString &name, const QString &text,
-                        const QRect &place)
+                        const QRect &place, const char *hint)
 {
     auto *button = c.create<QPushButton>(parent, name, ComponentKind::PushButton, place);
     button->setText(text);
     button->setAutoDefault(false);
+    button->setToolTip(QString::fromUtf8(hint));
     return button;
 }
 
@@ -99,33 +112,37 @@ void VideoDialog::createTransportBar()
     ComponentRegistry &c = m_components;
     transportPanel = c.create<Panel>(this, QStringLiteral("Panel1"), ComponentKind::Panel, QRect(0, 434, 782, 53));
     transportPanel->setBevel(Panel::Bevel::Raised);
-    const auto transport = [&](const char *name, TransportArt::Button art, int left, const char *hint) {
+    // A hint, where given, says more than the name: the key that does the same.
+    const auto transport = [&](const char *name, TransportArt::Button art, int left, const char *caption,
+                               const char *hint = nullptr) {
         ImageControl *button =
             picture(c, transportPanel, QString::fromLatin1(name), QRect(left, 14, 25, 25), TransportArt::button(art));
-        button->makeButton(ImageControl::ButtonRole::Button, QString::fromUtf8(hint));
+        button->makeButton(ImageControl::ButtonRole::Button, QString::fromUtf8(caption));
+        if (hint)
+            button->setToolTip(QString::fromUtf8(hint));
         return button;
     };
     using Art = TransportArt::Button;
     imFirst = transport("imFirst", Art::First, 8, "Первый кадр");
-    imPrev1 = transport("imPrev1", Art::Previous, 40, "Предыдущий кадр");
+    imPrev1 = transport("imPrev1", Art::Previous, 40, "Предыдущий кадр", "Предыдущий кадр (стрелка влево)");
     imPlay = transport("imPlay", Art::Play, 72, "Воспроизвести");
-    imPause = transport("imPause", Art::Pause, 96, "Пауза");
+    imPause = transport("imPause", Art::Pause, 96, "Пауза", "Пауза или воспроизведение (пробел)");
     imStop = transport("imStop", Art::Stop, 120, "Стоп");
-    imNext1 = transport("imNext1", Art::Next, 152, "Следующий кадр");
+    imNext1 = transport("imNext1", Art::Next, 152, "Следующий кадр", "Следующий кадр (стрелка вправо)");
     imLast = transport("imLast", Art::Last, 184, "Последний кадр");
     imPlus = transport("imPlus", Art::Enlarge, 264, "Увеличить рамку");
     imMinus = transport("imMinus", Art::Shrink, 291, "Уменьшить рамку");
 
     buttonPanel =
         c.create<Panel>(transportPanel, QStringLiteral("Panel6"), ComponentKind::Panel, QRect(386, 0, 396, 53));
-    cancelButton =
-        pushButton(c, buttonPanel, QStringLiteral("BitBtn1"), QStringLiteral("Отмена"), QRect(310, 14, 80, 25));
-    skipButton =
-        pushButton(c, buttonPanel, QStringLiteral("BitBtn2"), QStringLiteral("Пропустить"), QRect(214, 14, 90, 25));
-    doneButton =
-        pushButton(c, buttonPanel, QStringLiteral("BitBtn3"), QStringLiteral("Готово"), QRect(124, 14, 84, 25));
-    saveGifButton =
-        pushButton(c, buttonPanel, QStringLiteral("BitBtn5"), QStringLiteral("Сохранить GIF"), QRect(6, 14, 112, 25));
+    cancelButton = pushButton(c, buttonPanel, QStringLiteral("BitBtn1"), QStringLiteral("Отмена"),
+                              QRect(310, 14, 80, 25), "Прервать конвертирование всех файлов");
+    skipButton = pushButton(c, buttonPanel, QStringLiteral("BitBtn2"), QStringLiteral("Пропустить"),
+                            QRect(214, 14, 90, 25), "Пропустить это видео и перейти к следующему файлу (Esc)");
+    doneButton = pushButton(c, buttonPanel, QStringLiteral("BitBtn3"), QStringLiteral("Готово"), QRect(124, 14, 84, 25),
+                            "Закрыть окно и перейти к следующему файлу");
+    saveGifButton = pushButton(c, buttonPanel, QStringLiteral("BitBtn5"), QStringLiteral("Сохранить GIF"),
+                               QRect(6, 14, 112, 25), "Сохранить созданный GIF в файл");
 }
 
 void VideoDialog::createFramePages()
@@ -135,7 +152,7 @@ void VideoDialog::createFramePages()
     // Both tabs side by side, whole, in the column's width.
     pc1->tabBar()->setUsesScrollButtons(false);
     pc1->tabBar()->setExpanding(true);
-    pc1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 2px; }"));
+    pc1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
     chosenFramesTab = c.add(new QWidget, ComponentKind::TabSheet);
     chosenFramesTab->setObjectName(QStringLiteral("TabSheet1"));
     pc1->addTab(chosenFramesTab, QStringLiteral("Выбранные кадры"));
@@ -149,15 +166,27 @@ void VideoDialog::createFramePages()
     imSelect1 = c.create<ImageControl>(chosenFramesTab, QStringLiteral("imSelect1"), ComponentKind::Image,
                                        QRect(2, 24, 227, 84));
     const QRect places[] = {QRect(5, 31, 69, 69), QRect(78, 31, 72, 69), QRect(157, 31, 69, 69)};
-    imSel1 = picture(c, chosenFramesTab, QStringLiteral("imSel1"), places[0], QImage());
-    imSel2 = picture(c, chosenFramesTab, QStringLiteral("imSel2"), places[1], QImage());
-    imSel3 = picture(c, chosenFramesTab, QStringLiteral("imSel3"), places[2], QImage());
-    sbPrev = flatButton(c, chosenFramesTab, QStringLiteral("sbPrev"), QStringLiteral("<="), QRect(4, 134, 30, 25));
-    sbNext = flatButton(c, chosenFramesTab, QStringLiteral("sbNext"), QStringLiteral("=>"), QRect(196, 134, 30, 25));
-    sbAdd = flatButton(c, chosenFramesTab, QStringLiteral("sbAdd"), QStringLiteral("+"), QRect(38, 134, 30, 25));
-    sbDelete = flatButton(c, chosenFramesTab, QStringLiteral("sbDelete"), QStringLiteral("-"), QRect(72, 134, 30, 25));
-    sbClear =
-        flatButton(c, chosenFramesTab, QStringLiteral("sbClear"), QStringLiteral("Очистить"), QRect(106, 134, 86, 25));
+    // A slot is a button: its frame is the one "-" removes. It shows the frame whole.
+    const auto slot = [&](const char *name, const QRect &place, const char *caption) {
+        ImageControl *control = picture(c, chosenFramesTab, QString::fromLatin1(name), place, QImage());
+        control->setProportional(true);
+        control->makeButton(ImageControl::ButtonRole::Button, QString::fromUtf8(caption));
+        control->setToolTip(QStringLiteral("Выделить кадр: кнопка «-» уберёт его"));
+        return control;
+    };
+    imSel1 = slot("imSel1", places[0], "Кадр полосы 1");
+    imSel2 = slot("imSel2", places[1], "Кадр полосы 2");
+    imSel3 = slot("imSel3", places[2], "Кадр полосы 3");
+    sbPrev = signButton(c, chosenFramesTab, QStringLiteral("sbPrev"), QStringLiteral("<="), QRect(4, 134, 30, 25),
+                        "Предыдущие кадры");
+    sbNext = signButton(c, chosenFramesTab, QStringLiteral("sbNext"), QStringLiteral("=>"), QRect(196, 134, 30, 25),
+                        "Следующие кадры");
+    sbAdd = signButton(c, chosenFramesTab, QStringLiteral("sbAdd"), QStringLiteral("+"), QRect(38, 134, 30, 25),
+                       "Добавить текущий кадр");
+    sbDelete = signButton(c, chosenFramesTab, QStringLiteral("sbDelete"), QStringLiteral("-"), QRect(72, 134, 30, 25),
+                          "Удалить кадр, выделенный в полосе");
+    sbClear = flatButton(c, chosenFramesTab, QStringLiteral("sbClear"), QStringLiteral("Очистить"),
+                         QRect(106, 134, 86, 25), "Убрать из полосы все выбранные кадры");
     const auto slotLabel = [&](const char *name, const QRect &slot) {
         QLabel *label = createLabel(c, chosenFramesTab, QString::fromLatin1(name), QString(),
                                     QRect(slot.left(), 110, slot.width(), 16));
@@ -167,10 +196,6 @@ void VideoDialog::createFramePages()
     lbFrame1 = slotLabel("lbFrame1", places[0]);
     lbFrame2 = slotLabel("lbFrame2", places[1]);
     lbFrame3 = slotLabel("lbFrame3", places[2]);
-    sbPrev->setToolTip(QStringLiteral("Предыдущие кадры"));
-    sbNext->setToolTip(QStringLiteral("Следующие кадры"));
-    sbAdd->setToolTip(QStringLiteral("Добавить текущий кадр"));
-    sbDelete->setToolTip(QStringLiteral("Удалить кадр, выделенный в полосе"));
     for (QToolButton *button : {sbPrev, sbDelete, sbClear, sbNext})
         button->setEnabled(false);
 
@@ -184,23 +209,21 @@ void VideoDialog::createFramePages()
         c.create<QLineEdit>(addRangeTab, QStringLiteral("edFirst"), ComponentKind::OtherControl, QRect(116, 3, 80, 20));
     firstCaption->setBuddy(edFirst);
     edFirst->setText(QStringLiteral("0"));
-    takeFirstButton =
-        flatButton(c, addRangeTab, QStringLiteral("SpeedButton5"), QStringLiteral("+"), QRect(200, 3, 25, 20));
-    takeFirstButton->setToolTip(QStringLiteral("Взять текущий кадр"));
+    takeFirstButton = signButton(c, addRangeTab, QStringLiteral("SpeedButton5"), QStringLiteral("+"),
+                                 QRect(200, 3, 25, 20), "Взять текущий кадр как начальный");
     QLabel *lastCaption =
         createLabel(c, addRangeTab, QStringLiteral("Label7"), QStringLiteral("Конечный кадр:"), QRect(4, 27, 110, 16));
     edLast =
         c.create<QLineEdit>(addRangeTab, QStringLiteral("edLast"), ComponentKind::OtherControl, QRect(116, 25, 80, 20));
     lastCaption->setBuddy(edLast);
     edLast->setText(QStringLiteral("0"));
-    takeLastButton =
-        flatButton(c, addRangeTab, QStringLiteral("SpeedButton6"), QStringLiteral("+"), QRect(200, 25, 25, 20));
-    takeLastButton->setToolTip(QStringLiteral("Взять текущий кадр"));
+    takeLastButton = signButton(c, addRangeTab, QStringLiteral("SpeedButton6"), QStringLiteral("+"),
+                                QRect(200, 25, 25, 20), "Взять текущий кадр как конечный");
     countLabel = createLabel(c, addRangeTab, QStringLiteral("Label8"), QStringLiteral("Количество кадров:"),
                              QRect(20, 80, 128, 16));
     se1 = spinEdit(c, addRangeTab, QStringLiteral("se1"), QRect(150, 77, 60, 20), 5);
     countLabel->setBuddy(se1);
-    skipLabel = createLabel(c, addRangeTab, QStringLiteral("Label9"), QStringLiteral("Кол-во проп. кадров:"),
+    skipLabel = createLabel(c, addRangeTab, QStringLiteral("Label9"), QStringLiteral("Шаг k (кадров):"),
                             QRect(20, 131, 128, 16));
     se2 = spinEdit(c, addRangeTab, QStringLiteral("se2"), QRect(150, 128, 60, 20), 5);
     skipLabel->setBuddy(se2);
@@ -212,9 +235,9 @@ void VideoDialog::createFramePages()
     rb1->setChecked(true);
     skipRadio = c.create<WrappingRadioButton>(addRangeTab, QStringLiteral("RadioButton2"), ComponentKind::RadioButton,
                                               QRect(4, 99, 226, 28));
-    skipRadio->setText(QStringLiteral("Сохранять кадры, пропуская зад. кол-во:"));
-    addRangeButton =
-        pushButton(c, addRangeTab, QStringLiteral("Button1"), QStringLiteral("Добавить"), QRect(154, 151, 74, 23));
+    skipRadio->setText(QStringLiteral("Брать каждый k-й кадр участка:"));
+    addRangeButton = pushButton(c, addRangeTab, QStringLiteral("Button1"), QStringLiteral("Добавить"),
+                                QRect(154, 151, 74, 23), "Добавить кадры участка в полосу");
     cbObratn =
         c.create<QCheckBox>(addRangeTab, QStringLiteral("cbObratn"), ComponentKind::CheckBox, QRect(4, 153, 148, 18));
     cbObratn->setText(QStringLiteral("В обратном порядке"));
@@ -225,17 +248,23 @@ void VideoDialog::createGifColumn()
     ComponentRegistry &c = m_components;
     auto *gifColumn =
         c.create<Panel>(framesColumn, QStringLiteral("Panel5"), ComponentKind::Panel, QRect(0, 204, 238, 230));
-    QLabel *delayCaption = createLabel(c, gifColumn, QStringLiteral("Label2"), QStringLiteral("Задержка (миллисек.):"),
-                                       QRect(4, 7, 140, 16));
-    seSpeed = spinEdit(c, gifColumn, QStringLiteral("seSpeed"), QRect(148, 4, 64, 21), 20);
+    QLabel *delayCaption =
+        createLabel(c, gifColumn, QStringLiteral("Label2"), QStringLiteral("Задержка (мс):"), QRect(4, 7, 140, 16));
+    // Milliseconds a frame is shown; the GIF keeps the nearest hundredth of a second, 1 to 9999.
+    seSpeed = spinEdit(c, gifColumn, QStringLiteral("seSpeed"), QRect(148, 4, 64, 21), 200);
+    seSpeed->setRange(10, 99990);
+    seSpeed->setMaxLength(5);
+    seSpeed->setSingleStep(10);
     delayCaption->setBuddy(seSpeed);
     QLabel *gifCaption =
         createLabel(c, gifColumn, QStringLiteral("Label3"), QStringLiteral("Созданный GIF:"), QRect(4, 60, 140, 16));
     gifCaption->setFont(boldOf(gifCaption));
-    btnCreateGIF =
-        pushButton(c, gifColumn, QStringLiteral("btnCreateGIF"), QStringLiteral("Создать GIF"), QRect(4, 31, 112, 25));
+    btnCreateGIF = pushButton(c, gifColumn, QStringLiteral("btnCreateGIF"), QStringLiteral("Создать GIF"),
+                              QRect(4, 31, 112, 25), "Собрать GIF из выбранных кадров");
     btnCreateGIF->setEnabled(false);
+    // The whole GIF, however tall or wide, plays in the preview.
     gifPreview = picture(c, gifColumn, QStringLiteral("Image2"), QRect(41, 74, 155, 155), QImage());
+    gifPreview->setProportional(true);
 }
 
 void VideoDialog::createPictureArea()
@@ -273,11 +302,26 @@ void VideoDialog::createPictureArea()
     goToCaption->setBuddy(seFrame);
     seFrame->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     seFrame->setValue(0);
-    goToFrameButton =
-        flatButton(c, paShkala, QStringLiteral("SpeedButton1"), QStringLiteral("Перейти"), QRect(448, 50, 88, 25));
+    goToFrameButton = flatButton(c, paShkala, QStringLiteral("SpeedButton1"), QStringLiteral("Перейти"),
+                                 QRect(448, 50, 88, 25), "Перейти к набранному кадру");
     filmFrame = c.create<Panel>(pictureArea, QStringLiteral("Panel7"), ComponentKind::Panel, QRect(0, 20, 544, 335));
     filmFrame->setColor(Qt::black);
     paFilm = c.create<FilmDisplay>(filmFrame, QStringLiteral("paFilm"), ComponentKind::Panel, QRect(1, 1, 542, 333));
     imSel = c.create<QWidget>(paFilm, QStringLiteral("imSel"), ComponentKind::Image, QRect(0, 0, 100, 100));
     imSel->setCursor(Qt::SizeAllCursor);
+}
+
+// Tab goes through the picture's controls, the transport bar, the frame pages and the GIF
+// column, then the dialog's buttons from left to right.
+void VideoDialog::setReadingOrder()
+{
+    const QList<QWidget *> order = {
+        seFrame,         goToFrameButton, imFirst,        imPrev1,      imPlay,        imPause,    imStop,
+        imNext1,         imLast,          imPlus,         imMinus,      pc1,           imSel1,     imSel2,
+        imSel3,          sbPrev,          sbAdd,          sbDelete,     sbClear,       sbNext,     edFirst,
+        takeFirstButton, edLast,          takeLastButton, rb1,          se1,           skipRadio,  se2,
+        cbObratn,        addRangeButton,  seSpeed,        btnCreateGIF, saveGifButton, doneButton, skipButton,
+        cancelButton};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }

@@ -1,31 +1,46 @@
 #include "video/VideoGif.h"
 
+#include "base/Arithmetic.h"
+#include "gif/AnimationEncoder.h"
 #include "gif/GifAnimation.h"
 #include "gif/GifImage.h"
-#include "gif/ScaledAnimation.h"
-#include "picture/Raster.h"
 
-std::shared_ptr<TGIFImage> assembleVideoGif(const QList<QImage> &frames, const QSize &target, const QRect &drawRect,
-                                            int delay, Pipeline pipeline, const std::function<void(int)> &frameAdded)
+#include <algorithm>
+
+int gifDelayOf(int milliseconds)
 {
-    if (pipeline == Pipeline::Smooth && !frames.isEmpty()) {
-        ScaledAnimation animation(target, drawRect);
-        for (qsizetype i = 0; i < frames.size(); ++i) {
-            animation.add(frames[i], delay);
-            if (frameAdded)
-                frameAdded(int(i) + 1);
-        }
-        return animation.gif();
+    return std::max(nearestQuotient(milliseconds, 10), 1);
+}
+
+VideoGifBuilder::VideoGifBuilder(int delay, Pipeline pipeline)
+    : m_delay(delay), m_pipeline(pipeline), m_gif(newPlayedAnimation())
+{
+}
+
+VideoGifBuilder::~VideoGifBuilder() = default;
+
+void VideoGifBuilder::add(const QImage &picture)
+{
+    if (m_pipeline == Pipeline::Classic) {
+        addPlayedFrame(*m_gif, picture, m_delay);
+        return;
     }
-    std::shared_ptr<TGIFImage> gif = newPlayedAnimation();
-    QImage work = Raster::newPicture(target.width(), target.height());
-    for (qsizetype i = 0; i < frames.size(); ++i) {
-        if (drawRect != work.rect())
-            work.fill(Qt::white);
-        Raster::stretchDraw(work, drawRect, frames[i]);
-        addPlayedFrame(*gif, work, delay);
-        if (frameAdded)
-            frameAdded(int(i) + 1);
-    }
-    return gif;
+    if (!m_encoder)
+        m_encoder = std::make_unique<AnimationEncoder>(*m_gif, picture.size());
+    m_encoder->add(picture, m_delay);
+}
+
+std::shared_ptr<TGIFImage> VideoGifBuilder::gif()
+{
+    if (m_encoder)
+        m_encoder->finish();
+    return m_gif;
+}
+
+std::shared_ptr<TGIFImage> assembleVideoGif(const QList<QImage> &pictures, int delay, Pipeline pipeline)
+{
+    VideoGifBuilder builder(delay, pipeline);
+    for (const QImage &picture : pictures)
+        builder.add(picture);
+    return builder.gif();
 }

@@ -15,4 +15,8 @@ void setName(QWidget *control, const QString &name);
 // Whether the control was given a name; a control never given one has no keys.
 bool isNamed(const QObject *object);
 
+// A button whose caption is a sign ("<=", "+"): screen readers read its hint instead, now and
+// whenever a language file changes the hint. The sign stays its caption in the language files.
+void nameByHint(QWidget *button);
+
 } // namespace NamedControl

@@ -12,8 +12,11 @@
 #include "widgets/ProgramWindows.h"
 #include "widgets/ScriptedDialogs.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -136,6 +139,47 @@ TEST_F(AccessibleNamesTest, PicturesUsedAsButtonsAreButtonsTabsAndChoicesWithThe
                     ->actionNames()
                     .filter(QAccessibleActionInterface::pressAction())
                     .isEmpty());
+}
+
+// Every button of the video dialog has a hint, in the built-in texts and in each shipped
+// language: the push and flat buttons, the transport pictures and the strip's slots; the flat
+// buttons that show a sign ("<=", "+") are named by their hint.
+TEST_F(AccessibleNamesTest, EveryButtonOfTheVideoDialogHasAHintAndSignsAreNamedByIt)
+{
+    AllWindows windows;
+    const auto withoutHint = [&] {
+        QStringList missing;
+        for (const Component &component : windows.fmFilm.components().components()) {
+            auto *widget = qobject_cast<QWidget *>(component.object());
+            if (!widget)
+                continue;
+            const auto *picture = qobject_cast<ImageControl *>(widget);
+            const bool button = qobject_cast<QAbstractButton *>(widget) && !qobject_cast<QCheckBox *>(widget) &&
+                                !qobject_cast<QRadioButton *>(widget);
+            if ((button || (picture && picture->buttonRole() != ImageControl::ButtonRole::None)) &&
+                widget->toolTip().trimmed().isEmpty())
+                missing << widget->objectName();
+        }
+        return missing;
+    };
+    const auto nameOf = [&](const char *name) {
+        return QAccessible::queryAccessibleInterface(windows.fmFilm.findChild<QWidget *>(QString::fromLatin1(name)))
+            ->text(QAccessible::Name);
+    };
+    EXPECT_EQ(withoutHint(), QStringList());
+    EXPECT_EQ(nameOf("sbPrev"), QStringLiteral("Предыдущие кадры"));
+    EXPECT_EQ(nameOf("SpeedButton5"), QStringLiteral("Взять текущий кадр как начальный"));
+    EXPECT_EQ(nameOf("imSel1"), QStringLiteral("Кадр полосы 1"));
+    for (const char *language : {"English", "Russian"}) {
+        SCOPED_TRACE(language);
+        MessageTable messages;
+        applyLanguage(windows.fmFilm.components(), QString::fromLatin1(language), messages);
+        EXPECT_EQ(withoutHint(), QStringList());
+        const bool english = QLatin1String(language) == QLatin1String("English");
+        EXPECT_EQ(nameOf("sbNext"), english ? QStringLiteral("Next frames") : QStringLiteral("Следующие кадры"));
+        EXPECT_EQ(windows.fmFilm.findChild<QWidget *>(QStringLiteral("sbNext"))->property("text").toString(),
+                  QStringLiteral("=>"));
+    }
 }
 
 } // namespace

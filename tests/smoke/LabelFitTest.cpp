@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -79,6 +80,16 @@ void expectTextFits(const QWidget *widget)
     } else if (const auto *group = qobject_cast<const QGroupBox *>(widget)) {
         EXPECT_LE(group->fontMetrics().horizontalAdvance(group->title()) + 8, group->width())
             << describe(widget, group->title()).toStdString();
+    } else if (const auto *tabs = qobject_cast<const QTabBar *>(widget)) {
+        // A caption keeps four pixels on either side, where the tab's frame lines are drawn,
+        // and every tab lies inside the tab widget.
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QRect tab = tabs->tabRect(i);
+            EXPECT_LE(tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)) + 8, tab.width())
+                << describe(widget, tabs->tabText(i)).toStdString() << " in a tab " << tab.width() << " wide";
+            EXPECT_LE(tab.right(), tabs->parentWidget()->width() - 1)
+                << describe(widget, tabs->tabText(i)).toStdString();
+        }
     }
 }
 

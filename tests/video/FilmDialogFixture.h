@@ -34,6 +34,8 @@ private:
         m_errors += NumberedVideo::make(path("two.avi"), 2, mpeg4);
         m_errors += NumberedVideo::make(path("portrait.avi"), 2, mpeg4 + QStringList{"-vf", "scale=90:160"});
         m_errors += NumberedVideo::make(path("wide.avi"), 2, mpeg4 + QStringList{"-vf", "scale=320:90"});
+        // Larger than the picture on screen: 640 x 480 shown at 444 x 333.
+        m_errors += NumberedVideo::make(path("large.avi"), 2, mpeg4 + QStringList{"-vf", "scale=640:480"});
         // Phone videos recorded upright: stored on their side with a quarter turn to show them.
         const QStringList h264{"-c:v", "libx264", "-crf", "10", "-pix_fmt", "yuv420p"};
         m_errors += NumberedVideo::make(path("upright.mp4"), 2, h264 + QStringList{"-vf", "scale=160:90"});
@@ -55,13 +57,28 @@ protected:
         ASSERT_TRUE(FilmVideos::get().errors().isEmpty()) << FilmVideos::get().errors().toStdString();
     }
 
-    // Opens a test video for a target of that size and shows the dialog, active.
-    void open(const QString &video, QSize target)
+    // What the conversion run hands the dialog: the target, cropped keeping `anchor` (the top
+    // left unless a test says otherwise: the frame then starts where the layout puts it).
+    ConversionSettings settingsFor(QSize target, CropAnchor anchor = CropAnchor::TopLeft,
+                                   Pipeline pipeline = Pipeline::Smooth) const
     {
-        dialog.openVideo(FilmVideos::get().path(video), target, m_output.path());
+        ConversionSettings settings;
+        settings.target = target;
+        settings.fitMode = FitMode::Crop;
+        settings.anchor = anchor;
+        settings.pipeline = pipeline;
+        settings.outputFolder = m_output.path();
+        return settings;
+    }
+
+    // Opens a test video with those settings and shows the dialog, active.
+    void open(const QString &video, const ConversionSettings &settings)
+    {
+        dialog.openVideo(FilmVideos::get().path(video), settings);
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     }
+    void open(const QString &video, QSize target) { open(video, settingsFor(target)); }
 
     QString output(const QString &name) const { return m_output.filePath(name); }
 

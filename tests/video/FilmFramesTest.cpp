@@ -1,13 +1,17 @@
-// Picking frames in the video dialog with the mouse and the keyboard: the frame on display,
-// ranges split evenly or every k-th frame in both directions, the thumbnail strip and its
-// buttons, the part under a moved selection frame, and the looping GIF assembled and saved.
+// Picking frames in the video dialog with the mouse and the keyboard: the frame on display at
+// the video's own resolution, ranges split into frames or every k-th frame in both directions,
+// the thumbnail strip and its buttons, the part under a moved selection frame, the looping GIF
+// assembled, previewed whole and saved, and the question before a GIF not saved is lost.
 #include "FilmDialogFixture.h"
+#include "PictureEdges.h"
 
 #include "GifTestSupport.h"
 #include "gif/GifImage.h"
 
 #include <QFile>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -22,24 +26,6 @@ bool light(QRgb pixel)
 bool dark(QRgb pixel)
 {
     return qGreen(pixel) < 56;
-}
-
-// Whether a captured frame holds what the display shows under the selection frame, inside
-// a one-pixel border that stays white.
-void expectCaptureOfDisplay(const QImage &frame, const QImage &display, const QRect &selection)
-{
-    ASSERT_EQ(frame.size(), selection.size());
-    for (int x = 0; x < frame.width(); ++x) {
-        ASSERT_EQ(frame.pixel(x, 0), qRgb(255, 255, 255)) << x;
-        ASSERT_EQ(frame.pixel(x, frame.height() - 1), qRgb(255, 255, 255)) << x;
-    }
-    for (int y = 0; y < frame.height(); ++y) {
-        ASSERT_EQ(frame.pixel(0, y), qRgb(255, 255, 255)) << y;
-        ASSERT_EQ(frame.pixel(frame.width() - 1, y), qRgb(255, 255, 255)) << y;
-    }
-    const QRect inside = selection.adjusted(1, 1, -1, -1);
-    EXPECT_EQ(frame.copy(1, 1, inside.width(), inside.height()).convertToFormat(QImage::Format_RGB32),
-              display.copy(inside).convertToFormat(QImage::Format_RGB32));
 }
 
 class FilmFramesTest : public FilmDialogTest {
@@ -68,26 +54,36 @@ protected:
     }
 };
 
-// "+" takes the frame on display, whether stopped or playing; playback goes on after it.
-TEST_F(FilmFramesTest, AddTakesTheFrameOnDisplayInsideAWhiteBorder)
+// "+" takes the frame on display, whether stopped or playing; playback goes on after it. The
+// frame has the target's size and the video's own sharpness, whatever the picture on screen:
+// a 640 x 480 video shown at 444 x 333 gives 640 x 480 frames with its block edges from one
+// pixel to the next, and no border.
+TEST_F(FilmFramesTest, AddTakesTheFrameOnDisplayAtTheVideosResolution)
 {
-    openWhole();
-    goToFrame(dialog, 37);
+    open("large.avi", {640, 480});
+    click(dialog.imNext1);
     click(dialog.sbAdd);
     ASSERT_EQ(dialog.strip().count(), 1);
-    EXPECT_EQ(pickedFrames(dialog), std::vector<int>{37});
-    expectCaptureOfDisplay(dialog.strip().frames()[0], dialog.player().displayedImage(), {0, 0, 444, 333});
+    const QImage frame = dialog.strip().frames()[0];
+    ASSERT_EQ(frame.size(), QSize(640, 480));
+    EXPECT_EQ(NumberedVideo::read(frame), 1);
+    // Frame 1: the first block light, the second dark, from pixel 159 to 160 at once (through
+    // the picture on screen the step would spread over several pixels).
+    EXPECT_GT(qGreen(frame.pixel(159, 100)) - qGreen(frame.pixel(160, 100)), 180);
+    EXPECT_FALSE(hasWhiteEdge(frame));
     EXPECT_EQ(dialog.lbCountPics->text(), QStringLiteral("1"));
     EXPECT_EQ(slotLabels(), (std::vector<QString>{"1", "", ""}));
-    EXPECT_EQ(slotPictures(), (std::vector<int>{37, -1, -1}));
+    EXPECT_EQ(slotPictures(), (std::vector<int>{1, -1, -1}));
+    click(dialog.doneButton);
 
+    openWhole();
     click(dialog.imPlay);
     ASSERT_TRUE(QTest::qWaitFor([this] { return dialog.player().position() >= 3; }, 3000));
     click(dialog.sbAdd);
     EXPECT_EQ(dialog.player().mode(), MediaPlayer::Mode::Playing);
     click(dialog.imPause);
-    ASSERT_EQ(dialog.strip().count(), 2);
-    const int taken = pickedFrames(dialog)[1];
+    ASSERT_EQ(dialog.strip().count(), 1);
+    const int taken = pickedFrames(dialog)[0];
     EXPECT_GE(taken, 3);
     EXPECT_LE(taken, dialog.player().position());
 }
@@ -102,20 +98,20 @@ TEST_F(FilmFramesTest, RangesPickTheFramesOfBothModesAndDirections)
         Range range;
         std::vector<int> frames;
     } cases[] = {
-        {{R::EvenSplit, 0, 100, 5}, {0, 20, 40, 60, 80, 100}},
-        {{R::EvenSplit, 0, 99, 5}, {0, 19, 38, 57, 76, 95}}, // the end only when the steps divide it
-        {{R::EvenSplit, 0, 99, 5, true}, {95, 76, 57, 38, 19, 0}},
-        {{R::EvenSplit, 100, 0, 4}, {100, 75, 50, 25, 0}}, // backwards with a negative step
-        {{R::EvenSplit, 30, 30, 2}, {30, 30, 30}},
-        {{R::EvenSplit, 10, 40, 1}, {10, 40}},
-        {{R::EvenSplit, 0, 200, 2}, {0, 100, 100}}, // frame 200 is no frame: 100 stays on display
+        {{R::EvenSplit, 0, 100, 5}, {0, 25, 50, 75, 100}}, // five frames, both ends
+        {{R::EvenSplit, 0, 99, 5}, {0, 25, 50, 74, 99}},
+        {{R::EvenSplit, 0, 99, 5, true}, {99, 74, 50, 25, 0}},
+        {{R::EvenSplit, 100, 0, 4}, {100, 67, 33, 0}}, // backwards
+        {{R::EvenSplit, 30, 32, 5}, {30, 31, 32}},     // fewer frames than asked: each once
+        {{R::EvenSplit, 10, 40, 1}, {10}},
+        {{R::EvenSplit, 0, 200, 3}, {0, 50, 100}}, // the range ends with the film
         {{R::EveryKth, 10, 30, 10}, {10, 20, 30}},
         {{R::EveryKth, 10, 30, 10, true}, {30, 20, 10}},
         {{R::EveryKth, 30, 10, 10}, {}},
         {{R::EveryKth, 30, 10, 10, true}, {}},
         {{R::EveryKth, 98, 100, 1}, {98, 99, 100}},
-        {{R::EveryKth, 90, 200, 5}, {90, 95, 100}}, // frame 105 is no frame: the pick ends
-        {{R::EveryKth, 0, 7, 3, true}, {7, 4, 1}},  // frame -2 neither
+        {{R::EveryKth, 90, 200, 5}, {90, 95, 100}},
+        {{R::EveryKth, 0, 7, 3, true}, {7, 4, 1}},
     };
     for (const auto &c : cases) {
         const Range &r = c.range;
@@ -157,7 +153,7 @@ TEST_F(FilmFramesTest, ModeButtonsEnableTheirCountAndPlusButtonsCopyTheCurrentFr
     click(dialog.takeLastButton);
     EXPECT_EQ(dialog.edFirst->text(), QStringLiteral("42"));
     EXPECT_EQ(dialog.edLast->text(), QStringLiteral("44"));
-    typeInto(dialog.se1, QStringLiteral("2"));
+    typeInto(dialog.se1, QStringLiteral("3"));
     click(dialog.addRangeButton);
     showPage(dialog, dialog.chosenFramesTab);
     EXPECT_EQ(pickedFrames(dialog), (std::vector<int>{42, 43, 44}));
@@ -269,16 +265,19 @@ TEST_F(FilmFramesTest, ACaptureAfterMovingTheFrameTakesThePartUnderIt)
 
     ASSERT_EQ(dialog.strip().count(), 2);
     const QImage left = dialog.strip().frames()[0], right = dialog.strip().frames()[1];
-    EXPECT_TRUE(light(left.pixel(55, 83)));
-    EXPECT_TRUE(light(left.pixel(166, 83)));
-    EXPECT_TRUE(dark(right.pixel(55, 83)));
-    EXPECT_TRUE(dark(right.pixel(166, 83)));
-    expectCaptureOfDisplay(right, dialog.player().displayedImage(), {222, 0, 222, 333});
+    ASSERT_EQ(left.size(), QSize(100, 150));
+    EXPECT_TRUE(light(left.pixel(25, 37)));
+    EXPECT_TRUE(light(left.pixel(75, 37)));
+    EXPECT_TRUE(dark(right.pixel(25, 37)));
+    EXPECT_TRUE(dark(right.pixel(75, 37)));
+    EXPECT_FALSE(hasWhiteEdge(left));
+    EXPECT_FALSE(hasWhiteEdge(right));
 }
 
 // The frames come out at the target size, whatever the selection frame's size when they were
-// taken, with the typed delay, looping, as giflib reads the saved file; saving under a name
-// without an extension adds ".gif", and saving again replaces the file.
+// taken, with the delay typed in milliseconds stored as the nearest hundredth, looping, as
+// giflib reads the saved file; saving under a name without an extension adds ".gif", and
+// saving again replaces the file.
 TEST_F(FilmFramesTest, TheAssembledGifIsSavedAtTheTargetSizeWithTheDelayAndTheLoop)
 {
     openWhole();
@@ -288,7 +287,8 @@ TEST_F(FilmFramesTest, TheAssembledGifIsSavedAtTheTargetSizeWithTheDelayAndTheLo
         click(dialog.imMinus);
     ASSERT_EQ(dialog.imSel->width(), 414);
     click(dialog.sbAdd);
-    typeInto(dialog.seSpeed, QStringLiteral("35"));
+    EXPECT_EQ(dialog.seSpeed->value(), 200); // 20 hundredths, as the GIFs made before
+    typeInto(dialog.seSpeed, QStringLiteral("350"));
     click(dialog.btnCreateGIF);
     ASSERT_TRUE(dialog.assembledGif());
     EXPECT_EQ(dialog.assembledGif()->count(), 4);
@@ -319,7 +319,7 @@ TEST_F(FilmFramesTest, TheAssembledGifIsSavedAtTheTargetSizeWithTheDelayAndTheLo
     };
     expectFile(35);
 
-    typeInto(dialog.seSpeed, QStringLiteral("1"));
+    typeInto(dialog.seSpeed, QStringLiteral("14")); // the least, 10 ms, gives one hundredth too
     click(dialog.btnCreateGIF);
     dialogs.answerSaveFile(output(QStringLiteral("clip.gif")));
     click(dialog.saveGifButton);
@@ -346,6 +346,91 @@ TEST_F(FilmFramesTest, APhoneVideoRecordedUprightIsPickedAndSavedUpright)
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].size(), QSize(96, 160));
     EXPECT_EQ(QuadrantVideo::corners(shown[0]), QStringLiteral("BRWG"));
+}
+
+// The preview shows the whole GIF in its proportions, playing: a tall GIF stands in the
+// middle of the square preview from its top to its bottom.
+TEST_F(FilmFramesTest, ThePreviewShowsTheWholeGifPlaying)
+{
+    open("numbered.avi", {60, 120});
+    addRange(dialog, {Range::EveryKth, 0, 30, 10});
+    click(dialog.btnCreateGIF);
+    EXPECT_TRUE(dialog.gifPreview->isPlaying());
+    const QImage shown = dialog.gifPreview->grab().toImage();
+    const QRgb background = dialog.gifPreview->palette().color(dialog.gifPreview->backgroundRole()).rgb();
+    // 155 high, 155 × 60 / 120 = 77.5 wide, in the middle.
+    for (const QPoint inside : {QPoint(77, 1), QPoint(77, 153), QPoint(42, 77), QPoint(112, 77)})
+        EXPECT_NE(shown.pixel(inside), background) << inside.x() << "," << inside.y();
+    for (const QPoint outside : {QPoint(2, 77), QPoint(152, 77), QPoint(30, 2)})
+        EXPECT_EQ(shown.pixel(outside), background) << outside.x() << "," << outside.y();
+}
+
+// Closing with a GIF made and not saved asks first, whichever way the dialog is closed: Save
+// saves it (and stays when the save is cancelled), Discard closes without it, Cancel stays. A
+// GIF saved, or none made, closes without a question.
+TEST_F(FilmFramesTest, ClosingWithAGifNotSavedAsksFirst)
+{
+    const struct {
+        const char *what;
+        std::function<void(VideoDialog &)> close;
+        VideoDialog::Result result;
+    } closings[] = {
+        {"Готово", [](VideoDialog &d) { click(d.doneButton); }, VideoDialog::Done},
+        {"Пропустить", [](VideoDialog &d) { click(d.skipButton); }, VideoDialog::Skip},
+        {"Escape", [](VideoDialog &) { pressKey(Qt::Key_Escape); }, VideoDialog::Skip},
+        {"Отмена", [](VideoDialog &d) { click(d.cancelButton); }, VideoDialog::Cancel},
+        {"the close box", [](VideoDialog &d) { d.close(); }, VideoDialog::Cancel},
+    };
+    enum Answer { Save = 0, Discard = 1, Stay = 2, SaveCancelled = 3, Closed = -1 };
+    for (const auto &closing : closings) {
+        for (const Answer answer : {Save, Discard, Stay, SaveCancelled, Closed}) {
+            SCOPED_TRACE(std::string(closing.what) + " answered " + std::to_string(answer));
+            QFile::remove(output(QStringLiteral("numbered.gif")));
+            openWhole();
+            click(dialog.sbAdd);
+            click(dialog.btnCreateGIF);
+            dialogs.clear();
+            if (answer != Closed)
+                dialogs.answerChoice(answer == SaveCancelled ? Save : answer);
+            if (answer == Save)
+                dialogs.answerSaveFile(output(QStringLiteral("numbered.gif")));
+            closing.close(dialog);
+
+            ASSERT_GE(dialogs.calls().size(), 1u);
+            const ScriptedDialogs::Call &question = dialogs.calls()[0];
+            EXPECT_EQ(question.kind, ScriptedDialogs::Kind::Choice);
+            // The program's messages are English until a language is chosen.
+            EXPECT_EQ(question.text, QStringLiteral("The GIF made has not been saved. Save it?"));
+            EXPECT_EQ(question.caption, QStringLiteral("Создание GIF из видео — numbered.avi"));
+            EXPECT_EQ(question.buttons, QStringList({"Save", "Discard", "Cancel"}));
+            const bool closes = answer == Save || answer == Discard;
+            EXPECT_EQ(dialog.isVisible(), !closes);
+            if (closes) {
+                EXPECT_EQ(dialog.result(), closing.result);
+            }
+            EXPECT_EQ(QFile::exists(output(QStringLiteral("numbered.gif"))), answer == Save);
+            if (!closes) {
+                dialogs.answerChoice(Discard);
+                closing.close(dialog);
+                EXPECT_FALSE(dialog.isVisible());
+            }
+        }
+    }
+
+    openWhole();
+    click(dialog.sbAdd);
+    click(dialog.btnCreateGIF);
+    dialogs.clear();
+    dialogs.answerSaveFile(output(QStringLiteral("saved.gif")));
+    click(dialog.saveGifButton);
+    click(dialog.doneButton);
+    EXPECT_FALSE(dialog.isVisible());
+    openWhole();
+    click(dialog.sbAdd);
+    pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), VideoDialog::Skip);
+    EXPECT_EQ(dialogs.calls().size(), 1u); // the save dialog alone
 }
 
 } // namespace

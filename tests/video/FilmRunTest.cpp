@@ -1,7 +1,7 @@
 // Runs of the main window over work lists with videos, through the real video dialog: the
-// dialog opens for each video, "Пропустить" and "Готово" go on with the next entry, "Отмена"
-// and the close box stop the run, Escape does nothing, and a file that is no video ends the
-// run with its error.
+// dialog opens for each video and names it, "Пропустить" (and Escape) and "Готово" go on with
+// the next entry, "Отмена" and the close box stop the run, and a file that is no video ends
+// the run with its error.
 #include "../app/Form1Fixture.h"
 
 #include "FilmUser.h"
@@ -107,25 +107,23 @@ protected:
     DialogScript m_script{m_film};
 };
 
-// The first video is skipped after an Escape that leaves the dialog open; in the second the
-// user saves a GIF and is done. The pictures after each video are converted, the videos
-// themselves write nothing.
+// The first video is skipped with Escape; in the second the user saves a GIF and is done. The
+// pictures after each video are converted, the videos themselves write nothing.
 TEST_F(FilmRunTest, SkipAndDoneGoOnWithTheNextEntry)
 {
     addEntries({"a.avi", "b.jpg", "c.avi", "d.jpg"});
     m_script.steps.push_back([this](VideoDialog &dialog) {
         EXPECT_TRUE(dialog.isModal());
-        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Создание GIF из видео"));
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Создание GIF из видео — a.avi"));
         EXPECT_EQ(control<QLabel>("lbWarning")->text(), QStringLiteral("Картинка 1 из 4"));
         EXPECT_EQ(dialog.paFilm->size(), QSize(444, 333));
         EXPECT_EQ(shownFrame(dialog), 0);
         EXPECT_EQ(dialog.lb3->text(), QStringLiteral("19"));
         pressKey(Qt::Key_Escape);
-        EXPECT_TRUE(dialog.isVisible());
-        click(dialog.skipButton);
     });
     m_script.steps.push_back([this](VideoDialog &dialog) {
         EXPECT_EQ(control<QLabel>("lbWarning")->text(), QStringLiteral("Картинка 3 из 4"));
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Создание GIF из видео — c.avi"));
         addRange(dialog, {Range::EveryKth, 0, 19, 6});
         click(dialog.btnCreateGIF);
         m_dialogs.answerSaveFile(path(QStringLiteral("out/c-clip")));

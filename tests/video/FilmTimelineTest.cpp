@@ -13,7 +13,6 @@ TEST(FilmTimelineTest, ActivationShowsTheWholeFilm)
     EXPECT_EQ(timeline.framesPerPixel(), 3); // 1599 div 533
     EXPECT_EQ(timeline.rangeStart(), 0);
     EXPECT_EQ(timeline.rangeEnd(), 1599);
-    EXPECT_EQ(timeline.scaleFramesPerPixel(), 3); // 1599 div 529
     EXPECT_EQ(timeline.rangeMiddle(), 799);
     EXPECT_EQ(timeline.pathLeft(), 4);
     EXPECT_EQ(timeline.pathWidth(), 533);
@@ -52,7 +51,8 @@ TEST(FilmTimelineTest, TheEndsAndTheMiddleOfTheRangeBarMoveWhatTheyHold)
     timeline.pathDragged(231);
     EXPECT_EQ(timeline.pathWidth(), 233);
     EXPECT_EQ(timeline.rangeEnd(), 3330);
-    EXPECT_EQ(timeline.scaleFramesPerPixel(), 2330 / 529);
+    EXPECT_EQ(timeline.frameAtScale(0), 1000); // the scale shows the range from end to end
+    EXPECT_EQ(timeline.frameAtScale(528), 3330);
 
     timeline.pathPressed(100); // the middle
     timeline.pathDragged(150);
@@ -85,20 +85,33 @@ TEST(FilmTimelineTest, DragsPastTheLimitsLeaveTheBarAlone)
     EXPECT_EQ(timeline.pathLeft(), 4);
 }
 
+// The pointer's middle stands over the pixel the mouse is at, and the frame shown is the one
+// under it: from the range's first frame on the scale's first pixel to its last on the last.
 TEST(FilmTimelineTest, TheScaleAndItsPointerMapPixelsToFramesOfTheRange)
 {
     FilmTimeline timeline;
-    timeline.activate(5290); // 10 frames per scale pixel
-    EXPECT_EQ(timeline.pointerLeftForScalePress(100), 104);
-    EXPECT_EQ(timeline.frameAtScaleRelease(100), 999);
-    EXPECT_EQ(timeline.frameAtPointer(100), 1040);
-    EXPECT_EQ(timeline.pointerLeftForPointerDrag(100, 10), 106);
-    EXPECT_EQ(timeline.pointerLeftForScaleDrag(0), 4);
-    EXPECT_EQ(timeline.pointerLeftForScaleDrag(-5), std::nullopt);
-    EXPECT_EQ(timeline.pointerLeftForScaleDrag(529), 533);
-    EXPECT_EQ(timeline.pointerLeftForScaleDrag(530), std::nullopt);
-    EXPECT_EQ(timeline.pointerLeftFor(1000), 108);
+    timeline.activate(5280); // 10 frames for each of the 528 steps between the scale's pixels
+    const struct {
+        int x, frame, pointerLeft;
+    } pixels[] = {
+        {0, 0, 4}, {100, 1000, 104}, {528, 5280, 532}, {-5, 0, 4}, {600, 5280, 532},
+    };
+    for (const auto &p : pixels) {
+        EXPECT_EQ(timeline.frameAtScale(p.x), p.frame) << p.x;
+        EXPECT_EQ(timeline.pointerLeftAt(p.x), p.pointerLeft) << p.x;
+    }
+    EXPECT_EQ(timeline.pointerLeftFor(1004), 104); // 100.4 pixels
+    EXPECT_EQ(timeline.pointerLeftFor(1005), 105); // 100.5: a half to the later pixel
+    EXPECT_EQ(timeline.pointerLeftFor(5281), std::nullopt);
     EXPECT_EQ(timeline.markerLeftFor(1000), 1000 / 9 + 4 - 4);
+
+    // While the film plays the pointer stands where a press would have put it for that frame.
+    for (const int length : {5280, 1000, 529}) {
+        timeline.activate(length);
+        for (int x = 0; x < 529; ++x)
+            ASSERT_EQ(timeline.pointerLeftFor(timeline.frameAtScale(x)), timeline.pointerLeftAt(x))
+                << length << " " << x;
+    }
 }
 
 // Films of a few frames leave zero frames per pixel: nothing divides by it, and frames are
@@ -109,11 +122,10 @@ TEST(FilmTimelineTest, ShortFilmsSpreadTheirFramesOverTheBars)
         FilmTimeline timeline;
         timeline.activate(length);
         EXPECT_EQ(timeline.framesPerPixel(), 0);
-        EXPECT_EQ(timeline.scaleFramesPerPixel(), 0);
-        EXPECT_EQ(timeline.pointerLeftFor(length), 8 + 529 * (length > 0 ? 1 : 0)) << length;
+        EXPECT_EQ(timeline.pointerLeftFor(length), length > 0 ? 532 : 4) << length;
         EXPECT_EQ(timeline.markerLeftFor(0), 0);
-        EXPECT_EQ(timeline.frameAtPointer(529 - 4), length) << length; // centred on the scale's last pixel
-        EXPECT_EQ(timeline.frameAtScaleRelease(0), -1);
+        EXPECT_EQ(timeline.frameAtScale(528), length) << length;
+        EXPECT_EQ(timeline.frameAtScale(0), 0);
     }
     FilmTimeline timeline;
     timeline.activate(266);

@@ -31,18 +31,48 @@ inline void click(QWidget *control)
     QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
 }
 
-// A press at `from`, one move with the button held to `to` and the release there, all in the
-// control's coordinates as it lies when the press comes.
+// A drag made step by step, as a mouse makes it: the button goes down at `from` in the
+// control, the mouse moves to points given in the control's coordinates as it lay at the
+// press, and the button comes up where the mouse is. The control keeps the mouse meanwhile and
+// is told where it is relative to where the control lies then, as it may move under it.
+class Drag {
+public:
+    Drag(QWidget *control, QPoint from, Qt::MouseButton button = Qt::LeftButton,
+         Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+        : m_control(control), m_origin(control->mapToGlobal(QPoint(0, 0))), m_at(from), m_button(button),
+          m_modifiers(modifiers)
+    {
+        send(QEvent::MouseButtonPress, m_button, m_button);
+    }
+    void moveTo(QPoint to)
+    {
+        m_at = to;
+        send(QEvent::MouseMove, Qt::NoButton, m_button);
+    }
+    void release() { send(QEvent::MouseButtonRelease, m_button, Qt::NoButton); }
+
+private:
+    void send(QEvent::Type type, Qt::MouseButton changed, Qt::MouseButtons held)
+    {
+        const QPoint global = m_origin + m_at;
+        QMouseEvent event(type, m_control->mapFromGlobal(global), global, changed, held, m_modifiers);
+        QApplication::sendEvent(m_control, &event);
+    }
+
+    QWidget *m_control;
+    QPoint m_origin;
+    QPoint m_at;
+    Qt::MouseButton m_button;
+    Qt::KeyboardModifiers m_modifiers;
+};
+
+// A press at `from`, one move with the button held to `to` and the release there.
 inline void drag(QWidget *control, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton,
                  Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton changed, Qt::MouseButtons held) {
-        QMouseEvent event(type, at, control->mapToGlobal(at), changed, held, modifiers);
-        QApplication::sendEvent(control, &event);
-    };
-    send(QEvent::MouseButtonPress, from, button, button);
-    send(QEvent::MouseMove, to, Qt::NoButton, button);
-    send(QEvent::MouseButtonRelease, to, button, Qt::NoButton);
+    Drag mouse(control, from, button, modifiers);
+    mouse.moveTo(to);
+    mouse.release();
 }
 
 // A key pressed and released in the control that has the keyboard focus.

@@ -1,5 +1,6 @@
-// Picking a range's frames on numbered videos: the even split and every k-th frame, forwards
-// and backwards, with each capture read back by the number the frame shows.
+// Picking a range's frames on numbered videos: a number of frames spread evenly and every k-th
+// frame, forwards and backwards, ranges reaching outside the video, with each capture read back
+// by the number the frame shows.
 #include "video/RangePick.h"
 #include "NumberedVideo.h"
 #include "video/MediaPlayer.h"
@@ -22,20 +23,25 @@ struct PickCase {
 };
 
 const PickCase kCases[] = {
-    {"0..100 split in 5", {0, 100, Mode::EvenSplit, 5, false}, {0, 20, 40, 60, 80, 100}},
-    {"0..99 split in 5 misses the end", {0, 99, Mode::EvenSplit, 5, false}, {0, 19, 38, 57, 76, 95}},
-    {"0..99 split in 5, reverse, starts short of the end", {0, 99, Mode::EvenSplit, 5, true}, {95, 76, 57, 38, 19, 0}},
-    {"40..40 gives N + 1 of the same frame", {40, 40, Mode::EvenSplit, 5, false}, {40, 40, 40, 40, 40, 40}},
-    {"N = 1 gives both ends", {3, 97, Mode::EvenSplit, 1, false}, {3, 97}},
-    {"100..0 runs backwards", {100, 0, Mode::EvenSplit, 4, false}, {100, 75, 50, 25, 0}},
-    {"a seek past the end captures the frame still shown", {0, 200, Mode::EvenSplit, 2, false}, {0, 100, 100}},
+    {"0..100 split into 5 frames", {0, 100, Mode::EvenSplit, 5, false}, {0, 25, 50, 75, 100}},
+    {"0..99 split into 5 frames ends at 99", {0, 99, Mode::EvenSplit, 5, false}, {0, 25, 50, 74, 99}},
+    {"0..99 split into 5 frames, reverse", {0, 99, Mode::EvenSplit, 5, true}, {99, 74, 50, 25, 0}},
+    {"100..0 runs backwards", {100, 0, Mode::EvenSplit, 4, false}, {100, 67, 33, 0}},
+    {"N = 2 gives both ends", {3, 97, Mode::EvenSplit, 2, false}, {3, 97}},
+    {"N = 1 gives the first frame", {3, 97, Mode::EvenSplit, 1, false}, {3}},
+    {"a range of fewer frames than N gives each once", {57, 60, Mode::EvenSplit, 10, false}, {57, 58, 59, 60}},
+    {"40..40 gives its frame once", {40, 40, Mode::EvenSplit, 5, false}, {40}},
+    {"a range past the end is cut at the last frame", {0, 200, Mode::EvenSplit, 3, false}, {0, 50, 100}},
+    {"a range below frame 0 is cut there", {-50, 50, Mode::EvenSplit, 3, false}, {0, 25, 50}},
+    {"a range wholly past the end picks nothing", {150, 200, Mode::EvenSplit, 3, false}, {}},
     {"every 10th of 10..30", {10, 30, Mode::EveryKth, 10, false}, {10, 20, 30}},
     {"every 10th of 10..30, reverse", {10, 30, Mode::EveryKth, 10, true}, {30, 20, 10}},
     {"every k-th of 30..10 adds nothing", {30, 10, Mode::EveryKth, 10, false}, {}},
     {"every k-th of 30..10, reverse, adds nothing", {30, 10, Mode::EveryKth, 10, true}, {}},
-    {"every k-th stops when the next step leaves the end", {90, 1000, Mode::EveryKth, 7, false}, {90, 97}},
+    {"every k-th stops before the end", {90, 1000, Mode::EveryKth, 7, false}, {90, 97}},
     {"every k-th reaching the last frame stops there", {80, 5000, Mode::EveryKth, 10, false}, {80, 90, 100}},
-    {"every k-th backwards stops when the next step leaves 0", {-50, 15, Mode::EveryKth, 10, true}, {15, 5}},
+    {"every k-th from below frame 0 starts at 0", {-5, 25, Mode::EveryKth, 10, false}, {0, 10, 20}},
+    {"every k-th backwards stops before 0", {-50, 15, Mode::EveryKth, 10, true}, {15, 5}},
     {"every k-th backwards reaching frame 0 stops there", {0, 20, Mode::EveryKth, 10, true}, {20, 10, 0}},
     {"every frame of a short range", {57, 60, Mode::EveryKth, 1, false}, {57, 58, 59, 60}},
 };

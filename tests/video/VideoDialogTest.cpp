@@ -1,9 +1,12 @@
-// The video dialog driven with the mouse and the keyboard: how it opens, the transport buttons
-// and keys, the selection frame dragged and zoomed, the range bar and the scale.
+// The video dialog driven with the mouse and the keyboard: how it opens and what its title
+// says, the transport buttons and keys, the selection frame dragged and zoomed, the range bar,
+// the scale and its pointer dragged, and the keyboard reaching every button.
 #include "FilmDialogFixture.h"
 
+#include "gif/GifImage.h"
 #include "widgets/Panel.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -32,7 +35,7 @@ TEST_F(FilmDialogTest, OpensTheVideoFittedWithASelectionFrameOfTheTargetsProport
         SCOPED_TRACE(std::string(c.video) + " for " + std::to_string(c.target.width()) + "x" +
                      std::to_string(c.target.height()));
         VideoDialog film;
-        film.openVideo(FilmVideos::get().path(c.video), c.target, m_output.path());
+        film.openVideo(FilmVideos::get().path(c.video), settingsFor(c.target));
         film.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&film));
         EXPECT_EQ(film.filmFrame->geometry(), QRect(0, 20, 544, 335));
@@ -46,7 +49,7 @@ TEST_F(FilmDialogTest, OpensTheVideoFittedWithASelectionFrameOfTheTargetsProport
 }
 
 // Each showing starts afresh: nothing picked, no GIF, the range bar over the whole film, the
-// scale disabled; closing releases the video.
+// scale's pointer at the first frame; the title names the video; closing releases it.
 TEST_F(FilmDialogTest, EveryShowingStartsWithAnEmptyStripAndTheWholeFilm)
 {
     const auto expectFreshStart = [this] {
@@ -59,7 +62,8 @@ TEST_F(FilmDialogTest, EveryShowingStartsWithAnEmptyStripAndTheWholeFilm)
         EXPECT_EQ(dialog.lb2->text(), QStringLiteral("50"));
         EXPECT_EQ(dialog.lb3->text(), QStringLiteral("100"));
         EXPECT_EQ(dialog.imPath->geometry(), QRect(4, 4, 533, 9));
-        EXPECT_FALSE(dialog.imShkala->isEnabled());
+        EXPECT_EQ(dialog.imPointer->x(), 4); // its middle over the scale's first pixel
+        EXPECT_TRUE(dialog.imPointer->isVisible());
         EXPECT_EQ(frameLabelFor(dialog, 0), QStringLiteral("0"));
         EXPECT_EQ(shownFrame(dialog), 0);
         EXPECT_TRUE(dialog.gifPreview->picture().isNull());
@@ -69,6 +73,7 @@ TEST_F(FilmDialogTest, EveryShowingStartsWithAnEmptyStripAndTheWholeFilm)
     };
     open("numbered.avi", {160, 120});
     expectFreshStart();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Создание GIF из видео — numbered.avi"));
 
     goToFrame(dialog, 30);
     for (int i = 0; i < 4; ++i)
@@ -80,6 +85,7 @@ TEST_F(FilmDialogTest, EveryShowingStartsWithAnEmptyStripAndTheWholeFilm)
     ASSERT_EQ(dialog.lbCountPics->text(), QStringLiteral("4"));
     ASSERT_EQ(dialog.lb1->text(), QStringLiteral("20"));
 
+    dialogs.answerChoice(1); // the GIF made is not saved: let it go
     click(dialog.doneButton);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), VideoDialog::Done);
@@ -88,13 +94,14 @@ TEST_F(FilmDialogTest, EveryShowingStartsWithAnEmptyStripAndTheWholeFilm)
 
     open("numbered.avi", {160, 120});
     expectFreshStart();
+    dialogs.clear();
     click(dialog.saveGifButton); // no GIF to save since this showing began
     EXPECT_TRUE(dialogs.calls().empty());
 }
 
 // The transport buttons, the keys and "Перейти", one after another from frame 0: the frame on
-// display, its number under the scale once the 10-ms timer ran, and whether the scale takes
-// the mouse. Seeks that would leave the film change nothing.
+// display and its number under the scale once the 10-ms timer ran. Seeks that would leave the
+// film change nothing.
 TEST_F(FilmDialogTest, TransportButtonsAndKeysStepThroughTheFilmAndStopAtItsEnds)
 {
     open("numbered.avi", {160, 120});
@@ -102,27 +109,26 @@ TEST_F(FilmDialogTest, TransportButtonsAndKeysStepThroughTheFilmAndStopAtItsEnds
         const char *what;
         std::function<void()> act;
         int frame;
-        bool scaleEnabled;
     } steps[] = {
-        {"imNext1", [this] { click(dialog.imNext1); }, 1, true},
-        {"imNext1", [this] { click(dialog.imNext1); }, 2, true},
-        {"imPrev1", [this] { click(dialog.imPrev1); }, 1, true},
-        {"imLast", [this] { click(dialog.imLast); }, 100, true},
-        {"imNext1 at the end", [this] { click(dialog.imNext1); }, 100, true},
-        {"Left", [] { pressKey(Qt::Key_Left); }, 99, true},
-        {"imFirst", [this] { click(dialog.imFirst); }, 0, true},
-        {"imPrev1 at the start", [this] { click(dialog.imPrev1); }, 0, true},
-        {"Left at the start", [] { pressKey(Qt::Key_Left); }, 0, true},
-        {"Right", [] { pressKey(Qt::Key_Right); }, 1, true},
-        {"Shift+Right", [] { pressKey(Qt::Key_Right, Qt::ShiftModifier); }, 2, true},
-        {"imStop", [this] { click(dialog.imStop); }, 0, false},
-        {"go to 57", [this] { goToFrame(dialog, 57); }, 57, false},
-        {"go to 100", [this] { goToFrame(dialog, 100); }, 100, false},
-        {"go to 101, past the end", [this] { goToFrame(dialog, 101); }, 100, false},
-        {"go to 500", [this] { goToFrame(dialog, 500); }, 100, false},
-        {"go to -3", [this] { goToFrame(dialog, -3); }, 100, false},
-        {"go to 12, a key frame", [this] { goToFrame(dialog, 12); }, 12, false},
-        {"Right", [] { pressKey(Qt::Key_Right); }, 13, true},
+        {"imNext1", [this] { click(dialog.imNext1); }, 1},
+        {"imNext1", [this] { click(dialog.imNext1); }, 2},
+        {"imPrev1", [this] { click(dialog.imPrev1); }, 1},
+        {"imLast", [this] { click(dialog.imLast); }, 100},
+        {"imNext1 at the end", [this] { click(dialog.imNext1); }, 100},
+        {"Left", [] { pressKey(Qt::Key_Left); }, 99},
+        {"imFirst", [this] { click(dialog.imFirst); }, 0},
+        {"imPrev1 at the start", [this] { click(dialog.imPrev1); }, 0},
+        {"Left at the start", [] { pressKey(Qt::Key_Left); }, 0},
+        {"Right", [] { pressKey(Qt::Key_Right); }, 1},
+        {"Shift+Right", [] { pressKey(Qt::Key_Right, Qt::ShiftModifier); }, 2},
+        {"imStop", [this] { click(dialog.imStop); }, 0},
+        {"go to 57", [this] { goToFrame(dialog, 57); }, 57},
+        {"go to 100", [this] { goToFrame(dialog, 100); }, 100},
+        {"go to 101, past the end", [this] { goToFrame(dialog, 101); }, 100},
+        {"go to 500", [this] { goToFrame(dialog, 500); }, 100},
+        {"go to -3", [this] { goToFrame(dialog, -3); }, 100},
+        {"go to 12, a key frame", [this] { goToFrame(dialog, 12); }, 12},
+        {"Right", [] { pressKey(Qt::Key_Right); }, 13},
     };
     for (const auto &step : steps) {
         SCOPED_TRACE(step.what);
@@ -130,19 +136,24 @@ TEST_F(FilmDialogTest, TransportButtonsAndKeysStepThroughTheFilmAndStopAtItsEnds
         EXPECT_EQ(dialog.player().position(), step.frame);
         EXPECT_EQ(shownFrame(dialog), step.frame);
         EXPECT_EQ(frameLabelFor(dialog, step.frame), QString::number(step.frame));
-        EXPECT_EQ(dialog.imShkala->isEnabled(), step.scaleEnabled);
         EXPECT_NE(dialog.player().mode(), MediaPlayer::Mode::Playing);
     }
 }
 
-// Play runs on at the film's rate until paused; Space resumes and pauses again; play at the
-// last frame starts again from the first.
-TEST_F(FilmDialogTest, PlayAdvancesUntilPausedAndSpaceResumesAndPauses)
+// Play runs on at the film's rate until paused; Space and the pause button play and pause,
+// from a stop too; play at the last frame starts again from the first.
+TEST_F(FilmDialogTest, PlayAdvancesUntilPausedAndSpaceTogglesPlayAndPause)
 {
     open("numbered.avi", {160, 120});
+    pressKey(Qt::Key_Space); // stopped at the first frame
+    EXPECT_EQ(dialog.player().mode(), MediaPlayer::Mode::Playing);
+    pressKey(Qt::Key_Space);
+    EXPECT_NE(dialog.player().mode(), MediaPlayer::Mode::Playing);
+    click(dialog.imPause);
+    EXPECT_EQ(dialog.player().mode(), MediaPlayer::Mode::Playing);
+    click(dialog.imStop);
     click(dialog.imPlay);
     EXPECT_EQ(dialog.player().mode(), MediaPlayer::Mode::Playing);
-    EXPECT_TRUE(dialog.imShkala->isEnabled());
     ASSERT_TRUE(QTest::qWaitFor([this] { return dialog.player().position() >= 3; }, 3000));
 
     click(dialog.imPause);
@@ -184,10 +195,14 @@ TEST_F(FilmDialogTest, TransportKeysActOnlyWhileTheDialogIsActiveAndReachNoContr
     pressKey(Qt::Key_Left);
     EXPECT_EQ(dialog.player().position(), 19);
     pressKey(Qt::Key_Space);
+    EXPECT_EQ(dialog.player().mode(), MediaPlayer::Mode::Playing);
+    pressKey(Qt::Key_Space);
+    const int paused = dialog.player().position();
     QTest::keyClicks(dialog.edFirst, QStringLiteral("3"));
     EXPECT_EQ(dialog.edFirst->text(), QStringLiteral("123")); // the cursor stayed at the end
     pressKey(Qt::Key_Right);
-    EXPECT_EQ(dialog.player().position(), 20);
+    EXPECT_EQ(dialog.player().position(), paused + 1);
+    goToFrame(dialog, 20);
 
     QDialog box(&dialog);
     box.show();
@@ -305,58 +320,71 @@ TEST_F(FilmDialogTest, RangeBarDraggedByItsEndsAndItsMiddleChoosesTheScalesRange
     }
 }
 
-// A press and release on the scale seeks into the range it shows (x × 100 / 529, less one),
-// but only while the scale is enabled: not at the start and not after a stop.
-TEST_F(FilmDialogTest, TheScaleSeeksOnReleaseOnlyWhileEnabled)
+// The scale takes the mouse from the moment the video is open, and after a stop: a press
+// shows the frame under the pointer, from the range's first frame at the scale's left end to
+// its last at the right (x × 100 / 528 of the whole film).
+TEST_F(FilmDialogTest, TheScaleShowsTheFrameUnderThePointerFromTheStart)
 {
     open("numbered.avi", {160, 120});
     const auto pressAndRelease = [this](int x) {
         QTest::mousePress(dialog.imShkala, Qt::LeftButton, Qt::NoModifier, {x, 8});
         QTest::mouseRelease(dialog.imShkala, Qt::LeftButton, Qt::NoModifier, {x, 8});
     };
-    pressAndRelease(265);
+    pressAndRelease(264);
+    EXPECT_EQ(dialog.player().position(), 50);
+    EXPECT_EQ(shownFrame(dialog), 50);
+    EXPECT_EQ(frameLabelFor(dialog, 50), QStringLiteral("50"));
+    EXPECT_EQ(dialog.imPointer->x(), 268); // its middle over the pixel pressed
+    EXPECT_NE(dialog.player().mode(), MediaPlayer::Mode::Playing);
+
+    pressAndRelease(0);
     EXPECT_EQ(dialog.player().position(), 0);
-
-    click(dialog.imNext1);
-    ASSERT_TRUE(dialog.imShkala->isEnabled());
-    QTest::mousePress(dialog.imShkala, Qt::LeftButton, Qt::NoModifier, {265, 8});
-    EXPECT_EQ(dialog.imPointer->x(), 269);
-    EXPECT_TRUE(dialog.imPointer->isVisible());
-    QTest::mouseRelease(dialog.imShkala, Qt::LeftButton, Qt::NoModifier, {265, 8});
-    EXPECT_EQ(dialog.player().position(), 49);
-    EXPECT_EQ(shownFrame(dialog), 49);
-    EXPECT_EQ(frameLabelFor(dialog, 49), QStringLiteral("49"));
-    // The 100-ms timer puts the pointer where frame 49 is: 49 × 529 / 100 + 8.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return dialog.imPointer->x() == 267; }, 1000)) << dialog.imPointer->x();
-
-    pressAndRelease(0); // frame -1: nothing moves
-    EXPECT_EQ(dialog.player().position(), 49);
+    pressAndRelease(528);
+    EXPECT_EQ(dialog.player().position(), 100);
 
     // A narrower range: the same place on the scale is a frame of that range.
     drag(dialog.imPath, {2, 4}, {109, 4}); // range 20..100
-    pressAndRelease(265);
-    EXPECT_EQ(dialog.player().position(), 59); // 265 × 80 / 529 + 20 − 1
+    pressAndRelease(264);
+    EXPECT_EQ(dialog.player().position(), 60);
 
     click(dialog.imStop);
-    EXPECT_FALSE(dialog.imShkala->isEnabled());
-    pressAndRelease(400);
-    drag(dialog.imPointer, {4, 12}, {104, 12}); // its pointer takes no mouse either
-    EXPECT_EQ(dialog.player().position(), 0);
-    EXPECT_EQ(dialog.player().mode(), MediaPlayer::Mode::Stopped);
-    EXPECT_EQ(shownFrame(dialog), 0);
+    pressAndRelease(396);
+    EXPECT_EQ(dialog.player().position(), 80);
+    EXPECT_EQ(shownFrame(dialog), 80);
 }
 
-// Releasing the scale's pointer after dragging it plays from the frame it points at.
-TEST_F(FilmDialogTest, ReleasingTheDraggedPointerPlaysFromItsFrame)
+// Dragged, the pointer follows the mouse and the picture shows the frame under it at every
+// step; after the release the video waits there, or plays on from there if it was playing.
+TEST_F(FilmDialogTest, TheDraggedPointerShowsTheFrameUnderItAndTheVideoGoesOnFromThere)
 {
     open("numbered.avi", {160, 120});
-    click(dialog.imFirst);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return dialog.imPointer->x() == 8; }, 1000));
-    drag(dialog.imPointer, {4, 12}, {104, 12});
-    EXPECT_EQ(dialog.imPointer->x(), 108);
-    // (108 + 4) × 100 / 529
-    EXPECT_EQ(dialog.player().position(), 21);
+    ASSERT_EQ(dialog.imPointer->x(), 4);
+    Drag pointer(dialog.imPointer, {4, 12}); // its middle: the scale's first pixel
+    for (const auto &[x, frame] : {std::pair{100, 19}, std::pair{200, 38}, std::pair{150, 28}, std::pair{700, 100}}) {
+        pointer.moveTo({4 + x, 12});
+        EXPECT_EQ(dialog.imPointer->x(), 4 + std::min(x, 528)) << x;
+        EXPECT_EQ(shownFrame(dialog), frame) << x;
+        EXPECT_EQ(frameLabelFor(dialog, frame), QString::number(frame));
+    }
+    pointer.moveTo({4 + 200, 12});
+    pointer.release();
+    EXPECT_EQ(dialog.player().position(), 38);
+    EXPECT_NE(dialog.player().mode(), MediaPlayer::Mode::Playing);
+    QTest::qWait(150); // the pointer's timer puts it where frame 38 stands: 38 × 528 / 100 = 200.6
+    EXPECT_EQ(dialog.imPointer->x(), 205);
+    EXPECT_EQ(dialog.player().position(), 38);
+
+    click(dialog.imPlay);
+    Drag scale(dialog.imShkala, {396, 8}); // frame 75
+    EXPECT_NE(dialog.player().mode(), MediaPlayer::Mode::Playing);
+    QTest::qWait(150); // playback waits while the button is held
+    EXPECT_EQ(dialog.player().position(), 75);
+    scale.moveTo({264, 8});
+    EXPECT_EQ(shownFrame(dialog), 50);
+    scale.release();
     EXPECT_EQ(dialog.player().mode(), MediaPlayer::Mode::Playing);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return dialog.player().position() > 50; }, 3000));
+    EXPECT_LT(dialog.player().position(), 75);
     click(dialog.imPause);
 }
 
@@ -367,7 +395,7 @@ TEST_F(FilmDialogTest, FilmsOfOneAndTwoFramesWorkWithEveryTimelineControl)
     for (const auto &[video, last] : {std::pair{"one.avi", 0}, std::pair{"two.avi", 1}}) {
         SCOPED_TRACE(video);
         VideoDialog film;
-        film.openVideo(FilmVideos::get().path(video), {160, 120}, m_output.path());
+        film.openVideo(FilmVideos::get().path(video), settingsFor({160, 120}));
         film.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&film));
         EXPECT_EQ(film.lb3->text(), QString::number(last));
@@ -388,6 +416,49 @@ TEST_F(FilmDialogTest, FilmsOfOneAndTwoFramesWorkWithEveryTimelineControl)
         EXPECT_EQ(frameLabelFor(film, 0), QStringLiteral("0"));
         EXPECT_GE(film.imPointer1->x(), 0);
     }
+}
+
+// Tab stops at every button, the flat ones and the strip's slots included; Enter presses the
+// one with the focus, while Space plays and pauses whatever has it.
+TEST_F(FilmDialogTest, TabReachesEveryButtonAndEnterPressesIt)
+{
+    open("numbered.avi", {160, 120});
+    goToFrame(dialog, 30);
+    click(dialog.sbAdd);
+    const auto tabTo = [](QWidget *control) {
+        for (int i = 0; i < 100 && QApplication::focusWidget() != control; ++i)
+            pressKey(Qt::Key_Tab);
+        return QApplication::focusWidget() == control;
+    };
+    for (QWidget *button : std::initializer_list<QWidget *>{
+             dialog.imFirst,      dialog.imPrev1,       dialog.imPlay,     dialog.imPause,         dialog.imStop,
+             dialog.imNext1,      dialog.imLast,        dialog.imPlus,     dialog.goToFrameButton, dialog.imSel1,
+             dialog.imSel2,       dialog.imSel3,        dialog.sbAdd,      dialog.sbDelete,        dialog.sbClear,
+             dialog.btnCreateGIF, dialog.saveGifButton, dialog.doneButton, dialog.skipButton,      dialog.cancelButton})
+        EXPECT_TRUE(tabTo(button)) << button->objectName().toStdString();
+    showPage(dialog, dialog.addRangeTab);
+    for (QWidget *button : std::initializer_list<QWidget *>{dialog.takeFirstButton, dialog.takeLastButton,
+                                                            dialog.cbObratn, dialog.addRangeButton})
+        EXPECT_TRUE(tabTo(button)) << button->objectName().toStdString();
+    showPage(dialog, dialog.chosenFramesTab);
+
+    ASSERT_TRUE(tabTo(dialog.sbAdd));
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(dialog.strip().count(), 2);
+    ASSERT_TRUE(tabTo(dialog.imSel2));
+    pressKey(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(dialog.strip().highlightedSlot(), 1);
+    ASSERT_TRUE(tabTo(dialog.btnCreateGIF));
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(dialog.assembledGif());
+    EXPECT_EQ(dialog.assembledGif()->count(), 2);
+
+    ASSERT_TRUE(tabTo(dialog.sbClear));
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(dialog.player().mode(), MediaPlayer::Mode::Playing);
+    EXPECT_EQ(dialog.strip().count(), 2);
+    pressKey(Qt::Key_Space);
+    EXPECT_NE(dialog.player().mode(), MediaPlayer::Mode::Playing);
 }
 
 } // namespace

@@ -1,16 +1,24 @@
-// The animated GIF assembled from picked frames, read back through giflib and shown by
-// ImageMagick: every frame at the target size whatever its own, one delay stored as given, the
-// looping extension on the first frame, the frame drawn into its rectangle, and a GIF without
+// The animated GIF made of frames picked from a video: each frame made from the decoded video
+// at its own resolution, the part chosen filling the target size whatever the picture on
+// display; the delay in hundredths nearest the milliseconds typed; whole frames with the
+// delay and the loop, read back through giflib and shown by ImageMagick; and a GIF without
 // frames that cannot be saved; in both pipelines.
 #include "video/VideoGif.h"
 
 #include "GifTestSupport.h"
+#include "QuadrantVideo.h"
 #include "gif/GifException.h"
 #include "gif/GifImage.h"
+#include "video/GifFrameMaker.h"
+#include "video/MediaPlayer.h"
 
 #include <QDir>
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -29,29 +37,25 @@ GiflibImage savedAndRead(const TGIFImage &gif)
     return giflibRead(readFile(path));
 }
 
-QList<QImage> savedAndShown(const TGIFImage &gif)
-{
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("film.gif"));
-    gif.saveToFile(path);
-    return composedByImageMagick(path);
-}
-
 constexpr Pipeline kPipelines[] = {Pipeline::Classic, Pipeline::Smooth};
+
+TEST(VideoGif, TheDelayIsTheNearestHundredthOfTheMilliseconds)
+{
+    const struct {
+        int milliseconds, hundredths;
+    } cases[] = {{200, 20}, {10, 1}, {14, 1}, {15, 2}, {25, 2}, {35, 4}, {4, 1}, {1, 1}, {99990, 9999}};
+    for (const auto &c : cases)
+        EXPECT_EQ(gifDelayOf(c.milliseconds), c.hundredths) << c.milliseconds;
+}
 
 TEST(VideoGif, ClassicFramesAreWholeWithTheDelayAndLoopForEver)
 {
-    const QList<QImage> frames = {filled(30, 20, Qt::red), filled(7, 50, Qt::blue), filled(200, 100, Qt::green),
-                                  filled(1, 1, Qt::black)};
+    const QList<QImage> pictures = {filled(40, 30, Qt::red), filled(40, 30, Qt::blue), filled(40, 30, Qt::green)};
     for (const int delay : {1, 20, 9999}) {
-        std::vector<int> done;
-        const auto gif = assembleVideoGif(frames, QSize(40, 30), QRect(0, 0, 40, 30), delay, Pipeline::Classic,
-                                          [&](int count) { done.push_back(count); });
-        EXPECT_EQ(done, (std::vector<int>{1, 2, 3, 4}));
-        const GiflibImage read = savedAndRead(*gif);
+        const GiflibImage read = savedAndRead(*assembleVideoGif(pictures, delay, Pipeline::Classic));
         ASSERT_TRUE(read.ok) << read.error;
         EXPECT_EQ(QSize(read.width, read.height), QSize(40, 30));
-        ASSERT_EQ(read.frames.size(), 4u);
+        ASSERT_EQ(read.frames.size(), 3u);
         for (std::size_t i = 0; i < read.frames.size(); ++i) {
             const GiflibFrame &frame = read.frames[i];
             EXPECT_EQ(QRect(frame.left, frame.top, frame.width, frame.height), QRect(0, 0, 40, 30)) << i;
@@ -66,8 +70,7 @@ TEST(VideoGif, ClassicFramesAreWholeWithTheDelayAndLoopForEver)
 TEST(VideoGif, OneFrameMakesAOneImageLoopingGif)
 {
     for (const Pipeline pipeline : kPipelines) {
-        const auto gif = assembleVideoGif({filled(16, 9, Qt::yellow)}, QSize(8, 8), QRect(0, 0, 8, 8), 20, pipeline);
-        const GiflibImage read = savedAndRead(*gif);
+        const GiflibImage read = savedAndRead(*assembleVideoGif({filled(8, 8, Qt::yellow)}, 20, pipeline));
         ASSERT_TRUE(read.ok);
         ASSERT_EQ(read.frames.size(), 1u);
         EXPECT_EQ(read.frames[0].loopCount, 0);
@@ -75,29 +78,9 @@ TEST(VideoGif, OneFrameMakesAOneImageLoopingGif)
     }
 }
 
-// The frame is scaled over the draw rectangle; the rest of the target stays white. A plain
-// colour stays exactly that colour however it is scaled.
-TEST(VideoGif, FramesAreDrawnIntoTheirRectangleOnWhite)
-{
-    for (const Pipeline pipeline : kPipelines) {
-        const auto gif = assembleVideoGif({filled(30, 20, Qt::red), filled(10, 10, Qt::blue)}, QSize(40, 30),
-                                          QRect(0, 5, 40, 20), 20, pipeline);
-        const QList<QImage> shown = savedAndShown(*gif);
-        ASSERT_EQ(shown.size(), 2);
-        for (qsizetype i = 0; i < 2; ++i) {
-            const QRgb inside = i == 0 ? qRgb(255, 0, 0) : qRgb(0, 0, 255);
-            int wrong = 0;
-            for (int y = 0; y < 30; ++y)
-                for (int x = 0; x < 40; ++x)
-                    wrong += shown[i].pixel(x, y) != (y >= 5 && y < 25 ? inside : qRgb(255, 255, 255));
-            EXPECT_EQ(wrong, 0) << "frame " << i << (pipeline == Pipeline::Smooth ? " smooth" : " classic");
-        }
-    }
-}
-
 TEST(VideoGif, WithoutFramesSavingIsRefusedAndAnExistingFileKept)
 {
-    const auto gif = assembleVideoGif({}, QSize(40, 30), QRect(0, 0, 40, 30), 20, Pipeline::Smooth);
+    const auto gif = assembleVideoGif({}, 20, Pipeline::Smooth);
     EXPECT_EQ(gif->count(), 0);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("film.gif"));
@@ -110,6 +93,44 @@ TEST(VideoGif, WithoutFramesSavingIsRefusedAndAnExistingFileKept)
     }
     EXPECT_EQ(readFile(path), QByteArray("the GIF saved before"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("film.gif")});
+}
+
+// The 160 x 96 quadrants scaled to 80 x 48 and cut to their middle 40 x 48: red and blue on
+// the left, green and white on the right, up to every edge. The picture on display, however
+// small, changes nothing: the frame is made from the decoded video.
+TEST(VideoGif, AFrameIsThePartChosenOfTheDecodedVideoFillingTheTarget)
+{
+    QTemporaryDir folder;
+    const QString video = folder.filePath(QStringLiteral("quadrants.avi"));
+    ASSERT_EQ(QuadrantVideo::make(video, 1, {"-c:v", "mpeg4", "-q:v", "1"}), QString());
+    for (const Pipeline pipeline : kPipelines) {
+        SCOPED_TRACE(pipeline == Pipeline::Smooth ? "smooth" : "classic");
+        MediaPlayer player;
+        player.open(video);
+        GifFrameMaker maker(QSize(40, 48), pipeline);
+        const QRect drawRect(-20, 0, 80, 48);
+        const QImage atNaturalSize = maker.make(player, drawRect);
+        ASSERT_EQ(atNaturalSize.size(), QSize(40, 48));
+        EXPECT_EQ(QuadrantVideo::corners(atNaturalSize), QStringLiteral("RGBW"));
+        const struct {
+            QPoint at;
+            QRgb colour;
+        } edges[] = {{{0, 0}, qRgb(255, 0, 0)},
+                     {{39, 0}, qRgb(0, 255, 0)},
+                     {{0, 47}, qRgb(0, 0, 255)},
+                     {{39, 47}, qRgb(255, 255, 255)}};
+        for (const auto &edge : edges) {
+            const QRgb shown = atNaturalSize.pixel(edge.at);
+            EXPECT_LT(
+                std::max({std::abs(qRed(shown) - qRed(edge.colour)), std::abs(qGreen(shown) - qGreen(edge.colour)),
+                          std::abs(qBlue(shown) - qBlue(edge.colour))}),
+                40)
+                << edge.at.x() << "," << edge.at.y();
+        }
+
+        player.setDisplayRect(QRect(0, 0, 16, 10));
+        EXPECT_EQ(maker.make(player, drawRect), atNaturalSize);
+    }
 }
 
 } // namespace
