@@ -626,9 +626,9 @@ void VideoDialog::saveGif()
     if (!m_assembled)
         return;
     Dialogs::SaveRequest request;
-    request.title = QStringLiteral("Сохранение созданного файла gif");
+    request.title = Reasons::text("VideoSaveTitle");
     request.folder = m_outputFolder;
-    request.filter = QStringLiteral("Файлы GIF (*.gif);;Все файлы (*)");
+    request.filter = Reasons::text("VideoSaveFilter");
     request.defaultSuffix = QStringLiteral("gif");
     QString path = Dialogs::current().saveFile(request);
     if (path.isEmpty())
