@@ -8,6 +8,7 @@
 #include "base/Error.h"
 #include "base/ProgramPaths.h"
 #include "lang/ApplyLanguage.h"
+#include "lang/QtTranslation.h"
 #include "selection/OpenedFiles.h"
 #include "widgets/ClickFilter.h"
 #include "widgets/Dialogs.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QUrl>
@@ -89,11 +91,9 @@ void MainWindow::togglePreview()
 // A desktop without a browser cannot show the manual: the user learns where it lies.
 void MainWindow::openHelp()
 {
-    const QString manual = ProgramPaths::helpPage();
+    const QString manual = ProgramPaths::helpPage(QLocale::languageToCode(QtTranslation::languageOf(m_languageName)));
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
-        throw AppError(QStringLiteral("Справка не открылась: на этом компьютере нет программы для просмотра "
-                                      "HTML.\nСправка лежит здесь: %1")
-                           .arg(QDir::toNativeSeparators(manual)));
+        throw AppError(m_messages.text(QStringLiteral("HelpNotOpened")).arg(QDir::toNativeSeparators(manual)));
 }
 
 void MainWindow::showAbout()

@@ -83,6 +83,7 @@ void PageConvert::setWorkList(const QStringList &files)
 {
     lb2->clear();
     lb2->addItems(files);
+    showWorkListCount();
 }
 
 bool PageConvert::eventFilter(QObject *watched, QEvent *event)
@@ -105,4 +106,5 @@ void PageConvert::removeSelectedOnDelete(int key)
         if (lb2->item(row)->isSelected())
             delete lb2->takeItem(row);
     }
+    showWorkListCount();
 }

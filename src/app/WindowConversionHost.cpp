@@ -186,7 +186,8 @@ void WindowConversionHost::runFinished(const RunReport &report)
 {
     if (m_control.closing && m_control.closing())
         return;
-    const QStringList buttons{QStringLiteral("OK"), m_messages.text(QStringLiteral("OpenFolder"))};
+    const QStringList buttons{m_messages.text(QStringLiteral("ButtonOK")),
+                              m_messages.text(QStringLiteral("OpenFolder"))};
     if (Dialogs::current().choice(runReportText(m_messages, report), m_messages.text(QStringLiteral("RunResult")),
                                   buttons, false) == 1)
         Dialogs::current().showFolder(report.outputFolder);

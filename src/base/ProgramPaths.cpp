@@ -74,9 +74,11 @@ QString userCatalogue()
     return configFolder() + QStringLiteral("model.ini");
 }
 
-QString helpPage()
+QString helpPage(const QString &languageCode)
 {
-    return shippedFolder() + QStringLiteral("help/index.html");
+    const QString help = shippedFolder() + QStringLiteral("help/");
+    const QString inLanguage = help + languageCode + QStringLiteral("/index.html");
+    return QFileInfo::exists(inLanguage) ? inLanguage : help + QStringLiteral("en/index.html");
 }
 
 QStringList dataFolders()

@@ -30,7 +30,9 @@ QString settingsFile();
 // The catalogue as shipped, and the user's copy, which every change writes.
 QString shippedCatalogue();
 QString userCatalogue();
-QString helpPage();
+// The manual's first page in the language of `languageCode` ("ru", "en"), or in English when
+// there is none in that language.
+QString helpPage(const QString &languageCode);
 
 // The folders that hold Lang/ and Skins/: the user's, then the shipped one (one folder when
 // they are the same).

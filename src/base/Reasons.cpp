@@ -79,6 +79,17 @@ const std::vector<Entry> &entries()
         {"ReasonCannotShow", "Cannot show: %1", "Не удаётся показать: %1"},
         {"ReasonPictureMemory", "Not enough memory for a picture of %1 × %2 pixels",
          "Недостаточно памяти для картинки %1 x %2 точек"},
+        {"ReasonSkinPictureOutside", "The skin picture is not loaded: the path %1=%2 leads outside the folder %3.",
+         "Картинка шкурки не загружена: путь %1=%2 ведёт за пределы папки %3."},
+        // The video dialog's question before a GIF made and not saved would be lost, and its buttons.
+        {"VideoUnsavedGif", "The GIF made has not been saved. Save it?", "Созданный GIF не сохранён. Сохранить его?"},
+        {"VideoSave", "Save", "Сохранить"},
+        {"VideoDiscard", "Discard", "Не сохранять"},
+        {"VideoStay", "Cancel", "Отмена"},
+        // The save dialog of a GIF made from a video, and the button that closes a report.
+        {"VideoSaveTitle", "Save the GIF made", "Сохранение созданного файла gif"},
+        {"VideoSaveFilter", "GIF files (*.gif);;All files (*)", "Файлы GIF (*.gif);;Все файлы (*)"},
+        {"ButtonOK", "OK", "OK"},
         // Why the phone catalogue refuses a name.
         {"CatalogueHasFirm", "The catalogue already has the manufacturer \"%1\".", "В каталоге уже есть фирма «%1»."},
         {"CatalogueHasModel", "The catalogue already has the model \"%1\" of %2.",
@@ -97,11 +108,6 @@ const std::vector<Entry> &entries()
         {"CatalogueModelBracket",
          "The model name \"%1\" starts with \"[\", which begins a manufacturer's section in model.ini.",
          "Название модели «%1» начинается со знака «[», с которого в model.ini начинается раздел фирмы."},
-        // The video dialog's question before a GIF made and not saved would be lost, and its buttons.
-        {"FilmUnsavedGif", "The GIF made has not been saved. Save it?", "Созданный GIF не сохранён. Сохранить его?"},
-        {"FilmSave", "Save", "Сохранить"},
-        {"FilmDiscard", "Discard", "Не сохранять"},
-        {"FilmStay", "Cancel", "Отмена"},
     };
     return list;
 }

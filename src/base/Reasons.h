@@ -1,8 +1,8 @@
 // Why a file cannot be read or written, or a name cannot go into the phone catalogue, in the
-// user's language: the texts of the messages that the readers, the writers, the codecs and the
-// catalogue raise, and the video dialog's question about a GIF not saved. Each has a key of section STRINGS of the
-// language files, its English text and its built-in Russian one. Until a language is chosen (use()), the English texts
-// serve.
+// user's language: the texts of the messages that the readers, the writers, the codecs, the
+// skins and the catalogue raise, and the few captions and questions the dialogs below the main
+// window need. Each has a key of section STRINGS of the language files, its English text and its
+// built-in Russian one. Until a language is chosen (use()), the English texts serve.
 #pragma once
 
 #include <QString>

@@ -2,6 +2,7 @@
 
 #include "base/EntryKind.h"
 #include "base/Error.h"
+#include "base/Reasons.h"
 #include "cli/CliTexts.h"
 #include "convert/EntryConversion.h"
 #include "convert/GifConversion.h"
@@ -76,7 +77,7 @@ EntryReport ConvertJobs::convert(int index) const
         report.error = e.message();
     } catch (const std::bad_alloc &) {
         report.state = EntryReport::State::Failed;
-        report.error = QStringLiteral("Out of memory");
+        report.error = Reasons::text("ReasonOutOfMemory");
     }
     return report;
 }

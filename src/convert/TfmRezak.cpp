@@ -109,7 +109,7 @@ void TfmRezak::createControls()
                                              QRect(left, 20, 25, 25));
         button->setText(QString::fromUtf8(text));
         button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::TabFocus);
         return button;
     };
     const auto groupBox = [&c](QWidget *parent, const char *name, const char *title, const QRect &place) {
@@ -169,7 +169,7 @@ void TfmRezak::createControls()
     tbYa->setPageStep(2);
     tbYa->setTickInterval(1);
     tbYa->setTickPosition(QSlider::TicksAbove);
-    tbYa->setFocusPolicy(Qt::NoFocus);
+    tbYa->setFocusPolicy(Qt::StrongFocus);
 
     GroupBox2 = groupBox(Panel2, "GroupBox2", "Масштаб", QRect(228, 1, 81, 57));
     btnMinus = speedButton(GroupBox2, "btnMinus", "-", 43);

@@ -62,6 +62,9 @@ const std::vector<std::pair<QString, QString>> &table()
         {QStringLiteral("RunStop"), QStringLiteral("Остановить")},
         // Asked when the window is closed during a run.
         {QStringLiteral("QuitRunning"), QStringLiteral("Идёт конвертирование. Остановить его и выйти?")},
+        // When no program opens the manual; %1 is where it lies.
+        {QStringLiteral("HelpNotOpened"), QStringLiteral("Справка не открылась: на этом компьютере нет программы для "
+                                                         "просмотра HTML. Справка лежит здесь: %1")},
     };
     // Then why files cannot be read or written, as the readers and writers say it.
     static const std::vector<std::pair<QString, QString>> withReasons = [] {
@@ -124,6 +127,7 @@ const QStringList &MessageTable::templateKeys()
         QStringLiteral("OpenFolder"),
         QStringLiteral("RunStop"),
         QStringLiteral("QuitRunning"),
+        QStringLiteral("HelpNotOpened"),
     };
     static const QStringList withReasons = [] {
         QStringList all = names;

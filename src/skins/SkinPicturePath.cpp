@@ -2,6 +2,7 @@
 
 #include "base/CaseInsensitivePaths.h"
 #include "base/Error.h"
+#include "base/Reasons.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -16,8 +17,7 @@ bool isAbsolute(const QString &path)
 
 AppError outsideFolder(const QString &folder, const QString &key, const QString &value)
 {
-    return AppError(QStringLiteral("Картинка шкурки не загружена: путь %1=%2 ведёт за пределы папки %3.")
-                        .arg(key, value, QDir::toNativeSeparators(folder)));
+    return AppError(Reasons::text("ReasonSkinPictureOutside").arg(key, value, QDir::toNativeSeparators(folder)));
 }
 
 } // namespace

@@ -653,10 +653,10 @@ bool VideoDialog::saveGif()
     if (!m_assembled)
         return false;
     Dialogs::SaveRequest request;
-    request.title = QStringLiteral("Сохранение созданного файла gif");
+    request.title = Reasons::text("VideoSaveTitle");
     request.folder = m_outputFolder;
     request.fileName = QFileInfo(m_videoPath).completeBaseName() + QStringLiteral(".gif");
-    request.filter = QStringLiteral("Файлы GIF (*.gif);;Все файлы (*)");
+    request.filter = Reasons::text("VideoSaveFilter");
     request.defaultSuffix = QStringLiteral("gif");
     QString path = Dialogs::current().saveFile(request);
     if (path.isEmpty())
@@ -674,8 +674,8 @@ bool VideoDialog::gifSavedOrLetGo()
 {
     if (!m_assembled || m_assembled->count() == 0 || m_assembledSaved)
         return true;
-    const QStringList buttons{Reasons::text("FilmSave"), Reasons::text("FilmDiscard"), Reasons::text("FilmStay")};
-    switch (Dialogs::current().choice(Reasons::text("FilmUnsavedGif"), windowTitle(), buttons, false)) {
+    const QStringList buttons{Reasons::text("VideoSave"), Reasons::text("VideoDiscard"), Reasons::text("VideoStay")};
+    switch (Dialogs::current().choice(Reasons::text("VideoUnsavedGif"), windowTitle(), buttons, false)) {
     case 0:
         return saveGif();
     case 1:

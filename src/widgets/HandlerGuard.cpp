@@ -1,6 +1,7 @@
 #include "widgets/HandlerGuard.h"
 
 #include "base/Error.h"
+#include "base/Reasons.h"
 #include "widgets/Dialogs.h"
 
 #include <new>
@@ -13,7 +14,7 @@ bool runHandler(const std::function<void()> &handler)
     } catch (const AppError &error) {
         Dialogs::current().error(error.message());
     } catch (const std::bad_alloc &) {
-        Dialogs::current().error(QStringLiteral("Out of memory"));
+        Dialogs::current().error(Reasons::text("ReasonOutOfMemory"));
     } catch (const std::exception &error) {
         Dialogs::current().error(QString::fromLocal8Bit(error.what()));
     }

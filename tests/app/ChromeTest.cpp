@@ -118,9 +118,14 @@ TEST_F(ChromeTest, TitleBarCloseExitButtonAndItsLabelCloseTheWindow)
     }
 }
 
-// The help label, the help menu's item and F1, wherever the focus is, open the same manual.
+// The help label, the help menu's item and F1, wherever the focus is, open the same manual:
+// the one in the window's language.
 TEST_F(ChromeTest, HelpOpensTheManualBesideTheProgram)
 {
+    ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("help/ru")));
+    ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("help/en")));
+    writeFile(QStringLiteral("help/ru/index.html"), "<html lang=\"ru\"></html>");
+    writeFile(QStringLiteral("help/en/index.html"), "<html lang=\"en\"></html>");
     UrlRecorder desktop;
     MainWindow &form = createForm();
     form.activateWindow();
@@ -130,7 +135,7 @@ TEST_F(ChromeTest, HelpOpensTheManualBesideTheProgram)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     click("lbM_3");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-    const QUrl manual = QUrl::fromLocalFile(QDir(m_folder.path()).filePath(QStringLiteral("help/index.html")));
+    const QUrl manual = QUrl::fromLocalFile(QDir(m_folder.path()).filePath(QStringLiteral("help/ru/index.html")));
     EXPECT_EQ(desktop.urls, QList<QUrl>({manual, manual, manual, manual}));
     EXPECT_TRUE(m_dialogs.calls().empty());
 }
@@ -159,15 +164,20 @@ TEST_F(ChromeTest, MenusAndPagesShowNoStrayTexts)
     }
 }
 
-// Without a program to show it (no handler here), the manual's path is told.
+// Without a program to show it (no handler here), the manual's path is told, in the window's
+// language; a language without a manual of its own gets the English one.
 TEST_F(ChromeTest, AManualTheDesktopCannotShowIsReportedWithItsPath)
 {
+    ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("Lang")));
+    writeFile(QStringLiteral("Lang/Deutsch.ini"),
+              "[GENERAL]\nName=Deutsch\n[STRINGS]\nHelpNotOpened=Kein Programm zeigt HTML: %1\n");
+    writeFile(QStringLiteral("qvx.ini"), "[GENERAL]\nLanguage=Deutsch\n");
     createForm();
     click("Label9");
     ASSERT_EQ(m_dialogs.calls().size(), 1u);
     EXPECT_EQ(m_dialogs.calls()[0].kind, ScriptedDialogs::Kind::Error);
-    EXPECT_TRUE(m_dialogs.calls()[0].text.endsWith(QDir(m_folder.path()).filePath(QStringLiteral("help/index.html"))))
-        << m_dialogs.calls()[0].text.toStdString();
+    EXPECT_EQ(m_dialogs.calls()[0].text, QStringLiteral("Kein Programm zeigt HTML: ") +
+                                             QDir(m_folder.path()).filePath(QStringLiteral("help/en/index.html")));
 }
 
 TEST_F(ChromeTest, AboutIsTranslatedShownModallyAndBringsBackPageOne)

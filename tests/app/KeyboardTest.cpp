@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
@@ -135,6 +136,12 @@ TEST_F(KeyboardTest, PageKeysStepRoundAndJumpAsTheTabsDo)
     auto *lb2 = control<QListWidget>("lb2");
     ASSERT_EQ(lb2->count(), 1);
     EXPECT_EQ(lb2->item(0)->text(), picture);
+    EXPECT_EQ(control<QLabel>("lbWarning")->text(), QStringLiteral("Картинка 0 из 1"));
+    // Delete on the entry clicked takes it out, and the count follows.
+    QTest::mouseClick(lb2->viewport(), Qt::LeftButton, {}, lb2->visualItemRect(lb2->item(0)).center());
+    QTest::keyClick(lb2, Qt::Key_Delete);
+    EXPECT_EQ(lb2->count(), 0);
+    EXPECT_EQ(control<QLabel>("lbWarning")->text(), QStringLiteral("Картинка 0 из 0"));
     EXPECT_TRUE(m_dialogs.calls().empty());
 }
 

@@ -58,7 +58,7 @@ TEST_F(ProgramPathsTest, AProgramFolderOfItsOwnKeepsEverythingBesideTheExecutabl
     EXPECT_EQ(ProgramPaths::settingsFile(), folder + "qvx.ini");
     EXPECT_EQ(ProgramPaths::shippedCatalogue(), folder + "model.ini");
     EXPECT_EQ(ProgramPaths::userCatalogue(), folder + "model.ini");
-    EXPECT_EQ(ProgramPaths::helpPage(), folder + "help/index.html");
+    EXPECT_EQ(ProgramPaths::helpPage("en"), folder + "help/en/index.html");
     EXPECT_EQ(ProgramPaths::dataFolders(), QStringList{folder});
     writeFile(folder + "Lang/English.ini", "[GENERAL]\nName=English\n");
     EXPECT_EQ(ProgramPaths::dataFile("lang/english.ini"), folder + "Lang/English.ini");
@@ -75,6 +75,8 @@ TEST_F(ProgramPathsTest, AnInstalledProgramKeepsTheUsersFilesInTheUsersFolders)
     writeFile(shipped + "Lang/English.ini", "[GENERAL]\nName=English\n");
     writeFile(shipped + "Lang/Deutsch.ini", "[GENERAL]\nName=Deutsch\n");
     writeFile(shipped + "Skins/Light.ini", "");
+    writeFile(shipped + "help/ru/index.html", "");
+    writeFile(shipped + "help/en/index.html", "");
     ASSERT_TRUE(QDir().mkpath(at("usr/bin")));
     ProgramFolder::setPathForTesting(at("usr/bin"));
     const struct {
@@ -95,7 +97,9 @@ TEST_F(ProgramPathsTest, AnInstalledProgramKeepsTheUsersFilesInTheUsersFolders)
         EXPECT_EQ(ProgramPaths::settingsFile(), c.config + "qvx.ini");
         EXPECT_EQ(ProgramPaths::userCatalogue(), c.config + "model.ini");
         EXPECT_EQ(ProgramPaths::shippedCatalogue(), shipped + "model.ini");
-        EXPECT_EQ(ProgramPaths::helpPage(), shipped + "help/index.html");
+        // The manual in the language asked for where there is one, else in English.
+        EXPECT_EQ(ProgramPaths::helpPage("ru"), shipped + "help/ru/index.html");
+        EXPECT_EQ(ProgramPaths::helpPage("de"), shipped + "help/en/index.html");
         EXPECT_EQ(ProgramPaths::dataFolders(), QStringList({c.data, shipped}));
         // The first closing creates the settings file in a folder that a first start lacks.
         EXPECT_TRUE(QFileInfo(c.config).isDir());

@@ -315,8 +315,8 @@ TEST_F(CliTest, ExportLanguageWritesTheTemplateOfEveryWindow)
     EXPECT_TRUE(text.contains(QStringLiteral("предела размера: %1.\nConv5=")));
     EXPECT_TRUE(text.contains(QStringLiteral("с предупреждением: %1.\nOpenSkipped=")));
     EXPECT_TRUE(text.contains(QStringLiteral("не работает с такими файлами:\nRunResult=Результат конвертирования\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Остановить его и выйти?\nReasonOutOfMemory=Недостаточно памяти\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("для картинки %1 x %2 точек\nCatalogueHasFirm=")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Справка лежит здесь: %1\nReasonOutOfMemory=Недостаточно памяти\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("для картинки %1 x %2 точек\nReasonSkinPictureOutside=")));
     EXPECT_TRUE(text.contains(QStringLiteral("начинается раздел фирмы.\n\n[fmAbout]\n")));
 
     // The report texts of quorvex-cli come last, every one the shipped English translates.

@@ -111,7 +111,7 @@ TEST_F(TfmRezakTest, OwnsItsControlsInTheOrderTheLanguageFilesList)
     EXPECT_EQ(dialog.rgColor->itemIndex(), 0);
     EXPECT_EQ(dialog.tbYa->minimum(), 0);
     EXPECT_EQ(dialog.tbYa->maximum(), 20);
-    EXPECT_EQ(dialog.tbYa->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(dialog.tbYa->focusPolicy(), Qt::StrongFocus);
     EXPECT_FALSE(dialog.SpeedButton1->isEnabled());
     EXPECT_FALSE(dialog.SpeedButton2->isEnabled());
     EXPECT_TRUE(dialog.imBlack->isHidden());

@@ -135,7 +135,9 @@ const char *const kStrings = "[STRINGS]\n"
                              "FailStop=Остановить\n"
                              "OpenFolder=Открыть папку\n"
                              "RunStop=Остановить\n"
-                             "QuitRunning=Идёт конвертирование. Остановить его и выйти?\n";
+                             "QuitRunning=Идёт конвертирование. Остановить его и выйти?\n"
+                             "HelpNotOpened=Справка не открылась: на этом компьютере нет программы для просмотра "
+                             "HTML. Справка лежит здесь: %1\n";
 
 // The reasons of the readers and writers close the messages, in the Russian of their table.
 QByteArray reasonLines()

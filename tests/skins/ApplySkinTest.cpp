@@ -159,8 +159,8 @@ TEST_F(ApplySkinTest, APathOutOfItsFolderIsRefusedWithAMessage)
         applySkin(m_components, QStringLiteral("blue"));
         ADD_FAILURE() << "no error";
     } catch (const AppError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Картинка шкурки не загружена: путь imFon_Path=..\\..\\outside.bmp "
-                                              "ведёт за пределы папки %1.")
+        EXPECT_EQ(e.message(), QStringLiteral("The skin picture is not loaded: the path imFon_Path=..\\..\\outside.bmp "
+                                              "leads outside the folder %1.")
                                    .arg(path(QStringLiteral("Skins/blue/"))));
     }
     EXPECT_TRUE(m_image->picture().isNull());

@@ -34,8 +34,9 @@ private:
         m_errors += NumberedVideo::make(path("two.avi"), 2, mpeg4);
         m_errors += NumberedVideo::make(path("portrait.avi"), 2, mpeg4 + QStringList{"-vf", "scale=90:160"});
         m_errors += NumberedVideo::make(path("wide.avi"), 2, mpeg4 + QStringList{"-vf", "scale=320:90"});
-        // Larger than the picture on screen: 640 x 480 shown at 444 x 333.
-        m_errors += NumberedVideo::make(path("large.avi"), 2, mpeg4 + QStringList{"-vf", "scale=640:480"});
+        // Larger than the picture on screen: 640 x 480 shown at 444 x 333, its blocks' edges sharp.
+        m_errors +=
+            NumberedVideo::make(path("large.avi"), 2, mpeg4 + QStringList{"-vf", "scale=640:480:flags=neighbor"});
         // Phone videos recorded upright: stored on their side with a quarter turn to show them.
         const QStringList h264{"-c:v", "libx264", "-crf", "10", "-pix_fmt", "yuv420p"};
         m_errors += NumberedVideo::make(path("upright.mp4"), 2, h264 + QStringList{"-vf", "scale=160:90"});

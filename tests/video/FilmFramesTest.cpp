@@ -298,7 +298,7 @@ TEST_F(FilmFramesTest, TheAssembledGifIsSavedAtTheTargetSizeWithTheDelayAndTheLo
     click(dialog.saveGifButton);
     ASSERT_EQ(dialogs.calls().size(), 1u);
     EXPECT_EQ(dialogs.calls()[0].kind, ScriptedDialogs::Kind::SaveFile);
-    EXPECT_EQ(dialogs.calls()[0].text, QStringLiteral("Сохранение созданного файла gif"));
+    EXPECT_EQ(dialogs.calls()[0].text, QStringLiteral("Save the GIF made"));
     EXPECT_EQ(dialogs.calls()[0].caption, m_output.path()); // it starts in the output folder
     EXPECT_FALSE(QFile::exists(output(QStringLiteral("clip"))));
 
