@@ -160,12 +160,17 @@ private:
 // of sections and keys, built afresh after a change, makes each lookup a hash look-up.
 class IniFile::Document {
 public:
+    struct Keys {
+        QHash<QString, std::size_t> lines; // case-folded key name → the line where it first stands
+        QStringList names;                 // as first spelled, in file order
+    };
     struct Section {
-        QString name;                         // as its header spells it
-        std::size_t header;                   // the header line
-        std::size_t end;                      // one past the section's last line
-        QHash<QString, std::size_t> keyLines; // case-folded key name → the line where it first stands
-        QStringList keyNames;                 // as first spelled, in file order
+        QString name;       // as its header spells it
+        std::size_t header; // the header line
+        std::size_t end;    // one past the section's last line
+        // Its keys, found the first time they are asked for: a large file of many sections is
+        // indexed in one pass over its headers.
+        mutable std::optional<Keys> keys;
     };
 
     // The file at `path` as it is now; empty when there is none.
@@ -244,10 +249,28 @@ public:
         return m_lastSection ? &m_sections[*m_lastSection] : nullptr;
     }
 
-    static std::optional<std::size_t> findKey(const Section &section, const QString &key)
+    const Keys &keysOf(const Section &section) const
     {
-        const auto found = section.keyLines.constFind(key.toCaseFolded());
-        return found == section.keyLines.cend() ? std::nullopt : std::optional(*found);
+        if (!section.keys) {
+            Keys &keys = section.keys.emplace();
+            for (std::size_t i = section.header + 1; i < section.end; ++i) {
+                if (const auto key = keyOf(m_text[i])) {
+                    const QString folded = key->toCaseFolded();
+                    if (!keys.lines.contains(folded)) {
+                        keys.lines.insert(folded, i);
+                        keys.names << *key;
+                    }
+                }
+            }
+        }
+        return *section.keys;
+    }
+
+    std::optional<std::size_t> findKey(const Section &section, const QString &key) const
+    {
+        const Keys &keys = keysOf(section);
+        const auto found = keys.lines.constFind(key.toCaseFolded());
+        return found == keys.lines.cend() ? std::nullopt : std::optional(*found);
     }
 
     // The line of `key` in the first section named `section`.
@@ -259,9 +282,13 @@ public:
 
     void replace(std::size_t i, const QString &text)
     {
+        // A value changed in place leaves every section and key where it was: a write of many
+        // keys of a large file indexes it once.
+        const bool sameKey = !sectionHeader(m_text[i]) && !sectionHeader(text) && keyOf(m_text[i]) == keyOf(text);
         m_text[i] = text;
         m_raw[i] = EightBitText::encode(text, m_encoding);
-        m_indexed = false;
+        if (!sameKey)
+            m_indexed = false;
     }
 
     void insert(std::size_t i, const QString &text)
@@ -328,15 +355,7 @@ private:
                 const QString folded = name->toCaseFolded();
                 if (!m_sectionIndex.contains(folded)) {
                     m_sectionIndex.insert(folded, m_sections.size());
-                    open = &m_sections.emplace_back(Section{*name, i, size(), {}, {}});
-                }
-            } else if (open) {
-                if (const auto key = keyOf(m_text[i])) {
-                    const QString folded = key->toCaseFolded();
-                    if (!open->keyLines.contains(folded)) {
-                        open->keyLines.insert(folded, i);
-                        open->keyNames << *key;
-                    }
+                    open = &m_sections.emplace_back(Section{*name, i, size(), std::nullopt});
                 }
             }
         }
@@ -485,8 +504,9 @@ QStringList IniFile::sectionNames() const
 
 QStringList IniFile::keyNames(const QString &section) const
 {
-    const Document::Section *found = current().findSection(section);
-    return found ? found->keyNames : QStringList();
+    const Document &doc = current();
+    const Document::Section *found = doc.findSection(section);
+    return found ? doc.keysOf(*found).names : QStringList();
 }
 
 bool IniFile::sectionExists(const QString &section) const
@@ -513,7 +533,7 @@ template <class Document> void setKey(Document &doc, const QString &section, con
             doc.insert(at++, QString()); // a blank line between sections
         doc.insert(at, QLatin1Char('[') + section + QLatin1Char(']'));
         doc.insert(at + 1, line);
-    } else if (const auto existing = Document::findKey(*found, key)) {
+    } else if (const auto existing = doc.findKey(*found, key)) {
         const QString &old = doc.text(*existing);
         doc.replace(*existing, old.left(old.indexOf(QLatin1Char('=')) + 1) + value);
     } else {
