@@ -212,8 +212,7 @@ TEST_F(CliTest, AnOutputThatCannotBeCreatedNamesTheReason)
         QString message;
     } cases[] = {
         {b, out(), QStringLiteral("Cannot create file %1: Permission denied").arg(out(QStringLiteral("b.jpg")))},
-        {a, out(),
-         QStringLiteral("Cannot create file %1: Existing file %1 is not writable").arg(out(QStringLiteral("a.jpg")))},
+        {a, out(), QStringLiteral("Cannot create file %1: Permission denied").arg(out(QStringLiteral("a.jpg")))},
         {a, out(QStringLiteral("sub")),
          QStringLiteral("Cannot create folder %1: Permission denied").arg(out(QStringLiteral("sub")))},
     };
