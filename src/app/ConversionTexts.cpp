@@ -38,9 +38,10 @@ ProgressContent gifProgressContent(const MessageTable &messages, const GifStepRe
 
 QString runReportText(const MessageTable &messages, const RunReport &report)
 {
-    QStringList lines =
-        messages.finishedMessage(report.renamedOutputs, report.oversizedOutputs, int(report.warnings.size()))
-            .split(QLatin1Char('\n'));
+    QStringList lines = messages
+                            .finishedMessage({report.renamedToKeepSources, report.renamedToKeepOutputs,
+                                              report.oversizedOutputs, int(report.warnings.size())})
+                            .split(QLatin1Char('\n'));
     if (report.stopped)
         lines[0] = messages.text(QStringLiteral("Conv1"));
     lines.insert(1, messages.text(QStringLiteral("RunWritten"))

@@ -8,8 +8,13 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
+    // Over the file-size limit a write fails with EFBIG, which names the reason, instead of the
+    // signal ending the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (const std::optional<int> exported = exportTemplateIfAsked(argc, argv))
         return *exported;
     QApplication application(argc, argv);

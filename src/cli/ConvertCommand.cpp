@@ -120,7 +120,7 @@ int runConvert(const QStringList &args, QTextStream &out, QTextStream &err)
     }
 
     ProgressLine progress(out, !options->report.quiet && ::isatty(STDOUT_FILENO));
-    int written = 0, renamed = 0, oversized = 0, failed = 0, warned = 0;
+    int written = 0, keptSources = 0, keptOutputs = 0, oversized = 0, failed = 0, warned = 0;
     QString stoppedAt; // the first failing entry, when a failure stops the run
     QStringList notConverted;
     ConvertJobs jobs(entries, options->fitting.settings, *texts, options->jobs, options->keepGoing);
@@ -139,7 +139,8 @@ int runConvert(const QStringList &args, QTextStream &out, QTextStream &err)
             if (!options->report.quiet)
                 out << messages.pictureCounter(index + 1, int(total)) << ": " << entry << "\n" << report.lines;
             written += report.written ? 1 : 0;
-            renamed += report.renamed ? 1 : 0;
+            keptSources += report.renaming == Renaming::KeepsSource ? 1 : 0;
+            keptOutputs += report.renaming == Renaming::KeepsEarlierOutput ? 1 : 0;
             oversized += report.oversized ? 1 : 0;
             warned += int(report.warnings.size());
             if (!options->report.quiet && !report.warnings.isEmpty()) {
@@ -174,8 +175,9 @@ int runConvert(const QStringList &args, QTextStream &out, QTextStream &err)
     // The closing message is one line here, with the renamed and oversized outputs when there
     // are any.
     if (!options->report.quiet) {
-        out << messages.finishedMessage(renamed, oversized, warned).replace(QLatin1Char('\n'), QLatin1Char(' ')) << ' '
-            << texts->text("Summary").arg(count(total), count(written), count(total - written - failed));
+        out << messages.finishedMessage({keptSources, keptOutputs, oversized, warned})
+                   .replace(QLatin1Char('\n'), QLatin1Char(' '))
+            << ' ' << texts->text("Summary").arg(count(total), count(written), count(total - written - failed));
         if (failed > 0)
             out << ' ' << texts->text("Failed").arg(failed);
         out << "\n";

@@ -7,7 +7,6 @@
 #include "convert/EntryConversion.h"
 #include "convert/GifConversion.h"
 #include "convert/GifProgress.h"
-#include "convert/OutputNames.h"
 #include "gif/GifImage.h"
 
 #include <condition_variable>
@@ -55,8 +54,9 @@ ConvertJobs::ConvertJobs(QStringList entries, const ConversionSettings &settings
     for (const QString &entry : m_entries) {
         const QString extension = outputExtension(entryKindOf(entry));
         const QString wanted = extension.isEmpty() ? QString() : outputPath(m_settings.outputFolder, entry, extension);
-        m_outputs << (wanted.isEmpty() ? QString() : names.claim(wanted));
-        m_renamed << (m_outputs.last() != wanted);
+        const ClaimedName claimed = wanted.isEmpty() ? ClaimedName() : names.claim(wanted);
+        m_outputs << claimed.path;
+        m_renamings << claimed.renaming;
     }
 }
 
@@ -69,7 +69,7 @@ EntryReport ConvertJobs::convert(int index) const
             convertEntry(host, m_entries[index], m_settings, [&](const QString &) { return m_outputs[index]; });
         report.state = EntryReport::State::Converted;
         report.written = !outcome.output.isEmpty();
-        report.renamed = report.written && m_renamed[index];
+        report.renaming = report.written ? m_renamings[index] : Renaming::None;
         report.oversized = outcome.oversized;
         report.warnings = outcome.warnings;
     } catch (const AppError &e) {

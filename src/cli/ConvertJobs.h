@@ -5,6 +5,7 @@
 #pragma once
 
 #include "convert/ConversionSettings.h"
+#include "convert/OutputNames.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,12 +18,12 @@ class CliTexts;
 struct EntryReport {
     enum class State { NotStarted, Converted, Failed };
     State state = State::NotStarted;
-    QString lines;          // a line per output written, "  -> path (240x320)"
-    QString error;          // the message of the failure
-    bool written = false;   // an output file was written
-    bool renamed = false;   // ... under another name so as not to replace a source or an earlier output
-    bool oversized = false; // ... larger than the size limit
-    QStringList warnings;   // what the reader of the entry's file noticed, a line each
+    QString lines;                      // a line per output written, "  -> path (240x320)"
+    QString error;                      // the message of the failure
+    bool written = false;               // an output file was written
+    Renaming renaming = Renaming::None; // ... under another name, and why
+    bool oversized = false;             // ... larger than the size limit
+    QStringList warnings;               // what the reader of the entry's file noticed, a line each
 };
 
 class ConvertJobs {
@@ -47,5 +48,5 @@ private:
     const int m_jobs;
     const bool m_keepGoing;
     QStringList m_outputs; // per entry: the path its output is written under; empty for none
-    QList<bool> m_renamed;
+    QList<Renaming> m_renamings;
 };

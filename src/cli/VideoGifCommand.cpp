@@ -126,7 +126,7 @@ int runVideoGif(const QStringList &args, QTextStream &out, QTextStream &err)
         try {
             const std::shared_ptr<TGIFImage> gif = videoGif(video, *options);
             const QString path =
-                names.claim(outputPath(options->fitting.settings.outputFolder, video, QStringLiteral("gif")));
+                names.claim(outputPath(options->fitting.settings.outputFolder, video, QStringLiteral("gif"))).path;
             gif->saveToFile(path);
             if (report)
                 out << texts->gifWritten(path, gif->width(), gif->height(), gif->count());

@@ -4,8 +4,13 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
+    // Over the file-size limit a write fails with EFBIG, which names the reason, instead of the
+    // signal ending the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     // No command needs a display or a window; the templates of the windows are the program's
     // own work (ExportTemplateCommands.cpp).
     QCoreApplication app(argc, argv);

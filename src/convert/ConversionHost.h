@@ -66,13 +66,14 @@ public:
 
 // How a run went, for its closing message.
 struct RunReport {
-    bool stopped = false;     // by the user's Stop, before the list was done
-    int written = 0;          // output files written
-    QString outputFolder;     // where they were written
-    QStringList notConverted; // the entries that failed and were skipped: "<file>: <reason>"
-    int renamedOutputs = 0;   // outputs written under another name so as not to replace a file
-    int oversizedOutputs = 0; // outputs larger than the size limit
-    QStringList warnings;     // what the readers noticed: "<file>: <warning>"
+    bool stopped = false;         // by the user's Stop, before the list was done
+    int written = 0;              // output files written
+    QString outputFolder;         // where they were written
+    QStringList notConverted;     // the entries that failed and were skipped: "<file>: <reason>"
+    int renamedToKeepSources = 0; // outputs written under another name so as not to replace a source
+    int renamedToKeepOutputs = 0; // ... or a file written earlier in the run
+    int oversizedOutputs = 0;     // outputs larger than the size limit
+    QStringList warnings;         // what the readers noticed: "<file>: <warning>"
 };
 
 // What the run does after an entry failed.

@@ -77,7 +77,8 @@ void ConversionRun::run()
         throw;
     }
     m_host.runEnded();
-    m_report.renamedOutputs = m_names.renamed();
+    m_report.renamedToKeepSources = m_names.renamedToKeepSources();
+    m_report.renamedToKeepOutputs = m_names.renamedToKeepOutputs();
     m_host.runFinished(m_report);
 }
 
@@ -86,8 +87,8 @@ ConversionRun::Outcome ConversionRun::convertEntry(const QString &entry, const C
     EntryOutcome outcome;
     QString failure;
     try {
-        outcome =
-            ::convertEntry(m_host, entry, settings, [this](const QString &wanted) { return m_names.claim(wanted); });
+        outcome = ::convertEntry(m_host, entry, settings,
+                                 [this](const QString &wanted) { return m_names.claim(wanted).path; });
     } catch (const RunStopped &) {
         return Outcome::Stopped;
     } catch (const AppError &e) {

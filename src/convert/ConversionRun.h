@@ -22,9 +22,6 @@ public:
 
     static bool inProgress();
 
-    // Outputs this run wrote under another name so as not to replace a source or an earlier
-    // output.
-    int renamedOutputs() const { return m_names.renamed(); }
     // Outputs larger than the size limit: JPEG files that do not fit even at quality 1, and GIF
     // files, whose size the limit does not change.
     int oversizedOutputs() const { return m_report.oversizedOutputs; }

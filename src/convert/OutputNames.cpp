@@ -3,16 +3,16 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
-// The file a path reaches: its canonical path when it exists, else its folder's canonical
-// path with its name; a path whose folder is missing too stays as written, made absolute.
-QString fileIdentity(const QString &path)
+// The name a path stands for: its folder's canonical path with the file's own name; a path
+// whose folder is missing stays as written, made absolute. The file's own name is not
+// followed when it is a link: an output replaces the link, not what it points to.
+QString nameIdentity(const QString &path)
 {
     const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    if (!canonical.isEmpty())
-        return canonical;
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
     if (folder.isEmpty())
         return QDir::cleanPath(info.absoluteFilePath());
@@ -44,25 +44,38 @@ OutputNames::OutputNames(const QStringList &sources)
 
 void OutputNames::addSource(const QString &path)
 {
-    m_sources.insert(fileIdentity(path));
+    m_sources.insert(nameIdentity(path));
+    // A source read through a link is read from the file the link reaches: that name is kept too.
+    const QString reached = QFileInfo(path).canonicalFilePath();
+    if (!reached.isEmpty())
+        m_sources.insert(reached);
 }
 
-bool OutputNames::taken(const QString &path) const
+Renaming OutputNames::renamingFor(const QString &identity) const
 {
-    const QString identity = fileIdentity(path);
-    return m_sources.contains(identity) || m_written.contains(identity);
+    if (m_sources.contains(identity))
+        return Renaming::KeepsSource;
+    if (m_written.contains(identity))
+        return Renaming::KeepsEarlierOutput;
+    return Renaming::None;
 }
 
-QString OutputNames::claim(const QString &wanted)
+ClaimedName OutputNames::claim(const QString &wanted)
 {
-    QString path = wanted;
-    if (taken(path)) {
-        int n = 2;
-        path = numbered(wanted, n);
-        while (taken(path) || onDisk(path))
-            path = numbered(wanted, ++n);
-        ++m_renamed;
+    const QString identity = nameIdentity(wanted);
+    ClaimedName claimed{wanted, renamingFor(identity)};
+    QString claimedIdentity = identity;
+    if (claimed.renaming != Renaming::None) {
+        // The numbers below the last one taken were taken then, by this run or on disk.
+        int &n = m_lastNumber[identity];
+        n = std::max(n, 1);
+        do {
+            ++n;
+            claimed.path = numbered(wanted, n);
+            claimedIdentity = numbered(identity, n);
+        } while (renamingFor(claimedIdentity) != Renaming::None || onDisk(claimed.path));
+        ++(claimed.renaming == Renaming::KeepsSource ? m_renamedToKeepSources : m_renamedToKeepOutputs);
     }
-    m_written.insert(fileIdentity(path));
-    return path;
+    m_written.insert(claimedIdentity);
+    return claimed;
 }

@@ -1,10 +1,9 @@
 #include "gif/GifImage.h"
 
+#include "base/OutputFile.h"
 #include "base/Reasons.h"
 
-#include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <cstring>
 
 TGIFImage::TGIFImage() : m_header(this)
@@ -207,10 +206,7 @@ QByteArray TGIFImage::saveToBytes() const
 
 void TGIFImage::saveToFile(const QString &path) const
 {
-    const QByteArray bytes = saveToBytes();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw GIFException(Reasons::text("ReasonCannotCreate").arg(QDir::toNativeSeparators(path), file.errorString()));
+    writeOutputFile(path, saveToBytes());
 }
 
 void TGIFImage::loadFromBytes(const QByteArray &bytes)

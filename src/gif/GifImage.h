@@ -134,7 +134,8 @@ public:
     // Raises "Unsupported GIF version" before writing anything when there are no frames.
     void saveToStream(GifOutput &out) const;
     QByteArray saveToBytes() const;
-    // Replaces the file only once the whole image is written.
+    // Writes the file as an OutputFile: complete or not at all. Its failure is an AppError, not
+    // a GIFException, so it reads as a JPEG file's does.
     void saveToFile(const QString &path) const;
 
     // Replaces the content. On an error the stream goes back to where it was, the frames read

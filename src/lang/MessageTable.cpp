@@ -37,6 +37,10 @@ const std::vector<std::pair<QString, QString>> &table()
         // Follows Conv2 when outputs of the run took another name; %1 is their number.
         {QStringLiteral("Conv3"),
          QStringLiteral("Файлов, записанных под другим именем, чтобы не заменить исходные картинки: %1.")},
+        // Follows Conv3 when outputs took another name so as not to replace files the run wrote
+        // before; %1 is their number.
+        {QStringLiteral("Conv6"),
+         QStringLiteral("Файлов, записанных под другим именем, чтобы не заменить уже записанные файлы: %1.")},
         // Follows Conv2 when outputs of the run are larger than the size limit; %1 is their number.
         {QStringLiteral("Conv4"), QStringLiteral("Файлов больше заданного предела размера: %1.")},
         // Follows Conv2 when files of the run were read with a warning; %1 is their number.
@@ -115,6 +119,7 @@ const QStringList &MessageTable::templateKeys()
         QStringLiteral("GoToFrame"),
         QStringLiteral("Frame"),
         QStringLiteral("Conv3"),
+        QStringLiteral("Conv6"),
         QStringLiteral("Conv4"),
         QStringLiteral("Conv5"),
         QStringLiteral("OpenSkipped"),
@@ -170,7 +175,7 @@ QString MessageTable::pictureCounter(int position, int total) const
            text(QStringLiteral("pic2")) + QLatin1Char(' ') + QString::number(total);
 }
 
-QString MessageTable::finishedMessage(int renamedOutputs, int oversizedOutputs, int warnings) const
+QString MessageTable::finishedMessage(const RunCounts &counts) const
 {
     QString message = text(QStringLiteral("Conv2"));
     const auto addCount = [&](const QString &key, int count) {
@@ -181,8 +186,9 @@ QString MessageTable::finishedMessage(int renamedOutputs, int oversizedOutputs, 
         message += QLatin1Char('\n') +
                    (line.contains(QLatin1String("%1")) ? line.arg(number) : line + QLatin1Char(' ') + number);
     };
-    addCount(QStringLiteral("Conv3"), renamedOutputs);
-    addCount(QStringLiteral("Conv4"), oversizedOutputs);
-    addCount(QStringLiteral("Conv5"), warnings);
+    addCount(QStringLiteral("Conv3"), counts.renamedToKeepSources);
+    addCount(QStringLiteral("Conv6"), counts.renamedToKeepOutputs);
+    addCount(QStringLiteral("Conv4"), counts.oversizedOutputs);
+    addCount(QStringLiteral("Conv5"), counts.warnings);
     return message;
 }

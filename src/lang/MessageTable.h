@@ -23,10 +23,17 @@ public:
     QString text(const QString &key) const { return m_texts.value(key); }
     // The counter of the conversion page: "Картинка 3 из 10" in the Russian texts.
     QString pictureCounter(int position, int total) const;
-    // The message of a finished run: Conv2, then on lines of their own Conv3 with the number of
-    // outputs written under another name, Conv4 with the number over the size limit and Conv5
-    // with the number of warnings, each when not 0.
-    QString finishedMessage(int renamedOutputs, int oversizedOutputs, int warnings = 0) const;
+    // The counts a finished run reports.
+    struct RunCounts {
+        int renamedToKeepSources = 0; // outputs written under another name so as not to replace a source
+        int renamedToKeepOutputs = 0; // ... or a file written earlier in the run
+        int oversizedOutputs = 0;     // outputs over the size limit
+        int warnings = 0;             // files read with a warning
+    };
+    // The message of a finished run: Conv2, then on lines of their own Conv3 and Conv6 with the
+    // numbers of outputs written under another name, Conv4 with the number over the size limit
+    // and Conv5 with the number of warnings, each when not 0.
+    QString finishedMessage(const RunCounts &counts) const;
 
     // Re-reads every key from STRINGS of the language file; a missing key takes its Russian
     // default, not the previous value.

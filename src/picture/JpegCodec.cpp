@@ -1,11 +1,11 @@
 #include "picture/JpegCodec.h"
 
 #include "base/Error.h"
+#include "base/OutputFile.h"
 #include "base/Reasons.h"
 #include "picture/Raster.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <csetjmp>
@@ -353,9 +353,7 @@ void writeFile(const QImage &picture, int quality, Chroma chroma, const QString 
 
 void writeEncoded(const QByteArray &bytes, const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw AppError(Reasons::text("ReasonCannotCreate").arg(path, file.errorString()));
+    writeOutputFile(path, bytes);
 }
 
 } // namespace JpegCodec

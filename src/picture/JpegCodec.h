@@ -52,9 +52,8 @@ Chroma chromaFor(int quality, Pipeline pipeline);
 // A baseline, never progressive, colour JFIF file of the picture at quality 1..100.
 QByteArray encode(const QImage &picture, int quality, Chroma chroma = Chroma::Halved);
 
-// Encodes into a temporary file beside `path` and renames it over `path` only when complete,
-// so a failure neither leaves a truncated file nor destroys the one there before. Raises
-// "Cannot create file <path>: <the system's reason>" when the file cannot be written.
+// Encodes and writes the file as an OutputFile: complete or not at all, a failure raising
+// "Cannot create file <path>: <the system's reason>".
 void writeFile(const QImage &picture, int quality, Chroma chroma, const QString &path);
 // The same for a picture already encoded.
 void writeEncoded(const QByteArray &bytes, const QString &path);

@@ -282,4 +282,31 @@ TEST_F(BtnGoTest, AFailingEntryIsSkippedOrStopsTheRun)
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("out/good.jpg"))));
 }
 
+// An output the file system refuses (here a folder in the way of its name) fails its entry
+// with the file and the system's reason, worded alike for a JPEG and a GIF output; Skip all
+// goes on without asking again, and no temporary file stays behind.
+TEST_F(BtnGoTest, AnOutputTheSystemRefusesNamesTheFileAndTheReason)
+{
+    QDir out(path(QStringLiteral("out")));
+    ASSERT_TRUE(out.mkpath(QStringLiteral("still.jpg/inside")));
+    ASSERT_TRUE(out.mkpath(QStringLiteral("anim.gif/inside")));
+    auto *lb2 = control<QListWidget>("lb2");
+    lb2->addItems({writePicture(QStringLiteral("still.bmp")),
+                   writeRedBlueGif(QStringLiteral("anim.gif"), QSize(40, 30)),
+                   writePicture(QStringLiteral("good.bmp"))});
+    m_dialogs.answerChoice(1); // Skip all
+    QTest::mouseClick(control<QPushButton>("btnGo"), Qt::LeftButton);
+
+    const auto refused = [&](const QString &name) {
+        return QStringLiteral("Не удаётся создать файл %1: Это папка").arg(out.filePath(name));
+    };
+    ASSERT_EQ(m_dialogs.calls().size(), 2u);
+    EXPECT_EQ(m_dialogs.calls()[0].kind, ScriptedDialogs::Kind::Error);
+    EXPECT_EQ(m_dialogs.calls()[0].text, refused(QStringLiteral("still.jpg")));
+    EXPECT_EQ(messages()[1], closing(1, QStringLiteral("Не преобразованы:\n") + refused(QStringLiteral("still.jpg")) +
+                                            QLatin1Char('\n') + refused(QStringLiteral("anim.gif"))));
+    EXPECT_EQ(out.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("anim.gif"), QStringLiteral("good.jpg"), QStringLiteral("still.jpg")}));
+}
+
 } // namespace

@@ -212,8 +212,7 @@ TEST_F(CliTest, AnOutputThatCannotBeCreatedNamesTheReason)
         QString message;
     } cases[] = {
         {b, out(), QStringLiteral("Cannot create file %1: Permission denied").arg(out(QStringLiteral("b.jpg")))},
-        {a, out(),
-         QStringLiteral("Cannot create file %1: Existing file %1 is not writable").arg(out(QStringLiteral("a.jpg")))},
+        {a, out(), QStringLiteral("Cannot create file %1: Permission denied").arg(out(QStringLiteral("a.jpg")))},
         {a, out(QStringLiteral("sub")),
          QStringLiteral("Cannot create folder %1: Permission denied").arg(out(QStringLiteral("sub")))},
     };
@@ -311,7 +310,8 @@ TEST_F(CliTest, ExportLanguageWritesTheTemplateOfEveryWindow)
     }
     EXPECT_TRUE(text.contains(QStringLiteral("\nrg1_2=Вписать, соблюдая пропорции\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\nGoToFrame=Переходим на кадр\nFrame=Кадр\nConv3=")));
-    EXPECT_TRUE(text.contains(QStringLiteral("исходные картинки: %1.\nConv4=")));
+    EXPECT_TRUE(text.contains(QStringLiteral("исходные картинки: %1.\nConv6=")));
+    EXPECT_TRUE(text.contains(QStringLiteral("уже записанные файлы: %1.\nConv4=")));
     EXPECT_TRUE(text.contains(QStringLiteral("предела размера: %1.\nConv5=")));
     EXPECT_TRUE(text.contains(QStringLiteral("с предупреждением: %1.\nOpenSkipped=")));
     EXPECT_TRUE(text.contains(QStringLiteral("не работает с такими файлами:\nRunResult=Результат конвертирования\n")));

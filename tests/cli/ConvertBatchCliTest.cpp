@@ -82,6 +82,10 @@ TEST_F(ConvertBatchTest, AnyNumberOfJobsWritesTheSameFilesAndReport)
         << one.out.toStdString();
     EXPECT_TRUE(one.out.contains(QStringLiteral("  -> %1 (240x320, 3 frames)\n").arg(out(QStringLiteral("clip.gif")))));
     EXPECT_TRUE(one.out.contains(QStringLiteral(" 10 entries, 9 files written, 1 left out.\n")));
+    // x (2).jpg keeps the x.jpg written before it, not a source: the closing line says so.
+    EXPECT_TRUE(one.out.contains(QStringLiteral("so as not to replace a file written earlier in this run: 1.")))
+        << one.out.toStdString();
+    EXPECT_FALSE(one.out.contains(QStringLiteral("source picture"))) << one.out.toStdString();
 
     for (const char *jobs : {"2", "4"}) {
         SCOPED_TRACE(jobs);

@@ -257,26 +257,69 @@ TEST_F(ConversionRunTest, BitmapsBecomeJpegsNamedAfterTheEntry)
 
 // No output replaces a source picture of the run (its own entry or a later one) or a file
 // written earlier in the run, however the folder is spelt; any other file of the name is
-// replaced. Each case runs in a folder of its own: the entries, the output folder, files
-// there before, and the paths written in the order of the entries.
+// replaced, and a symbolic link of the name is replaced as a link, its target untouched. Each
+// case runs in a folder of its own: the entries, the output folder, files and links in place
+// before, the paths written in the order of the entries, and how many outputs took another
+// name to keep a source and to keep an earlier output, as the closing message says.
 TEST_F(ConversionRunTest, NoOutputReplacesASourceOrAnEarlierOutput)
 {
     const struct {
         const char *what;
-        QStringList entries;  // relative to the case's folder; made as pictures unless "link"
-        QString outputFolder; // relative to the case's folder
-        QStringList before;   // other files in place before the run
+        QStringList entries;                      // relative to the case's folder; made as pictures unless "link"
+        QString outputFolder;                     // relative to the case's folder
+        QStringList before;                       // other files in place before the run
+        QList<std::pair<QString, QString>> links; // links in place before the run, and their targets
         QStringList written;
+        int keptSources;
+        int keptOutputs;
     } cases[] = {
-        {"the output folder is the pictures' folder", {"in/IMG.jpg"}, "in", {}, {"in/IMG (2).jpg"}},
-        {"x.bmp and x.jpg into another folder", {"in/x.bmp", "in/x.jpg"}, "out", {}, {"out/x.jpg", "out/x (2).jpg"}},
-        {"x.bmp and x.jpg into their own folder", {"in/x.bmp", "in/x.jpg"}, "in", {}, {"in/x (2).jpg", "in/x (3).jpg"}},
-        {"a.jpg from two folders", {"in/a.jpg", "in/sub/a.jpg"}, "out", {}, {"out/a.jpg", "out/a (2).jpg"}},
-        {"the same folder spelt with ./", {"in/IMG.jpg"}, "in/./", {}, {"in/./IMG (2).jpg"}},
-        {"the same folder through a link", {"in/IMG.jpg"}, "link", {}, {"link/IMG (2).jpg"}},
-        {"the entry through a link", {"link/IMG.jpg"}, "in", {}, {"in/IMG (2).jpg"}},
-        {"a free name is free on disk too", {"in/IMG.jpg"}, "in", {"in/IMG (2).jpg"}, {"in/IMG (3).jpg"}},
-        {"another file of the name is replaced", {"in/IMG.jpg"}, "out", {"out/IMG.jpg"}, {"out/IMG.jpg"}},
+        {"the output folder is the pictures' folder", {"in/IMG.jpg"}, "in", {}, {}, {"in/IMG (2).jpg"}, 1, 0},
+        {"x.bmp and x.jpg into another folder",
+         {"in/x.bmp", "in/x.jpg"},
+         "out",
+         {},
+         {},
+         {"out/x.jpg", "out/x (2).jpg"},
+         0,
+         1},
+        {"x.bmp and x.jpg into their own folder",
+         {"in/x.bmp", "in/x.jpg"},
+         "in",
+         {},
+         {},
+         {"in/x (2).jpg", "in/x (3).jpg"},
+         2,
+         0},
+        {"a.jpg from two folders", {"in/a.jpg", "in/sub/a.jpg"}, "out", {}, {}, {"out/a.jpg", "out/a (2).jpg"}, 0, 1},
+        {"the same folder spelt with ./", {"in/IMG.jpg"}, "in/./", {}, {}, {"in/./IMG (2).jpg"}, 1, 0},
+        {"the same folder through a link", {"in/IMG.jpg"}, "link", {}, {}, {"link/IMG (2).jpg"}, 1, 0},
+        {"the entry through a link", {"link/IMG.jpg"}, "in", {}, {}, {"in/IMG (2).jpg"}, 1, 0},
+        {"a free name is free on disk too", {"in/IMG.jpg"}, "in", {"in/IMG (2).jpg"}, {}, {"in/IMG (3).jpg"}, 1, 0},
+        {"another file of the name is replaced", {"in/IMG.jpg"}, "out", {"out/IMG.jpg"}, {}, {"out/IMG.jpg"}, 0, 0},
+        {"a link of the name is replaced, not its target",
+         {"in/IMG.jpg"},
+         "out",
+         {"target.txt"},
+         {{"out/IMG.jpg", "target.txt"}},
+         {"out/IMG.jpg"},
+         0,
+         0},
+        {"a link of the name to a source is replaced, not the source",
+         {"in/IMG.jpg"},
+         "out",
+         {},
+         {{"out/IMG.jpg", "in/IMG.jpg"}},
+         {"out/IMG.jpg"},
+         0,
+         0},
+        {"a source kept, then an earlier output",
+         {"in/IMG.jpg", "in/sub/a.jpg", "in/a.bmp"},
+         "in",
+         {},
+         {},
+         {"in/IMG (2).jpg", "in/a.jpg", "in/a (2).jpg"},
+         1,
+         1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -286,17 +329,21 @@ TEST_F(ConversionRunTest, NoOutputReplacesASourceOrAnEarlierOutput)
         ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("out"))));
         ASSERT_TRUE(QFile::link(at(QStringLiteral("in")), at(QStringLiteral("link"))));
         QStringList entries;
-        QHash<QString, QByteArray> sources;
+        QHash<QString, QByteArray> kept; // the sources and the files links point to
         unsigned seed = 1;
         for (const QString &entry : c.entries) {
             entries << at(entry);
             const QImage picture = syntheticPhoto(64, 48, seed++);
             ASSERT_TRUE(entry.endsWith(QLatin1String(".bmp")) ? picture.save(at(entry), "BMP")
                                                               : writeFile(at(entry), JpegCodec::encode(picture, 90)));
-            sources.insert(at(entry), readFile(at(entry)));
+            kept.insert(at(entry), readFile(at(entry)));
         }
         for (const QString &file : c.before)
             ASSERT_TRUE(writeFile(at(file), "an older file"));
+        for (const auto &[link, target] : c.links) {
+            ASSERT_TRUE(QFile::link(at(target), at(link)));
+            kept.insert(at(target), readFile(at(target)));
+        }
 
         settings.outputFolder = at(c.outputFolder);
         ScriptedHost host(entries);
@@ -310,16 +357,21 @@ TEST_F(ConversionRunTest, NoOutputReplacesASourceOrAnEarlierOutput)
         for (const QString &file : c.written)
             expected << at(file);
         EXPECT_EQ(written, expected);
-        for (auto source = sources.cbegin(); source != sources.cend(); ++source)
-            EXPECT_EQ(readFile(source.key()), source.value()) << source.key().toStdString() << " was replaced";
-        for (const QString &file : written)
+        for (auto file = kept.cbegin(); file != kept.cend(); ++file)
+            EXPECT_EQ(readFile(file.key()), file.value()) << file.key().toStdString() << " was replaced";
+        for (const QString &file : written) {
             EXPECT_EQ(JpegCodec::decodeFile(file).size(), QSize(128, 96)) << file.toStdString();
-        const int renamed = int(std::count_if(c.written.cbegin(), c.written.cend(),
-                                              [](const QString &file) { return file.contains(QLatin1String(" (")); }));
-        const QString closing = renamed == 0 ? QStringLiteral("Конвертирование завершено.")
-                                             : QStringLiteral("Конвертирование завершено.\nФайлов, записанных под "
-                                                              "другим именем, чтобы не заменить исходные картинки: %1.")
-                                                   .arg(renamed);
+            EXPECT_FALSE(QFileInfo(file).isSymLink()) << file.toStdString();
+        }
+        QString closing = QStringLiteral("Конвертирование завершено.");
+        if (c.keptSources > 0)
+            closing +=
+                QStringLiteral("\nФайлов, записанных под другим именем, чтобы не заменить исходные картинки: %1.")
+                    .arg(c.keptSources);
+        if (c.keptOutputs > 0)
+            closing +=
+                QStringLiteral("\nФайлов, записанных под другим именем, чтобы не заменить уже записанные файлы: %1.")
+                    .arg(c.keptOutputs);
         EXPECT_EQ(host.events.last(), QStringLiteral("message %1 | Внимание").arg(closing));
     }
 }

@@ -44,8 +44,8 @@ public:
     void runFinished(const RunReport &finished) override
     {
         report = finished;
-        QStringList lines{
-            messages->finishedMessage(report.renamedOutputs, report.oversizedOutputs, int(report.warnings.size()))};
+        QStringList lines{messages->finishedMessage({report.renamedToKeepSources, report.renamedToKeepOutputs,
+                                                     report.oversizedOutputs, int(report.warnings.size())})};
         if (report.stopped)
             lines << QStringLiteral("stopped");
         message((lines + report.notConverted + report.warnings).join(QLatin1Char('\n')));

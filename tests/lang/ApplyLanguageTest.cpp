@@ -88,7 +88,7 @@ TEST_F(ApplyLanguageTest, MissingFileKeepsTextsAndLoadsTheRussianMessages)
     EXPECT_EQ(m_about->toolTip(), QStringLiteral("designed"));
     EXPECT_EQ(m_image->toolTip(), QStringLiteral("designed"));
 
-    ASSERT_EQ(MessageTable::keys().size(), 36 + qsizetype(Reasons::entries().size()));
+    ASSERT_EQ(MessageTable::keys().size(), 37 + qsizetype(Reasons::entries().size()));
     for (const QString &key : MessageTable::keys())
         EXPECT_EQ(m_messages.text(key), MessageTable::russianDefault(key)) << key.toStdString();
     EXPECT_EQ(m_messages.text(QStringLiteral("Conv2")), QStringLiteral("Конвертирование завершено."));
