@@ -45,6 +45,7 @@
 #include "widgets/HandlerGuard.h"
 #include "widgets/ImageControl.h"
 #include "widgets/Label.h"
+#include "widgets/ModalWindows.h"
 #include "widgets/NamedControl.h"
 #include "widgets/ProgramWindows.h"
 #include "widgets/SpinEdit.h"
@@ -422,19 +423,33 @@ ConversionSettings MainWindow::conversionSettings() const
 
 void MainWindow::writeSettings()
 {
-    m_settings->writeString(kGeneral, QStringLiteral("Language"), m_languageName);
-    m_settings->writeString(kGeneral, QStringLiteral("Skin"), m_skinName);
-    m_settings->writeString(kGeneral, QStringLiteral("Path1"), m_page1->folder());
-    m_settings->writeString(kGeneral, QStringLiteral("Path2"), m_page2->outputFolder());
-    // With no entry chosen (an empty catalogue, a deleted entry) the key is written empty.
-    m_settings->writeString(kGeneral, QStringLiteral("Firma"), m_page2->catalogue().chosenFirma());
-    m_settings->writeString(kGeneral, QStringLiteral("Model"), m_page2->catalogue().chosenModel());
-    m_settings->writeInteger(kGeneral, QStringLiteral("Width"), m_page2->targetSize().width());
-    m_settings->writeInteger(kGeneral, QStringLiteral("Height"), m_page2->targetSize().height());
-    m_settings->writeBool(kGeneral, QStringLiteral("Preview"), m_previewItem->isChecked());
-    m_settings->writeBool(kGeneral, QStringLiteral("AutoOrient"), m_page3->autoOrient());
-    m_settings->writeInteger(kGeneral, QStringLiteral("MaxKb"), m_page3->maxKb());
-    m_settings->writeBool(kGeneral, QStringLiteral("Classic"), m_page3->pipeline() == Pipeline::Classic);
+    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    // One write, however large the file: every key or, when the write is refused, none.
+    m_settings->writeStrings(kGeneral,
+                             {{QStringLiteral("Language"), m_languageName},
+                              {QStringLiteral("Skin"), m_skinName},
+                              {QStringLiteral("Path1"), m_page1->folder()},
+                              {QStringLiteral("Path2"), m_page2->outputFolder()},
+                              // With no entry chosen (an empty catalogue, a deleted entry) the key is written empty.
+                              {QStringLiteral("Firma"), m_page2->catalogue().chosenFirma()},
+                              {QStringLiteral("Model"), m_page2->catalogue().chosenModel()},
+                              {QStringLiteral("Width"), QString::number(m_page2->targetSize().width())},
+                              {QStringLiteral("Height"), QString::number(m_page2->targetSize().height())},
+                              {QStringLiteral("Preview"), flag(m_previewItem->isChecked())},
+                              {QStringLiteral("AutoOrient"), flag(m_page3->autoOrient())},
+                              {QStringLiteral("MaxKb"), QString::number(m_page3->maxKb())},
+                              {QStringLiteral("Classic"), flag(m_page3->pipeline() == Pipeline::Classic)}});
+}
+
+// The boxes' own loops end once this returns; the window closes after them, from the main loop.
+void MainWindow::closeOnTermination()
+{
+    m_terminating = true;
+    closeModalWindows();
+    if (PageConvert::running())
+        m_page4->stopRunAndClose();
+    else
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 // A settings file that cannot be written is reported, and the window closes all the same.
@@ -444,8 +459,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // closes.
     if (PageConvert::running()) {
         event->ignore();
-        if (Dialogs::current().question(m_messages.text(QStringLiteral("QuitRunning")),
-                                        QGuiApplication::applicationDisplayName()))
+        if (m_terminating || Dialogs::current().question(m_messages.text(QStringLiteral("QuitRunning")),
+                                                         QGuiApplication::applicationDisplayName()))
             m_page4->stopRunAndClose();
         return;
     }

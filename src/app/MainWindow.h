@@ -56,6 +56,10 @@ public:
     // The crop dialog and the progress window of the conversion run, made after this window.
     void setConversionWindows(TfmRezak *fmRezak, TfmGauge *fmGauge, VideoDialog *fmFilm = nullptr);
 
+    // A desktop session ending or `kill`: every box open closes as if refused, a run stops as
+    // Stop stops it, and the window closes without asking.
+    void closeOnTermination();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -122,6 +126,7 @@ private:
     QtTranslation m_qtTranslation;
     std::unique_ptr<Catalogue> m_catalogue;
     std::unique_ptr<IniFile> m_settings;
+    bool m_terminating = false;
     // The settings of qvx.ini, holding their defaults until it is read.
     QString m_languageName = QStringLiteral("default");
     QString m_skinName = QStringLiteral("default");

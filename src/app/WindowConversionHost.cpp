@@ -195,6 +195,8 @@ void WindowConversionHost::runFinished(const RunReport &report)
 
 void WindowConversionHost::runCancelled()
 {
+    if (m_control.closing && m_control.closing())
+        return;
     Dialogs::current().message(m_messages.text(QStringLiteral("Conv1")), m_messages.text(QStringLiteral("RunResult")));
 }
 

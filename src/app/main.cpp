@@ -18,9 +18,9 @@ int main(int argc, char *argv[])
 
     AllWindows windows;
     installHintTimings();
-    // A desktop session ending or `kill` closes the window as its close button does, so the
+    // A desktop session ending or `kill` closes the window whatever box is open, so the
     // settings are written.
-    TerminationSignal closeOnTerminate([&windows] { windows.form1.close(); });
+    TerminationSignal closeOnTerminate([&windows] { windows.form1.closeOnTermination(); });
 
     windows.form1.show();
     // `quorvex FILE...`, as a file manager's "Open with" starts it.

@@ -3,6 +3,7 @@
 #include "Form1Fixture.h"
 
 #include "app/AboutWindow.h"
+#include "app/TerminationSignal.h"
 #include "app/WindowOutline.h"
 #include "widgets/ImageControl.h"
 #include "widgets/Panel.h"
@@ -17,6 +18,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <csignal>
 #include <functional>
 
 namespace {
@@ -206,6 +208,21 @@ TEST_F(ChromeTest, AboutIsTranslatedShownModallyAndBringsBackPageOne)
     EXPECT_EQ(about.findChild<QToolButton *>(QStringLiteral("SpeedButton1"))->text(), QStringLiteral("Close"));
     EXPECT_FALSE(control<QWidget>("pa_1")->isHidden());
     EXPECT_TRUE(control<QWidget>("pa_3")->isHidden());
+}
+
+// A desktop session ending while the About window is open closes it and the window, and the
+// settings are written.
+TEST_F(ChromeTest, TerminationClosesTheAboutWindowAndTheProgram)
+{
+    AboutWindow about;
+    MainWindow &form = createForm();
+    TerminationSignal termination([&form] { form.closeOnTermination(); });
+    QTimer::singleShot(0, &about, [] { raise(SIGTERM); });
+    control<QAction>("N2")->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&form] { return !form.isVisible(); }, 2000));
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_TRUE(readFile(QStringLiteral("qvx.ini")).contains("\nLanguage="));
+    EXPECT_TRUE(m_dialogs.calls().empty());
 }
 
 // OK and Esc close the About window alike, and the main window takes the keyboard back.

@@ -3,6 +3,7 @@
 // files written, a cancel stops the run, and the dialog speaks the current language.
 #include "../app/Form1Fixture.h"
 
+#include "app/TerminationSignal.h"
 #include "convert/TfmGauge.h"
 #include "convert/TfmRezak.h"
 #include "gif/GifAnimation.h"
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <csignal>
 #include <deque>
 #include <functional>
 
@@ -247,6 +249,26 @@ TEST_P(CropCancelTest, CancelOnTheSecondOfFiveEntriesStopsTheRun)
 
 // A picture of the output's proportions needs no dialog unless "always" is ticked; then the
 // dialog shows translated into the current language, and skipping writes nothing.
+// A desktop session ending while the dialog waits: the dialog closes as if cancelled, the run
+// stops without a question or a message, nothing is written but the settings, and the window
+// closes.
+TEST_F(CropRunTest, TerminationWhileTheDialogWaitsClosesEverythingWithoutAQuestion)
+{
+    start();
+    TerminationSignal termination([this] { m_form->closeOnTermination(); });
+    control<QListWidget>("lb2")->addItems(
+        {writeQuadrants(QStringLiteral("a.bmp")), writeQuadrants(QStringLiteral("b.bmp"))});
+    m_script.push_back([](TfmRezak &) { raise(SIGTERM); });
+    control<QPushButton>("btnGo")->click();
+
+    EXPECT_EQ(m_showings, 1);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(m_rezak->isVisible());
+    EXPECT_FALSE(m_form->isVisible());
+    EXPECT_TRUE(QDir(path(QStringLiteral("out"))).isEmpty());
+    EXPECT_TRUE(readFile(QStringLiteral("qvx.ini")).contains("\nWidth=256\n"));
+}
+
 TEST_F(CropRunTest, EqualProportionsShowTheTranslatedDialogOnlyWhenAlwaysTicked)
 {
     QDir(m_folder.path()).mkdir(QStringLiteral("Lang"));
