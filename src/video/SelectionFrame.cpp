@@ -32,14 +32,24 @@ QSize SelectionFrame::fitDisplay(const QSize &video, const QSize &area)
     return QSize(int(double(height) * video.width() / video.height()), height);
 }
 
-void SelectionFrame::place(const QSize &panel, const QSize &target, CropAnchor anchor, const QSize &video)
+void SelectionFrame::place(const QSize &panel, const QSize &target, FitMode mode, CropAnchor anchor, const QSize &video)
 {
     m_panel = panel;
     m_target = target;
+    m_picture = target;
     m_rect = QRect(QPoint(0, 0), panel);
     m_drawRect = QRect(QPoint(0, 0), target);
-    m_canEnlarge = true;
-    m_canShrink = true;
+    m_wholeVideo = mode != FitMode::Crop;
+    m_canEnlarge = !m_wholeVideo;
+    m_canShrink = !m_wholeVideo;
+    if (m_wholeVideo) {
+        const OutputGeometry geometry = computeGeometry(video, target, mode, anchor);
+        m_picture = geometry.target;
+        m_drawRect = geometry.drawRect.rect();
+        m_allowMoveX = false;
+        m_allowMoveY = false;
+        return;
+    }
     if (panel.isEmpty() || target.isEmpty())
         return;
     const double panelRatio = double(panel.width()) / panel.height();
@@ -109,6 +119,8 @@ void SelectionFrame::enlarge()
 
 void SelectionFrame::shrink()
 {
+    if (m_wholeVideo)
+        return;
     if (m_rect.width() <= kSmallestWidth) {
         m_canShrink = false;
         return;

@@ -1,6 +1,7 @@
 // The video dialog's picture: the display panel the video is fitted into, and the selection
-// frame over it with the target's proportions, which the user drags and zooms. Sizes are
-// rounded to the nearest pixel, halves to the even neighbour. The frame also says where the
+// frame over it with the target's proportions, which the user drags and zooms; or, where the
+// GIF is stretched or fitted from the whole video, a frame over all of it that stays put. Sizes
+// are rounded to the nearest pixel, halves to the even neighbour. The frame also says where the
 // video lands in the GIF's pictures, so that the part under it fills them.
 #pragma once
 
@@ -16,20 +17,27 @@ public:
     // large as fits inside the area's one-pixel border, with the video's proportions.
     static QSize fitDisplay(const QSize &video, const QSize &area);
 
-    // A frame of the target's proportions, as wide or as high as the panel, movable along the
-    // other direction, where `anchor` keeps the part of a picture cropped to the target: in
-    // its corner, else in the middle. The panel shows a video of `video` size.
-    void place(const QSize &panel, const QSize &target, CropAnchor anchor, const QSize &video);
+    // The frame for a video of `video` size shown on the panel, fitted to `target` as page 3
+    // says. Cropping: a frame of the target's proportions, as wide or as high as the panel,
+    // movable along the other direction, where `anchor` keeps the part of a picture cropped to
+    // the target: in its corner, else in the middle (the hand-picked anchor starts there too:
+    // the user places the frame). Stretching and fitting keep the whole video: the frame covers
+    // the panel and neither moves nor changes its size.
+    void place(const QSize &panel, const QSize &target, FitMode mode, CropAnchor anchor, const QSize &video);
 
+    // Whether the whole video goes into the GIF's pictures, leaving no part to choose.
+    bool takesWholeVideo() const { return m_wholeVideo; }
+    // The size of the GIF's pictures: the target's, or the video's scaled into it when fitting.
+    QSize pictureSize() const { return m_picture; }
     QRect rect() const { return m_rect; }
     bool canMoveX() const { return m_allowMoveX; }
     bool canMoveY() const { return m_allowMoveY; }
     bool canEnlarge() const { return m_canEnlarge; }
     bool canShrink() const { return m_canShrink; }
 
-    // Where the whole video lands, in the pixels of a picture of the target size, so that the
+    // Where the whole video lands, in the pixels of a picture of `pictureSize`, so that the
     // part under the frame fills that picture. Until the frame moves or changes its size this
-    // is exactly where a picture of the video's size, cropped to the target with the anchor,
+    // is exactly where a picture of the video's size, fitted to the target as page 3 says,
     // lands; afterwards the panel's place scaled from the frame's.
     QRect drawRect() const { return m_drawRect; }
 
@@ -40,7 +48,8 @@ public:
 
     // Ten pixels wider (and higher in proportion), kept inside the panel.
     void enlarge();
-    // Ten pixels narrower, down to a width of about 90.
+    // Ten pixels narrower, down to a width of about 90. A frame over the whole video keeps
+    // its size either way.
     void shrink();
 
 private:
@@ -48,6 +57,7 @@ private:
 
     QSize m_panel;
     QSize m_target;
+    QSize m_picture;
     QRect m_rect;
     QRect m_drawRect;
     QPoint m_grab;
@@ -55,4 +65,5 @@ private:
     bool m_allowMoveY = false;
     bool m_canEnlarge = true;
     bool m_canShrink = true;
+    bool m_wholeVideo = false;
 };

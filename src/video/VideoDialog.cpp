@@ -215,10 +215,8 @@ void VideoDialog::openVideo(const QString &path, const ConversionSettings &setti
     m_player.setDisplayRect(QRect(QPoint(0, 0), display));
     m_videoPath = path;
     m_outputFolder = settings.outputFolder;
-    m_frameMaker.emplace(settings.target, settings.pipeline);
-    // Stretching and fitting keep the whole picture: the frame starts in its middle.
-    const CropAnchor anchor = settings.fitMode == FitMode::Crop ? settings.anchor : CropAnchor::Centre;
-    m_selection.place(display, settings.target, anchor, m_player.naturalSize());
+    m_selection.place(display, settings.target, settings.fitMode, settings.anchor, m_player.naturalSize());
+    m_frameMaker.emplace(m_selection.pictureSize(), settings.pipeline);
     showTitle();
     showPlayerFrame();
     showSelection();
@@ -493,10 +491,13 @@ void VideoDialog::showPlayerFrame()
     paFilm->showFrame(m_player.displayedImage());
 }
 
+// Where the whole video goes into the GIF there is no part to frame: no outline and nothing to drag.
 void VideoDialog::showSelection()
 {
+    const bool choosing = !m_selection.takesWholeVideo();
     imSel->setGeometry(m_selection.rect());
-    paFilm->setOutline(m_selection.rect());
+    imSel->setVisible(choosing);
+    paFilm->setOutline(choosing ? m_selection.rect() : QRect());
     imPlus->setEnabled(m_selection.canEnlarge());
     imMinus->setEnabled(m_selection.canShrink());
 }

@@ -47,11 +47,12 @@ public:
     const FrameStrip &strip() const { return m_strip; }
     const std::shared_ptr<TGIFImage> &assembledGif() const { return m_assembled; }
 
-    // Opens the video, shows its first frame fitted into the viewing area and places the
-    // selection frame with the proportions of the settings' target where their anchor keeps
-    // a cropped picture; raises AppError naming the file when it cannot be played (the dialog
-    // is then not shown). GIFs are made by the settings' pipeline and saved starting in their
-    // output folder.
+    // Opens the video, shows its first frame fitted into the viewing area and, when the
+    // settings crop, places the selection frame with the proportions of their target where
+    // their anchor keeps a cropped picture; when they stretch or fit, the whole video goes into
+    // the GIF and no frame is shown. Raises AppError naming the file when it cannot be played
+    // (the dialog is then not shown). GIFs are made by the settings' pipeline, fitted as they
+    // say, and saved starting in their output folder.
     void openVideo(const QString &path, const ConversionSettings &settings);
     // Shows the dialog modally: Done, Skip, or Cancel (also for the close box).
     Result execute();

@@ -1,6 +1,7 @@
-// The GIF the video dialog saves is the one quorvex-cli video-gif makes of the same frames, with
-// the frame where page 3's anchor puts it and the same target: picture for picture, in both
-// pipelines; and no picture has a white band at its edges.
+// The GIF the video dialog saves is the one quorvex-cli video-gif makes of the same frames with
+// the same fitting and target, picture for picture, in both pipelines: cropped where the frame
+// starts at page 3's anchor, stretched or fitted from the whole video, which no frame on screen
+// then claims to cut and no drag or zoom changes; and no picture has a white band at its edges.
 #include "FilmDialogFixture.h"
 #include "PictureEdges.h"
 
@@ -15,24 +16,50 @@ using namespace FilmUser;
 
 TEST_F(FilmDialogTest, TheSavedGifIsVideoGifsGifOfTheSameFrames)
 {
+    // numbered.avi is 160 x 120.
     const struct {
         QSize target;
-        CropAnchor anchor;
-        const char *anchorOption;
+        FitMode mode;
+        CropAnchor anchor; // page 3's, kept while it stretches or fits
+        QStringList fitting;
         Pipeline pipeline;
+        QSize picture; // the GIF's
     } cases[] = {
-        {{60, 120}, CropAnchor::Centre, "centre", Pipeline::Smooth},
-        {{60, 120}, CropAnchor::TopRight, "top-right", Pipeline::Classic},
-        {{200, 90}, CropAnchor::BottomLeft, "bottom-left", Pipeline::Smooth},
-        {{200, 90}, CropAnchor::Centre, "centre", Pipeline::Classic},
-        {{720, 1520}, CropAnchor::Centre, "centre", Pipeline::Smooth}, // far more pixels than on screen
+        {{60, 120}, FitMode::Crop, CropAnchor::Centre, {"--anchor", "centre"}, Pipeline::Smooth, {60, 120}},
+        {{60, 120}, FitMode::Fit, CropAnchor::TopRight, {"--fit", "fit"}, Pipeline::Smooth, {60, 45}},
+        {{60, 120}, FitMode::Crop, CropAnchor::TopRight, {"--anchor", "top-right"}, Pipeline::Classic, {60, 120}},
+        {{60, 120}, FitMode::Stretch, CropAnchor::HandPicked, {"--fit", "stretch"}, Pipeline::Classic, {60, 120}},
+        {{200, 90}, FitMode::Crop, CropAnchor::BottomLeft, {"--anchor", "bottom-left"}, Pipeline::Smooth, {200, 90}},
+        {{200, 90}, FitMode::Fit, CropAnchor::Centre, {"--fit", "fit"}, Pipeline::Classic, {120, 90}},
+        {{200, 90}, FitMode::Crop, CropAnchor::Centre, {"--anchor", "centre"}, Pipeline::Classic, {200, 90}},
+        {{200, 90}, FitMode::Stretch, CropAnchor::BottomRight, {"--fit", "stretch"}, Pipeline::Smooth, {200, 90}},
+        // Far more pixels than on screen.
+        {{720, 1520}, FitMode::Crop, CropAnchor::Centre, {"--anchor", "centre"}, Pipeline::Smooth, {720, 1520}},
+        {{720, 1520}, FitMode::Fit, CropAnchor::Centre, {"--fit", "fit"}, Pipeline::Smooth, {720, 540}},
     };
     int made = 0;
     for (const auto &c : cases) {
         const bool classic = c.pipeline == Pipeline::Classic;
-        SCOPED_TRACE(std::to_string(c.target.width()) + "x" + std::to_string(c.target.height()) + " " + c.anchorOption +
-                     (classic ? " classic" : ""));
-        open("numbered.avi", settingsFor(c.target, c.anchor, c.pipeline));
+        const QString size = QStringLiteral("%1x%2").arg(c.target.width()).arg(c.target.height());
+        SCOPED_TRACE((size + " " + c.fitting.join(' ') + (classic ? " classic" : "")).toStdString());
+        ConversionSettings settings = settingsFor(c.target, c.anchor, c.pipeline);
+        settings.fitMode = c.mode;
+        open("numbered.avi", settings);
+
+        const bool wholeVideo = c.mode != FitMode::Crop;
+        EXPECT_EQ(dialog.imSel->isVisible(), !wholeVideo);
+        EXPECT_EQ(dialog.imPlus->isEnabled(), !wholeVideo);
+        EXPECT_EQ(dialog.imMinus->isEnabled(), !wholeVideo);
+        // Without a frame the picture is the video's alone: no outline is drawn over it.
+        const QImage picture = dialog.paFilm->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(picture == dialog.player().displayedImage().convertToFormat(QImage::Format_RGB32), wholeVideo);
+        if (wholeVideo) {
+            // Whatever the user tries, the whole video goes into the GIF.
+            dragOverPicture(dialog, {100, 100}, {30, 40});
+            click(dialog.imMinus);
+            dragOverPicture(dialog, {100, 100}, {200, 160});
+            click(dialog.imPlus);
+        }
         addRange(dialog, {Range::EveryKth, 10, 40, 10});
         click(dialog.btnCreateGIF); // 200 ms a frame
         const QString windows = output(QStringLiteral("window-%1.gif").arg(++made));
@@ -41,10 +68,9 @@ TEST_F(FilmDialogTest, TheSavedGifIsVideoGifsGifOfTheSameFrames)
         click(dialog.doneButton);
 
         const QString folder = output(QStringLiteral("cli-%1").arg(made));
-        const QString size = QStringLiteral("%1x%2").arg(c.target.width()).arg(c.target.height());
-        const CliResult result = cli(QStringList{"video-gif", "--size", size, "--anchor", c.anchorOption, "--every",
-                                                 "10", "--from", "10", "--to", "40", "--delay", "20", "--quiet",
-                                                 "--out", folder, FilmVideos::get().path("numbered.avi")} +
+        const CliResult result = cli(QStringList{"video-gif", "--size", size} + c.fitting +
+                                     QStringList{"--every", "10", "--from", "10", "--to", "40", "--delay", "20",
+                                                 "--quiet", "--out", folder, FilmVideos::get().path("numbered.avi")} +
                                      (classic ? QStringList{"--classic"} : QStringList{}));
         ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
 
@@ -53,7 +79,7 @@ TEST_F(FilmDialogTest, TheSavedGifIsVideoGifsGifOfTheSameFrames)
         ASSERT_EQ(shown.size(), 4);
         ASSERT_EQ(expected.size(), 4);
         for (qsizetype i = 0; i < shown.size(); ++i) {
-            EXPECT_EQ(shown[i].size(), c.target) << i;
+            EXPECT_EQ(shown[i].size(), c.picture) << i;
             EXPECT_TRUE(shown[i].convertToFormat(QImage::Format_RGB32) ==
                         expected[i].convertToFormat(QImage::Format_RGB32))
                 << "frame " << i;

@@ -75,6 +75,17 @@ inline void drag(QWidget *control, QPoint from, QPoint to, Qt::MouseButton butto
     mouse.release();
 }
 
+// A drag over the picture from `from` to `to` (the display panel's coordinates), taken by the
+// control under the mouse there: the selection frame where it shows, else the panel.
+inline void dragOverPicture(VideoDialog &dialog, QPoint from, QPoint to)
+{
+    QWidget *under = dialog.paFilm->childAt(from);
+    if (!under)
+        under = dialog.paFilm;
+    const QPoint origin = under->mapFrom(dialog.paFilm, QPoint(0, 0));
+    drag(under, from + origin, to + origin);
+}
+
 // A key pressed and released in the control that has the keyboard focus.
 inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
